@@ -1,0 +1,45 @@
+#include "U_BinTree.h"
+
+#include <utility>
+
+namespace {
+
+// Releases a whole subtree in a loop: rotate right while the top node has a left child, and
+// release the top node once it has none. Every node is released with both links null, so no
+// destructor below this one does any work of its own.
+void ReleaseSubtree(std::unique_ptr<TBinTree> top) {
+  while (top) {
+    if (std::unique_ptr<TBinTree> left = TBinTree::TakeLeft(top.get())) {
+      TBinTree::SetLeft(top.get(), TBinTree::TakeRight(left.get()));
+      TBinTree::SetRight(left.get(), std::move(top));
+      top = std::move(left);
+    } else {
+      top = TBinTree::TakeRight(top.get());
+    }
+  }
+}
+
+}  // namespace
+
+TBinTree::TBinTree(std::unique_ptr<TObject> item) : FItem(std::move(item)) {}
+
+TBinTree::~TBinTree() {
+  if (FLeft) ReleaseSubtree(std::move(FLeft));
+  if (FRight) ReleaseSubtree(std::move(FRight));
+}
+
+void TBinTree::SetLeft(TBinTree* node, std::unique_ptr<TBinTree> subtree) {
+  if (node) node->FLeft = std::move(subtree);
+}
+
+void TBinTree::SetRight(TBinTree* node, std::unique_ptr<TBinTree> subtree) {
+  if (node) node->FRight = std::move(subtree);
+}
+
+std::unique_ptr<TBinTree> TBinTree::TakeLeft(TBinTree* node) {
+  return node ? std::move(node->FLeft) : nullptr;
+}
+
+std::unique_ptr<TBinTree> TBinTree::TakeRight(TBinTree* node) {
+  return node ? std::move(node->FRight) : nullptr;
+}

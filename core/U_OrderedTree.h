@@ -1,0 +1,63 @@
+#pragma once
+
+#include <memory>
+
+#include "U_BinTree.h"
+#include "U_list.h"
+
+// The abstract key. The tree orders its keys through these comparisons alone, always asking the
+// stored key about the key that is passed in: `stored.Greater(key)` reads "stored > key".
+class TItem : public TObject {
+ public:
+  virtual bool Equal(const TItem& other) const = 0;
+  virtual bool Less(const TItem& other) const = 0;
+  virtual bool Greater(const TItem& other) const = 0;
+};
+
+// A node of an ordered binary tree, and the recursive operations on the subtree below a node.
+// Every node of such a tree is a TMyOrderedTree and every item a TItem. A recursive operation
+// takes the subtree it works on and returns the subtree's new root, which the caller stores back
+// into the link it took the subtree from.
+class TMyOrderedTree : public TBinTree {
+ public:
+  using TBinTree::TBinTree;
+  using TNode = std::unique_ptr<TBinTree>;
+
+  // Stores the key in a new leaf unless an Equal key is present; then the key is released.
+  static TNode Insert(TNode node, std::unique_ptr<TItem> key);
+  // The stored key that is Equal to the probe, or null.
+  static const TItem* Search(const TBinTree* node, const TItem& probe);
+  // Removes the node whose key is Equal to the probe, if there is one.
+  static TNode Delete(TNode node, const TItem& probe);
+  // A new list of the subtree's keys in ascending order with its cursor on the last cell; null
+  // for the empty subtree.
+  static std::unique_ptr<TLinList> SortedList(const TBinTree* node);
+
+ protected:
+  // The two virtual operations take over the node they run on (`self` owns `this`), so that they
+  // can hand it on or release it.
+
+  // Detaches the node with the subtree's greatest key into `max` and returns the rest.
+  virtual TNode RemoveMax(TNode self, TNode& max);
+  // Releases this node and returns the subtree that takes its place; with two children that is
+  // the in-order predecessor, moved up with its key.
+  virtual TNode RemoveRoot(TNode self);
+};
+
+// The holder of one ordered tree. It owns the nodes and, through them, the keys.
+class TOrderedTree {
+ public:
+  TOrderedTree() = default;
+  TOrderedTree(const TOrderedTree&) = delete;
+  TOrderedTree& operator=(const TOrderedTree&) = delete;
+  virtual ~TOrderedTree() = default;
+
+  virtual void Insert(std::unique_ptr<TItem> key);
+  virtual void Delete(const TItem& probe);
+  const TItem* Search(const TItem& probe) const;
+  std::unique_ptr<TLinList> SortedList() const;
+  const TBinTree* GetRoot() const { return FRoot.get(); }
+
+ private:
+  std::unique_ptr<TBinTree> FRoot;
+};
