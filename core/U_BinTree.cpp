@@ -24,16 +24,20 @@ void ReleaseSubtree(std::unique_ptr<TBinTree> top) {
 TBinTree::TBinTree(std::unique_ptr<TObject> item) : FItem(std::move(item)) {}
 
 TBinTree::~TBinTree() {
-  if (FLeft) ReleaseSubtree(std::move(FLeft));
-  if (FRight) ReleaseSubtree(std::move(FRight));
+  if (FLeft)
+    ReleaseSubtree(std::move(FLeft));
+  if (FRight)
+    ReleaseSubtree(std::move(FRight));
 }
 
 void TBinTree::SetLeft(TBinTree* node, std::unique_ptr<TBinTree> subtree) {
-  if (node) node->FLeft = std::move(subtree);
+  if (node)
+    node->FLeft = std::move(subtree);
 }
 
 void TBinTree::SetRight(TBinTree* node, std::unique_ptr<TBinTree> subtree) {
-  if (node) node->FRight = std::move(subtree);
+  if (node)
+    node->FRight = std::move(subtree);
 }
 
 std::unique_ptr<TBinTree> TBinTree::TakeLeft(TBinTree* node) {

@@ -35,6 +35,7 @@ std::string KeyText(const TObject* item) {
   if (const auto* number = dynamic_cast<const TIntegerObjekt*>(item)) {
     return std::to_string(number->GetValue());
   }
-  if (const auto* text = dynamic_cast<const TStringObjekt*>(item)) return text->GetText();
+  if (const auto* text = dynamic_cast<const TStringObjekt*>(item))
+    return text->GetText();
   return {};
 }

@@ -6,11 +6,13 @@ TLinList::~TLinList() {
   // Front to back, one cell at a time: a cell is released only after its successor has been
   // unlinked from it, so a long list never recurses.
   First();
-  while (!IsEmpty()) Delete();
+  while (!IsEmpty())
+    Delete();
 }
 
 void TLinList::Next() {
-  if (FAtEnd) return;
+  if (FAtEnd)
+    return;
   if (IsEmpty()) {
     FAtEnd = true;
     FBeforeFirst = false;
@@ -19,12 +21,14 @@ void TLinList::Next() {
     FBeforeFirst = false;
   } else {
     FCurrent = FCurrent->GetNext();
-    if (!FCurrent) FAtEnd = true;
+    if (!FCurrent)
+      FAtEnd = true;
   }
 }
 
 void TLinList::Previous() {
-  if (FBeforeFirst) return;
+  if (FBeforeFirst)
+    return;
   FAtEnd = false;
   if (IsEmpty()) {
     FBeforeFirst = true;
@@ -34,7 +38,8 @@ void TLinList::Previous() {
   } else {
     // From the end FCurrent is null, and the walk stops at the last cell.
     TElement* cell = FHead.get();
-    while (cell->GetNext() != FCurrent) cell = cell->GetNext();
+    while (cell->GetNext() != FCurrent)
+      cell = cell->GetNext();
     FCurrent = cell;
   }
 }
@@ -51,7 +56,8 @@ void TLinList::First() {
 }
 
 void TLinList::Insert(const TItem* item) {
-  if (FAtEnd) return;
+  if (FAtEnd)
+    return;
   auto cell = std::make_unique<TElement>(item);
   if (FBeforeFirst) {
     cell->SetNext(std::move(FHead));
@@ -63,12 +69,14 @@ void TLinList::Insert(const TItem* item) {
 }
 
 void TLinList::Delete() {
-  if (FBeforeFirst || FAtEnd) return;
+  if (FBeforeFirst || FAtEnd)
+    return;
   if (FCurrent == FHead.get()) {
     std::unique_ptr<TElement> first = std::move(FHead);
     FHead = first->TakeNext();
     FCurrent = FHead.get();
-    if (!FCurrent) FAtEnd = true;
+    if (!FCurrent)
+      FAtEnd = true;
   } else {
     Previous();  // onto the predecessor of the cell to release
     std::unique_ptr<TElement> released = FCurrent->TakeNext();

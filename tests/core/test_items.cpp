@@ -2,6 +2,7 @@
 
 #include <climits>
 #include <memory>
+#include <ostream>
 #include <string>
 
 #include "TreeTestSupport.h"
@@ -17,8 +18,17 @@ struct ComparisonCase {
   Order expected;  // of left against right
 };
 
-std::shared_ptr<TItem> I(std::int32_t v) { return std::make_shared<TIntegerObjekt>(v); }
-std::shared_ptr<TItem> S(std::string t) { return std::make_shared<TStringObjekt>(std::move(t)); }
+// Names the case in test listings instead of dumping its bytes.
+void PrintTo(const ComparisonCase& c, std::ostream* out) {
+  *out << c.name;
+}
+
+std::shared_ptr<TItem> I(std::int32_t v) {
+  return std::make_shared<TIntegerObjekt>(v);
+}
+std::shared_ptr<TItem> S(std::string t) {
+  return std::make_shared<TStringObjekt>(std::move(t));
+}
 
 class Comparison : public testing::TestWithParam<ComparisonCase> {};
 

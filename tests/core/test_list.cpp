@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 
 #include "TreeTestSupport.h"
@@ -25,7 +26,8 @@ std::string Describe(TLinList& list) {
   EXPECT_FALSE(list.IsBeforeFirst() && list.IsAtEnd());
 
   std::string cells;
-  for (const TItem* item : ReadAll(list)) cells += (cells.empty() ? "" : ",") + KeyText(item);
+  for (const TItem* item : ReadAll(list))
+    cells += (cells.empty() ? "" : ",") + KeyText(item);
   EXPECT_EQ(list.IsEmpty(), cells.empty());
   return "[" + cells + "] " + position;
 }
@@ -34,7 +36,8 @@ enum class Start { EmptyBefore, EmptyEnd, Before, OnA, OnB, OnC, End, OnlyCell }
 
 // Builds a, b, c the way the tree builds its listing, then puts the cursor where asked.
 void Prepare(TLinList& list, Start start) {
-  if (start == Start::EmptyBefore) return;
+  if (start == Start::EmptyBefore)
+    return;
   if (start == Start::EmptyEnd) {
     list.First();
     return;
@@ -77,6 +80,11 @@ struct CursorCase {
   const char* expected;
 };
 
+// Names the case in test listings instead of dumping its bytes.
+void PrintTo(const CursorCase& c, std::ostream* out) {
+  *out << c.name;
+}
+
 class Cursor : public testing::TestWithParam<CursorCase> {};
 
 TEST_P(Cursor, MovesAsTheTableSays) {
@@ -84,11 +92,21 @@ TEST_P(Cursor, MovesAsTheTableSays) {
   TLinList list;
   Prepare(list, c.start);
   switch (c.op) {
-    case Op::First: list.First(); break;
-    case Op::Next: list.Next(); break;
-    case Op::Previous: list.Previous(); break;
-    case Op::InsertX: list.Insert(&kX); break;
-    case Op::Delete: list.Delete(); break;
+    case Op::First:
+      list.First();
+      break;
+    case Op::Next:
+      list.Next();
+      break;
+    case Op::Previous:
+      list.Previous();
+      break;
+    case Op::InsertX:
+      list.Insert(&kX);
+      break;
+    case Op::Delete:
+      list.Delete();
+      break;
   }
   EXPECT_EQ(Describe(list), c.expected);
 }

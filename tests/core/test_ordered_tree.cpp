@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -22,7 +23,8 @@ class OrderedTreeT : public testing::Test {
     const TBinTree* node = tree.GetRoot();
     while (node) {
       const int stored = static_cast<const TIntegerObjekt*>(TBinTree::GetItem(node))->GetValue();
-      if (stored == value) return node;
+      if (stored == value)
+        return node;
       node = stored > value ? TBinTree::GetLeft(node) : TBinTree::GetRight(node);
     }
     return nullptr;
@@ -59,7 +61,8 @@ TEST_F(OrderedTreeT, SortedListIsAscendingWithTheCursorOnTheLast) {
   EXPECT_FALSE(list->IsAtEnd());
   EXPECT_EQ(list->GetItem(), TBinTree::GetItem(NodeOf(80)));
   std::string text;
-  for (const TItem* item : ReadAll(*list)) text += KeyText(item) + " ";
+  for (const TItem* item : ReadAll(*list))
+    text += KeyText(item) + " ";
   EXPECT_EQ(text, "20 30 40 50 60 70 80 ");
   // The listing refers to the stored keys themselves.
   list->First();
@@ -94,13 +97,19 @@ struct DeleteCase {
   const char* shape;
 };
 
+// Names the case in test listings instead of dumping its bytes.
+void PrintTo(const DeleteCase& c, std::ostream* out) {
+  *out << c.name;
+}
+
 class Deletion : public testing::TestWithParam<DeleteCase> {};
 
 TEST_P(Deletion, LeavesExactlyThisShapeAndReleasesOneKey) {
   const DeleteCase& c = GetParam();
   int released = 0;
   TOrderedTree tree;
-  for (int value : c.inserts) tree.Insert(std::make_unique<TCountedInteger>(value, released));
+  for (int value : c.inserts)
+    tree.Insert(std::make_unique<TCountedInteger>(value, released));
   tree.Delete(TIntegerObjekt(c.deleted));
   EXPECT_EQ(Shape(tree.GetRoot()), c.shape);
   const bool present = std::find(c.inserts.begin(), c.inserts.end(), c.deleted) != c.inserts.end();
@@ -119,7 +128,9 @@ const DeleteCase kDeleteCases[] = {
     {"RootWithOnlyRightChild", {10, 15}, 10, "15"},
     {"OnlyKey", {10}, 10, "-"},
     {"AbsentKey", kT, 45, "50(30(20,40),70(60,80))"},
-    {"DeepPredecessor", {50, 20, 60, 10, 30, 25, 40, 35, 45, 42}, 50,
+    {"DeepPredecessor",
+     {50, 20, 60, 10, 30, 25, 40, 35, 45, 42},
+     50,
      "45(20(10,30(25,40(35,42))),60)"},
 };
 
@@ -159,7 +170,8 @@ TEST(OrderedTree, BothKindsInOneTreeStaySorted) {
   tree.Insert(Int(-3));
   tree.Insert(Int(5));  // a duplicate of its own kind only
   std::string text;
-  for (const TItem* item : ReadAll(*tree.SortedList())) text += KeyText(item) + "|";
+  for (const TItem* item : ReadAll(*tree.SortedList()))
+    text += KeyText(item) + "|";
   EXPECT_EQ(text, "-3|5|7|m|");
   EXPECT_EQ(tree.Search(TStringObjekt("5")), nullptr);
   tree.Delete(TStringObjekt("5"));

@@ -32,7 +32,8 @@ std::unique_ptr<TItem> MakeKey(const Key& value) {
 // Every key lies strictly between the bounds its ancestors set; returns the node count.
 template <typename Key>
 std::size_t CheckSearchTree(const TBinTree* node, const Key* low, const Key* high) {
-  if (!node) return 0;
+  if (!node)
+    return 0;
   const Key value = KeyValue<Key>(static_cast<const TItem*>(TBinTree::GetItem(node)));
   if (low) {
     EXPECT_LT(*low, value);
@@ -54,7 +55,8 @@ void CheckAgainstOracle(const TOrderedTree& tree, const std::set<Key>& oracle) {
   }
   ASSERT_NE(list, nullptr);
   std::vector<Key> listed;
-  for (const TItem* item : ReadAll(*list)) listed.push_back(KeyValue<Key>(item));
+  for (const TItem* item : ReadAll(*list))
+    listed.push_back(KeyValue<Key>(item));
   EXPECT_EQ(listed, std::vector<Key>(oracle.begin(), oracle.end()));
 }
 
@@ -91,7 +93,8 @@ void RunModel(std::uint32_t seed, int steps, Generate generate) {
       }
     }
     CheckAgainstOracle(tree, oracle);
-    if (testing::Test::HasFailure()) return;
+    if (testing::Test::HasFailure())
+      return;
   }
 }
 
@@ -102,9 +105,12 @@ TEST(TreeModel, IntegerKeysMatchStdSet) {
     // 32-bit range are mixed in.
     RunModel<std::int32_t>(seed, 3000, [](std::mt19937& random) -> std::int32_t {
       switch (random() % 8) {
-        case 0: return INT32_MIN;
-        case 1: return INT32_MAX;
-        default: return static_cast<std::int32_t>(random() % 400) - 200;
+        case 0:
+          return INT32_MIN;
+        case 1:
+          return INT32_MAX;
+        default:
+          return static_cast<std::int32_t>(random() % 400) - 200;
       }
     });
   }
@@ -117,7 +123,8 @@ TEST(TreeModel, TextKeysMatchStdSet) {
     RunModel<std::string>(seed, 3000, [](std::mt19937& random) {
       static const char kAlphabet[] = {'\0', ' ', 'A', 'a', 'b', '\x80', '\xE4', '\xFF'};
       std::string text(random() % 4, '\0');
-      for (char& c : text) c = kAlphabet[random() % sizeof kAlphabet];
+      for (char& c : text)
+        c = kAlphabet[random() % sizeof kAlphabet];
       return text;
     });
   }

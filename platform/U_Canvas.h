@@ -1,0 +1,39 @@
+#pragma once
+
+#include <string>
+
+// The drawing surface the tree drawing is written against. Texts are Windows-1252 bytes;
+// coordinates are pixels from the top-left corner, x to the right, y downwards.
+
+struct TPoint {
+  int X = 0;
+  int Y = 0;
+  friend bool operator==(const TPoint&, const TPoint&) = default;
+};
+
+class TCanvas {
+ public:
+  virtual ~TCanvas() = default;
+
+  // Draws the text with the top-left corner of its extent at (X, Y), on an opaque box of the
+  // background colour.
+  virtual void TextOut(int X, int Y, const std::string& text) = 0;
+  virtual int TextWidth(const std::string& text) const = 0;
+  virtual int TextHeight(const std::string& text) const = 0;
+  // Sets the pen position without drawing.
+  virtual void MoveTo(int X, int Y) = 0;
+  // Draws a line from the pen position to (X, Y), which becomes the pen position.
+  virtual void LineTo(int X, int Y) = 0;
+  virtual TPoint PenPos() const = 0;
+};
+
+class TPaintBox {
+ public:
+  virtual ~TPaintBox() = default;
+
+  virtual int Width() const = 0;
+  virtual int Height() const = 0;
+  virtual TCanvas& Canvas() = 0;
+  // Erases the whole box to the background colour.
+  virtual void Refresh() = 0;
+};

@@ -1,0 +1,104 @@
+#include "U_Dialogs.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QFileInfo>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QVBoxLayout>
+#include <QValidator>
+
+#include "U_Win1252.h"
+
+namespace {
+
+constexpr int kMaxInputLength = 255;
+
+// Refuses any character that the key's text could not hold, so nothing typed or pasted is
+// silently replaced.
+class TWin1252Validator final : public QValidator {
+ public:
+  using QValidator::QValidator;
+
+  State validate(QString& input, int&) const override {
+    for (QChar character : input) {
+      if (!IsWin1252(character))
+        return Invalid;
+    }
+    return Acceptable;
+  }
+};
+
+void ShowBox(QMessageBox::Icon icon, const std::string& text) {
+  QMessageBox box(icon, ApplicationTitle(), FromWin1252(text), QMessageBox::Ok,
+                  QApplication::activeWindow());
+  box.setTextFormat(Qt::PlainText);  // a key like "<b>" is shown as typed
+  box.button(QMessageBox::Ok)->setText(QStringLiteral("OK"));
+  box.exec();
+}
+
+}  // namespace
+
+bool InputQuery(const QString& caption, const QString& prompt, std::string& value) {
+  QDialog dialog(QApplication::activeWindow());
+  dialog.setWindowTitle(caption);
+  dialog.setObjectName(QStringLiteral("InputQuery"));
+
+  auto* label = new QLabel(prompt, &dialog);
+  label->setTextFormat(Qt::PlainText);
+  label->setWordWrap(true);
+
+  auto* line = new QLineEdit(FromWin1252(value), &dialog);
+  line->setMaxLength(kMaxInputLength);
+  line->setValidator(new TWin1252Validator(line));
+  line->setMinimumWidth(250);
+  line->selectAll();
+  line->setFocus();
+
+  auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialog);
+  buttons->button(QDialogButtonBox::Ok)->setText(QStringLiteral("OK"));
+  buttons->button(QDialogButtonBox::Ok)->setDefault(true);
+  buttons->button(QDialogButtonBox::Cancel)->setText(QStringLiteral("Cancel"));
+  QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
+  QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
+
+  auto* layout = new QVBoxLayout(&dialog);
+  layout->addWidget(label);
+  layout->addWidget(line);
+  layout->addWidget(buttons);
+  layout->setSizeConstraint(QLayout::SetFixedSize);
+
+  if (dialog.exec() != QDialog::Accepted)
+    return false;
+  // The validator has let through only characters that convert.
+  value = ToWin1252(line->text()).value_or(value);
+  return true;
+}
+
+void ShowMessage(const std::string& text) {
+  ShowBox(QMessageBox::NoIcon, text);
+}
+
+void ShowException(const std::exception& error) {
+  ShowBox(QMessageBox::Critical, ExceptionMessage(error.what()));
+}
+
+std::string ExceptionMessage(std::string message) {
+  if (!message.empty() && static_cast<unsigned char>(message.back()) > '.')
+    message += '.';
+  return message;
+}
+
+QString ApplicationTitle() {
+  return ApplicationTitleFor(QCoreApplication::applicationFilePath());
+}
+
+QString ApplicationTitleFor(const QString& executablePath) {
+  const QString name = QFileInfo(executablePath).fileName();
+  const qsizetype dot = name.indexOf(u'.');
+  const QString stem = dot < 0 ? name : name.left(dot);
+  return stem.left(1).toUpper() + stem.mid(1).toLower();
+}

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <exception>
+#include <string>
+
+#include <QString>
+
+// The program's modal dialogs. Texts that come from the user or from keys are Windows-1252 bytes;
+// the program's own captions and prompts are QStrings.
+
+// Asks for one line of text: the caption, the prompt, and an input line that holds `value`, all
+// selected, and takes at most 255 characters that Windows-1252 can hold. True after "OK", with
+// `value` set to the line; false after "Cancel", Esc or the close box, with `value` unchanged.
+bool InputQuery(const QString& caption, const QString& prompt, std::string& value);
+
+// A message box with the application's title, the text, no icon and one "OK" button.
+void ShowMessage(const std::string& text);
+
+// The display of an error that ended a command: an error box with the application's title and
+// the error's message, completed to a sentence.
+void ShowException(const std::exception& error);
+
+// An error message as the error box shows it: a "." is added unless the message is empty or
+// already ends in a character whose code is not above that of ".".
+std::string ExceptionMessage(std::string message);
+
+// The name the program goes by in its message boxes: the executable's file name without folder
+// and without everything from its first full stop on, capitalised ("baumdemo" gives "Baumdemo").
+QString ApplicationTitle();
+QString ApplicationTitleFor(const QString& executablePath);

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <cstdint>
+#include <stdexcept>
+#include <string>
+
+// The conversion error: its message names the whole text that was not accepted.
+class EConvertError : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+// Converts a Windows-1252 text to a 32-bit signed integer: leading blanks (code 32 only), then
+// either a sign and decimal digits, or a hexadecimal number after "$", "x", "X", "0x" or "0X"
+// (at most FFFFFFFF, taken as a 32-bit pattern), or decimal digits. Anything else, and a decimal
+// number outside the 32-bit range, raises EConvertError.
+std::int32_t StrToInt(const std::string& text);
+
+// Decimal, with a minus sign before a negative value and no leading zeros.
+std::string IntToStr(std::int32_t value);

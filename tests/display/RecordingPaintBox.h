@@ -1,0 +1,54 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "U_Canvas.h"
+
+// A paint box that writes down every call in order, with fixed text metrics: 7 pixels a
+// character wide, 16 high.
+class TRecordingPaintBox final : public TPaintBox, private TCanvas {
+ public:
+  TRecordingPaintBox(int width, int height) : FWidth(width), FHeight(height) {}
+
+  int Width() const override { return FWidth; }
+  int Height() const override { return FHeight; }
+  TCanvas& Canvas() override { return *this; }
+  void Refresh() override { Log.push_back("Refresh"); }
+
+  mutable std::vector<std::string> Log;
+  // "text@x,y" for each TextOut, in order.
+  std::vector<std::string> Texts;
+  // "x1,y1-x2,y2" for each LineTo, from the pen position.
+  std::vector<std::string> Lines;
+
+ private:
+  static std::string At(int x, int y) { return std::to_string(x) + "," + std::to_string(y); }
+
+  void TextOut(int x, int y, const std::string& text) override {
+    Log.push_back("TextOut " + At(x, y) + " " + text);
+    Texts.push_back(text + "@" + At(x, y));
+  }
+  int TextWidth(const std::string& text) const override {
+    Log.push_back("TextWidth " + text);
+    return 7 * static_cast<int>(text.size());
+  }
+  int TextHeight(const std::string& text) const override {
+    Log.push_back("TextHeight " + text);
+    return 16;
+  }
+  void MoveTo(int x, int y) override {
+    Log.push_back("MoveTo " + At(x, y));
+    FPen = {x, y};
+  }
+  void LineTo(int x, int y) override {
+    Log.push_back("LineTo " + At(x, y));
+    Lines.push_back(At(FPen.X, FPen.Y) + "-" + At(x, y));
+    FPen = {x, y};
+  }
+  TPoint PenPos() const override { return FPen; }
+
+  int FWidth;
+  int FHeight;
+  TPoint FPen;
+};
