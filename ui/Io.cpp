@@ -1,0 +1,239 @@
+#include "Io.h"
+
+#include <stdexcept>
+#include <utility>
+#include <vector>
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QMenu>
+#include <QMenuBar>
+
+#include "U_Baumausgabe.h"
+#include "U_Dialogs.h"
+#include "U_Items.h"
+#include "U_Menus.h"
+#include "U_QtPaintBox.h"
+#include "U_Random.h"
+#include "U_SysUtils.h"
+
+namespace {
+
+const QString kStringPrompt = QStringLiteral("Geben Sie die Zeichenkette an:");
+constexpr std::int32_t kSuggestionRange = 1000;
+constexpr int kSuggestionLetters = 3;
+
+using THandler = void (TF_Baum::*)();
+
+// One item of the menu: an action with a handler, a separator ("-"), or a submenu.
+struct TMenuItem {
+  const char* name;
+  QString caption;
+  QKeySequence shortcut = {};
+  THandler handler = nullptr;
+  std::vector<TMenuItem> items = {};
+};
+
+// Adds the items to a menu bar or a menu, each action connected through `connectAction`.
+template <typename TMenuParent, typename TConnect>
+void AddMenuItems(TMenuParent* parent, const std::vector<TMenuItem>& items,
+                  const TConnect& connectAction) {
+  QStringList captions;
+  for (const TMenuItem& item : items)
+    captions.append(item.caption);
+  captions = WithAccessKeys(captions);
+  for (std::size_t i = 0; i < items.size(); ++i) {
+    const TMenuItem& item = items[i];
+    const QString& caption = captions[static_cast<qsizetype>(i)];
+    const QString name = QString::fromLatin1(item.name);
+    if (item.caption == u"-") {
+      parent->addSeparator()->setObjectName(name);
+    } else if (!item.items.empty()) {
+      QMenu* menu = parent->addMenu(caption);
+      menu->setObjectName(name);
+      AddMenuItems(menu, item.items, connectAction);
+    } else {
+      QAction* action = parent->addAction(caption);
+      action->setObjectName(name);
+      action->setShortcut(item.shortcut);
+      connectAction(action, item.handler);
+    }
+  }
+}
+
+}  // namespace
+
+TF_Baum::TF_Baum(QWidget* parent)
+    : QMainWindow(parent), FDialogs{::InputQuery, ::ShowMessage, ::ShowException} {
+  setWindowTitle(QStringLiteral("Der Binärbaum - Grafische Demonstration"));
+  // Where the window goes when the user restores it from maximised.
+  move(224, 266);
+  resize(744, 489);
+
+  PB_Baum = new TQtPaintBox(this);
+  PB_Baum->setObjectName(QStringLiteral("PB_Baum"));
+  setCentralWidget(PB_Baum);
+  connect(PB_Baum, &TQtPaintBox::Resized, this, [this] {
+    if (FTreeShown)
+      Redraw();
+  });
+
+  CreateMenu();
+  FormCreate();
+}
+
+TF_Baum::~TF_Baum() = default;
+
+void TF_Baum::CreateMenu() {
+  const std::vector<TMenuItem> items = {
+      {"MI_Datei",
+       QStringLiteral("&Datei"),
+       {},
+       nullptr,
+       {{"MI_Neu",
+         QStringLiteral("&Neu"),
+         {},
+         nullptr,
+         {{"Integer1", QStringLiteral("Integer"), {}, &TF_Baum::Integer1Click},
+          {"String1", QStringLiteral("String"), {}, &TF_Baum::String1Click}}},
+        {"MI_Trenner_Datei1", QStringLiteral("-")},
+        {"MI_Beenden", QStringLiteral("&Beenden"), {}, &TF_Baum::MI_BeendenClick}}},
+      {"MI_Element",
+       QStringLiteral("&Element"),
+       {},
+       nullptr,
+       {{"MI_Einfuegen", QStringLiteral("&Einfügen"), Qt::Key_F4, &TF_Baum::MI_EinfuegenClick},
+        {"MI_Loeschen", QStringLiteral("&Löschen"), Qt::Key_F3, &TF_Baum::MI_LoeschenClick},
+        {"Suchen1", QStringLiteral("Suchen"), Qt::Key_F5, &TF_Baum::Suchen1Click}}},
+      {"Ausgabe1",
+       QStringLiteral("Ausgabe"),
+       {},
+       nullptr,
+       {{"Sortiert1", QStringLiteral("Sortiert"), {}, &TF_Baum::Sortiert1Click}}},
+  };
+  menuBar()->setObjectName(QStringLiteral("MM_Baum"));
+  AddMenuItems(menuBar(), items,
+               [this](QAction* action, THandler handler) { Connect(action, handler); });
+}
+
+void TF_Baum::Connect(QAction* action, void (TF_Baum::*handler)()) {
+  connect(action, &QAction::triggered, this,
+          [this, handler] { Guarded([&] { (this->*handler)(); }); });
+}
+
+void TF_Baum::Guarded(const std::function<void()>& handler) {
+  try {
+    handler();
+  } catch (const std::exception& error) {
+    FDialogs.ShowException(error);
+  } catch (...) {
+    FDialogs.ShowException(std::runtime_error("Unbekannter Fehler"));
+  }
+}
+
+bool TF_Baum::event(QEvent* event) {
+  // The window's first activation starts a session; later ones (after a dialog, or coming back
+  // from another application) keep the key kind the user has chosen.
+  if (event->type() == QEvent::WindowActivate && !FActivated) {
+    FActivated = true;
+    Guarded([this] { FormActivate(); });
+  }
+  return QMainWindow::event(event);
+}
+
+void TF_Baum::closeEvent(QCloseEvent* event) {
+  FormClose();
+  QMainWindow::closeEvent(event);
+}
+
+void TF_Baum::FormCreate() {
+  FTree = std::make_unique<TOrderedTree>();
+}
+
+void TF_Baum::FormActivate() {
+  Randomize();
+  FKind = TKeyKind::Integer;
+}
+
+void TF_Baum::FormClose() {
+  FTree.reset();
+}
+
+void TF_Baum::Integer1Click() {
+  Blank();
+  FKind = TKeyKind::Integer;
+}
+
+void TF_Baum::String1Click() {
+  Blank();
+  FKind = TKeyKind::String;
+}
+
+void TF_Baum::MI_BeendenClick() {
+  close();
+}
+
+void TF_Baum::MI_EinfuegenClick() {
+  RunElementCommand(QStringLiteral("Einfügen"), QStringLiteral("Geben Sie die Zahl an:"),
+                    InsertSuggestion(),
+                    [this](std::unique_ptr<TItem> key) { FTree->Insert(std::move(key)); });
+}
+
+void TF_Baum::MI_LoeschenClick() {
+  RunElementCommand(QStringLiteral("Löschen"), QStringLiteral("Geben Sie die Wurzel an:"), {},
+                    [this](std::unique_ptr<TItem> probe) { FTree->Delete(*probe); });
+}
+
+void TF_Baum::Suchen1Click() {
+  RunElementCommand(QStringLiteral("Suchen"), QStringLiteral("Geben Sie die Wurzel an:"), {},
+                    [this](std::unique_ptr<TItem> probe) {
+                      if (const TItem* found = FTree->Search(*probe)) {
+                        FDialogs.ShowMessage(KeyText(found));
+                      }
+                    });
+}
+
+void TF_Baum::Sortiert1Click() {
+  std::string text;
+  // The empty tree has no listing at all.
+  if (const std::unique_ptr<TLinList> list = FTree->SortedList()) {
+    for (list->First(); !list->IsAtEnd(); list->Next())
+      text += KeyText(list->GetItem()) + " | ";
+  }
+  FDialogs.ShowMessage("Sortiert: " + text);
+}
+
+void TF_Baum::RunElementCommand(const QString& caption, const QString& integerPrompt,
+                                std::string initialInput, const TTreeOperation& operation) {
+  const QString& prompt = FKind == TKeyKind::Integer ? integerPrompt : kStringPrompt;
+  if (FDialogs.InputQuery(caption, prompt, initialInput)) {
+    // A text that is no whole number ends the command here, before the redraw.
+    operation(MakeKey(initialInput));
+  }
+  Redraw();
+}
+
+std::unique_ptr<TItem> TF_Baum::MakeKey(const std::string& text) const {
+  if (FKind == TKeyKind::Integer)
+    return std::make_unique<TIntegerObjekt>(StrToInt(text));
+  return std::make_unique<TStringObjekt>(text);
+}
+
+std::string TF_Baum::InsertSuggestion() const {
+  if (FKind == TKeyKind::Integer)
+    return IntToStr(Random(kSuggestionRange));
+  std::string letters(kSuggestionLetters, 'a');
+  for (char& letter : letters)
+    letter = static_cast<char>('a' + Random(26));
+  return letters;
+}
+
+void TF_Baum::Redraw() {
+  DrawTree(FTree->GetRoot(), *PB_Baum);
+  FTreeShown = true;
+}
+
+void TF_Baum::Blank() {
+  PB_Baum->Refresh();
+  FTreeShown = false;
+}

@@ -1,0 +1,85 @@
+#pragma once
+
+#include <cstdint>
+#include <exception>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include <QMainWindow>
+#include <QString>
+
+#include "U_OrderedTree.h"
+
+class QAction;
+class TQtPaintBox;
+
+// The main window: the tree, the kind of key the commands make, the menu and the paint box the
+// tree is drawn on.
+class TF_Baum final : public QMainWindow {
+  Q_OBJECT
+
+ public:
+  enum class TKeyKind : std::int32_t { Integer = 0, String = 1 };
+
+  // The dialogs the commands open. They default to the real modal ones; a test can put its own
+  // answers in their place.
+  struct TDialogs {
+    std::function<bool(const QString& caption, const QString& prompt, std::string& value)>
+        InputQuery;
+    std::function<void(const std::string& text)> ShowMessage;
+    std::function<void(const std::exception& error)> ShowException;
+  };
+
+  explicit TF_Baum(QWidget* parent = nullptr);
+  ~TF_Baum() override;
+
+  TDialogs& Dialogs() { return FDialogs; }
+  // Null once the window has closed.
+  const TOrderedTree* Tree() const { return FTree.get(); }
+  TKeyKind Kind() const { return FKind; }
+  TQtPaintBox& PaintBox() { return *PB_Baum; }
+
+  // Event handlers, each named after the part and the event that runs it.
+  void FormCreate();
+  void FormActivate();
+  void FormClose();
+  void Integer1Click();
+  void String1Click();
+  void MI_BeendenClick();
+  void MI_EinfuegenClick();
+  void MI_LoeschenClick();
+  void Suchen1Click();
+  void Sortiert1Click();
+
+ protected:
+  bool event(QEvent* event) override;
+  void closeEvent(QCloseEvent* event) override;
+
+ private:
+  using TTreeOperation = std::function<void(std::unique_ptr<TItem> key)>;
+
+  void CreateMenu();
+  // Connects a menu action to a handler; an error that escapes the handler ends the command and
+  // is shown in the error box, and never reaches the event loop.
+  void Connect(QAction* action, void (TF_Baum::*handler)());
+  void Guarded(const std::function<void()>& handler);
+
+  // The course that insert, delete and search share: ask for a key of the current kind, apply
+  // the operation to it, and draw the tree anew.
+  void RunElementCommand(const QString& caption, const QString& integerPrompt,
+                         std::string initialInput, const TTreeOperation& operation);
+  std::unique_ptr<TItem> MakeKey(const std::string& text) const;
+  std::string InsertSuggestion() const;
+  void Redraw();
+  void Blank();
+
+  TQtPaintBox* PB_Baum = nullptr;
+  TDialogs FDialogs;
+  std::unique_ptr<TOrderedTree> FTree;
+  TKeyKind FKind = TKeyKind::Integer;
+  bool FActivated = false;
+  // Whether the paint box shows the tree (and so must show it again after a change of size) or
+  // has been blanked by a kind command.
+  bool FTreeShown = false;
+};
