@@ -1,0 +1,98 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <deque>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <QAction>
+#include <QImage>
+#include <QTest>
+
+#include "Io.h"
+#include "U_Dialogs.h"
+#include "U_Items.h"
+#include "U_QtPaintBox.h"
+
+// The main window with its dialogs answered by the test: each InputQuery takes the next scripted
+// answer and records what it was asked; messages and error boxes are recorded.
+class WindowTest : public testing::Test {
+ protected:
+  struct Asked {
+    QString caption;
+    QString prompt;
+    std::string offered;
+  };
+  struct Answer {
+    bool ok;
+    std::string text;  // replaces the offered text when set
+    bool keepOffered = false;
+  };
+
+  void SetUp() override {
+    window = std::make_unique<TF_Baum>();
+    TF_Baum::TDialogs& dialogs = window->Dialogs();
+    dialogs.InputQuery = [this](const QString& caption, const QString& prompt, std::string& value) {
+      asked.push_back({caption, prompt, value});
+      if (answers.empty()) {
+        ADD_FAILURE() << "unexpected dialog " << caption.toStdString();
+        return false;
+      }
+      const Answer answer = answers.front();
+      answers.pop_front();
+      if (answer.ok && !answer.keepOffered) value = answer.text;
+      return answer.ok;
+    };
+    dialogs.ShowMessage = [this](const std::string& text) {
+      messages.push_back(text);
+      blankWhenMessageShown.push_back(IsBlank());
+    };
+    dialogs.ShowException = [this](const std::exception& error) {
+      errors.push_back(ExceptionMessage(error.what()));
+    };
+    window->resize(800, 600);
+    window->show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+  }
+
+  void TearDown() override { EXPECT_TRUE(answers.empty()) << "answers left over"; }
+
+  QAction* Action(const char* name) {
+    auto* action = window->findChild<QAction*>(QString::fromLatin1(name));
+    EXPECT_NE(action, nullptr) << name;
+    return action;
+  }
+  // Runs a command as the menu does, through the window's error boundary.
+  void Trigger(const char* name) { Action(name)->trigger(); }
+  void Command(const char* name, Answer answer) {
+    answers.push_back(std::move(answer));
+    Trigger(name);
+  }
+  void Insert(const std::string& text) { Command("MI_Einfuegen", {true, text}); }
+
+  std::string Sorted() {
+    const std::size_t before = messages.size();
+    Trigger("Sortiert1");
+    return messages.size() == before + 1 ? messages.back() : "(no message)";
+  }
+
+  bool IsBlank() {
+    const QImage picture = window->PaintBox().Picture();
+    const QRgb background = window->PaintBox().BackgroundColor().rgb();
+    for (int y = 0; y < picture.height(); ++y) {
+      for (int x = 0; x < picture.width(); ++x) {
+        if (picture.pixel(x, y) != background) return false;
+      }
+    }
+    return true;
+  }
+
+  std::unique_ptr<TF_Baum> window;
+  std::deque<Answer> answers;
+  std::vector<Asked> asked;
+  std::vector<std::string> messages;
+  std::vector<bool> blankWhenMessageShown;
+  std::vector<std::string> errors;
+};
