@@ -13,7 +13,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::int32_t value = StrToInt(text);
     if (StrToInt(IntToStr(value)) != value) std::abort();
   } catch (const EConvertError& error) {
-    if (std::string(error.what()) != "'" + text + "' is not a valid integer value") std::abort();
+    // what() is a C string: a NUL in the text ends the message there.
+    const std::string expected = "'" + text + "' is not a valid integer value";
+    if (std::string(error.what()) != expected.c_str()) std::abort();
   }
   return 0;
 }

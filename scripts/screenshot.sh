@@ -1,0 +1,37 @@
+#!/usr/bin/env bash
+# Takes the README's pictures: the running program under Xvfb with openbox, maximised, after
+# fifteen inserts typed as a user would; docs/tree.png is its client area alone.
+# Needs: xvfb openbox xdotool imagemagick (apt-get install them first).
+set -euo pipefail
+cd "$(dirname "$0")/.."
+display=:97
+Xvfb "$display" -screen 0 1280x800x24 >/dev/null 2>&1 &
+xvfb=$!
+trap 'kill $xvfb 2>/dev/null' EXIT
+sleep 1
+DISPLAY=$display openbox >/dev/null 2>&1 &
+sleep 1
+DISPLAY=$display build/default/ui/baumdemo >/dev/null 2>&1 &
+sleep 2
+export DISPLAY=$display
+window=$(xdotool search --sync --name "Binärbaum" | head -1)
+xdotool windowactivate --sync "$window"
+for key in 48 23 71 12 35 60 89 5 17 29 41 66 95 38 99; do
+  xdotool key F4
+  sleep 0.3
+  xdotool key ctrl+a
+  xdotool type "$key"
+  xdotool key Return
+  sleep 0.2
+done
+sleep 0.5
+import -window root docs/screenshot.png
+# The paint box: the window's client area below the menu bar.
+menu_bar=20
+x=$(xwininfo -id "$window" | awk '/Absolute upper-left X/ {print $NF}')
+y=$(xwininfo -id "$window" | awk '/Absolute upper-left Y/ {print $NF}')
+width=$(xwininfo -id "$window" | awk '/Width:/ {print $NF}')
+height=$(xwininfo -id "$window" | awk '/Height:/ {print $NF}')
+convert docs/screenshot.png -crop "${width}x$((height - menu_bar))+${x}+$((y + menu_bar))" \
+  +repage docs/tree.png
+xdotool key alt+F4
