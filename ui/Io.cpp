@@ -157,6 +157,7 @@ void TF_Baum::FormActivate() {
 
 void TF_Baum::FormClose() {
   FTree.reset();
+  FTreeShown = false;  // nothing is left to draw again
 }
 
 void TF_Baum::Integer1Click() {

@@ -1,0 +1,264 @@
+// The tree and the sorted listing against std::set, on the same keys in the same run.
+#include <benchmark/benchmark.h>
+#include <malloc.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <memory>
+#include <random>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "U_Items.h"
+#include "U_OrderedTree.h"
+
+namespace {
+
+std::vector<std::int32_t> DistinctIntegers(std::size_t count, std::uint32_t seed) {
+  std::mt19937 random(seed);
+  std::set<std::int32_t> seen;
+  std::vector<std::int32_t> keys;
+  keys.reserve(count);
+  while (keys.size() < count) {
+    const auto key = static_cast<std::int32_t>(random());
+    if (seen.insert(key).second) keys.push_back(key);
+  }
+  return keys;
+}
+
+std::vector<std::string> DistinctTexts(std::size_t count, std::uint32_t seed) {
+  std::mt19937 random(seed);
+  std::set<std::string> seen;
+  std::vector<std::string> keys;
+  keys.reserve(count);
+  while (keys.size() < count) {
+    std::string key(8, 'a');
+    for (char& c : key) c = static_cast<char>('a' + random() % 26);
+    if (seen.insert(key).second) keys.push_back(key);
+  }
+  return keys;
+}
+
+// Keys with the same distribution as the stored ones, none of them stored.
+template <typename Key>
+std::vector<Key> Absent(const std::vector<Key>& present, std::uint32_t seed);
+
+template <>
+std::vector<std::int32_t> Absent(const std::vector<std::int32_t>& present, std::uint32_t seed) {
+  const std::set<std::int32_t> stored(present.begin(), present.end());
+  std::vector<std::int32_t> keys;
+  for (std::int32_t key : DistinctIntegers(present.size() * 2, seed)) {
+    if (!stored.count(key) && keys.size() < present.size()) keys.push_back(key);
+  }
+  return keys;
+}
+
+template <>
+std::vector<std::string> Absent(const std::vector<std::string>& present, std::uint32_t seed) {
+  const std::set<std::string> stored(present.begin(), present.end());
+  std::vector<std::string> keys;
+  for (const std::string& key : DistinctTexts(present.size() * 2, seed)) {
+    if (!stored.count(key) && keys.size() < present.size()) keys.push_back(key);
+  }
+  return keys;
+}
+
+template <typename Key>
+std::vector<Key> Keys(std::size_t count);
+template <>
+std::vector<std::int32_t> Keys(std::size_t count) {
+  return DistinctIntegers(count, 1);
+}
+template <>
+std::vector<std::string> Keys(std::size_t count) {
+  return DistinctTexts(count, 1);
+}
+
+std::unique_ptr<TItem> MakeKey(std::int32_t value) {
+  return std::make_unique<TIntegerObjekt>(value);
+}
+std::unique_ptr<TItem> MakeKey(const std::string& text) {
+  return std::make_unique<TStringObjekt>(text);
+}
+template <typename Key>
+std::vector<std::unique_ptr<TItem>> Probes(const std::vector<Key>& keys) {
+  std::vector<std::unique_ptr<TItem>> probes;
+  probes.reserve(keys.size());
+  for (const Key& key : keys) probes.push_back(MakeKey(key));
+  return probes;
+}
+
+template <typename Key>
+std::vector<Key> Shuffled(std::vector<Key> keys) {
+  std::shuffle(keys.begin(), keys.end(), std::mt19937(7));
+  return keys;
+}
+
+template <typename Key>
+std::unique_ptr<TOrderedTree> TreeOf(const std::vector<Key>& keys) {
+  auto tree = std::make_unique<TOrderedTree>();
+  for (const Key& key : keys) tree->Insert(MakeKey(key));
+  return tree;
+}
+
+std::size_t BytesInUse() {
+  const struct mallinfo2 info = mallinfo2();
+  return info.uordblks + info.hblkhd;
+}
+
+// ---- the tree
+
+template <typename Key>
+void TreeInsert(benchmark::State& state) {
+  const auto keys = Keys<Key>(static_cast<std::size_t>(state.range(0)));
+  for (auto _ : state) {
+    const std::size_t before = BytesInUse();
+    auto tree = std::make_unique<TOrderedTree>();
+    for (const Key& key : keys) tree->Insert(MakeKey(key));
+    state.counters["bytes_per_key"] =
+        static_cast<double>(BytesInUse() - before) / static_cast<double>(keys.size());
+    state.PauseTiming();
+    tree.reset();
+    state.ResumeTiming();
+  }
+  state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(keys.size()));
+}
+
+template <typename Key, bool kHits>
+void TreeSearch(benchmark::State& state) {
+  const auto keys = Keys<Key>(static_cast<std::size_t>(state.range(0)));
+  const auto tree = TreeOf(keys);
+  const auto probes = Probes(kHits ? Shuffled(keys) : Absent(keys, 99));
+  for (auto _ : state) {
+    for (const auto& probe : probes) benchmark::DoNotOptimize(tree->Search(*probe));
+  }
+  state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(probes.size()));
+}
+
+template <typename Key>
+void TreeDelete(benchmark::State& state) {
+  const auto keys = Keys<Key>(static_cast<std::size_t>(state.range(0)));
+  const auto probes = Probes(Shuffled(keys));
+  for (auto _ : state) {
+    state.PauseTiming();
+    auto tree = TreeOf(keys);
+    state.ResumeTiming();
+    for (const auto& probe : probes) tree->Delete(*probe);
+  }
+  state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(probes.size()));
+}
+
+template <typename Key>
+void TreeSortedWalk(benchmark::State& state) {
+  const auto keys = Keys<Key>(static_cast<std::size_t>(state.range(0)));
+  const auto tree = TreeOf(keys);
+  for (auto _ : state) {
+    const std::unique_ptr<TLinList> list = tree->SortedList();
+    for (list->First(); !list->IsAtEnd(); list->Next()) benchmark::DoNotOptimize(list->GetItem());
+  }
+  state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(keys.size()));
+}
+
+// ---- std::set on the same keys
+
+template <typename Key>
+void SetInsert(benchmark::State& state) {
+  const auto keys = Keys<Key>(static_cast<std::size_t>(state.range(0)));
+  for (auto _ : state) {
+    const std::size_t before = BytesInUse();
+    auto set = std::make_unique<std::set<Key>>();
+    for (const Key& key : keys) set->insert(key);
+    state.counters["bytes_per_key"] =
+        static_cast<double>(BytesInUse() - before) / static_cast<double>(keys.size());
+    state.PauseTiming();
+    set.reset();
+    state.ResumeTiming();
+  }
+  state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(keys.size()));
+}
+
+template <typename Key, bool kHits>
+void SetSearch(benchmark::State& state) {
+  const auto keys = Keys<Key>(static_cast<std::size_t>(state.range(0)));
+  const std::set<Key> set(keys.begin(), keys.end());
+  const std::vector<Key> wanted = kHits ? Shuffled(keys) : Absent(keys, 99);
+  for (auto _ : state) {
+    for (const Key& key : wanted) benchmark::DoNotOptimize(set.find(key));
+  }
+  state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(wanted.size()));
+}
+
+template <typename Key>
+void SetDelete(benchmark::State& state) {
+  const auto keys = Keys<Key>(static_cast<std::size_t>(state.range(0)));
+  const std::vector<Key> order = Shuffled(keys);
+  for (auto _ : state) {
+    state.PauseTiming();
+    std::set<Key> set(keys.begin(), keys.end());
+    state.ResumeTiming();
+    for (const Key& key : order) set.erase(key);
+  }
+  state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(order.size()));
+}
+
+template <typename Key>
+void SetSortedWalk(benchmark::State& state) {
+  const auto keys = Keys<Key>(static_cast<std::size_t>(state.range(0)));
+  const std::set<Key> set(keys.begin(), keys.end());
+  for (auto _ : state) {
+    for (const Key& key : set) benchmark::DoNotOptimize(&key);
+  }
+  state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(keys.size()));
+}
+
+// ---- the degenerate chain: ascending keys, quadratic by design
+
+void TreeInsertAscending(benchmark::State& state) {
+  const auto count = static_cast<std::int32_t>(state.range(0));
+  for (auto _ : state) {
+    TOrderedTree tree;
+    for (std::int32_t key = 0; key < count; ++key) tree.Insert(MakeKey(key));
+  }
+  state.SetComplexityN(state.range(0));
+}
+
+void SetInsertAscending(benchmark::State& state) {
+  const auto count = static_cast<std::int32_t>(state.range(0));
+  for (auto _ : state) {
+    std::set<std::int32_t> set;
+    for (std::int32_t key = 0; key < count; ++key) set.insert(key);
+  }
+  state.SetComplexityN(state.range(0));
+}
+
+#define SIZES RangeMultiplier(10)->Range(1000, 1000000)->Unit(benchmark::kMillisecond)
+
+BENCHMARK(TreeInsert<std::int32_t>)->SIZES;
+BENCHMARK(SetInsert<std::int32_t>)->SIZES;
+BENCHMARK(TreeSearch<std::int32_t, true>)->SIZES;
+BENCHMARK(SetSearch<std::int32_t, true>)->SIZES;
+BENCHMARK(TreeSearch<std::int32_t, false>)->SIZES;
+BENCHMARK(SetSearch<std::int32_t, false>)->SIZES;
+BENCHMARK(TreeDelete<std::int32_t>)->SIZES;
+BENCHMARK(SetDelete<std::int32_t>)->SIZES;
+BENCHMARK(TreeSortedWalk<std::int32_t>)->SIZES;
+BENCHMARK(SetSortedWalk<std::int32_t>)->SIZES;
+
+BENCHMARK(TreeInsert<std::string>)->SIZES;
+BENCHMARK(SetInsert<std::string>)->SIZES;
+BENCHMARK(TreeSearch<std::string, true>)->SIZES;
+BENCHMARK(SetSearch<std::string, true>)->SIZES;
+BENCHMARK(TreeSearch<std::string, false>)->SIZES;
+BENCHMARK(SetSearch<std::string, false>)->SIZES;
+BENCHMARK(TreeDelete<std::string>)->SIZES;
+BENCHMARK(SetDelete<std::string>)->SIZES;
+BENCHMARK(TreeSortedWalk<std::string>)->SIZES;
+BENCHMARK(SetSortedWalk<std::string>)->SIZES;
+
+BENCHMARK(TreeInsertAscending)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
+BENCHMARK(SetInsertAscending)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();
