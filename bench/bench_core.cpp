@@ -107,17 +107,39 @@ std::size_t BytesInUse() {
   return info.uordblks + info.hblkhd;
 }
 
+// ---- memory: what storing the keys takes from the heap, allocator overhead and the pool's
+// reserve included. These run first, before anything else in the process has used the heap.
+
+template <typename Key>
+void TreeMemory(benchmark::State& state) {
+  const auto keys = Keys<Key>(static_cast<std::size_t>(state.range(0)));
+  for (auto _ : state) {
+    const std::size_t before = BytesInUse();
+    const auto tree = TreeOf(keys);
+    state.counters["bytes_per_key"] =
+        static_cast<double>(BytesInUse() - before) / static_cast<double>(keys.size());
+  }
+}
+
+template <typename Key>
+void SetMemory(benchmark::State& state) {
+  const auto keys = Keys<Key>(static_cast<std::size_t>(state.range(0)));
+  for (auto _ : state) {
+    const std::size_t before = BytesInUse();
+    const std::set<Key> set(keys.begin(), keys.end());
+    state.counters["bytes_per_key"] =
+        static_cast<double>(BytesInUse() - before) / static_cast<double>(keys.size());
+  }
+}
+
 // ---- the tree
 
 template <typename Key>
 void TreeInsert(benchmark::State& state) {
   const auto keys = Keys<Key>(static_cast<std::size_t>(state.range(0)));
   for (auto _ : state) {
-    const std::size_t before = BytesInUse();
     auto tree = std::make_unique<TOrderedTree>();
     for (const Key& key : keys) tree->Insert(MakeKey(key));
-    state.counters["bytes_per_key"] =
-        static_cast<double>(BytesInUse() - before) / static_cast<double>(keys.size());
     state.PauseTiming();
     tree.reset();
     state.ResumeTiming();
@@ -166,11 +188,8 @@ template <typename Key>
 void SetInsert(benchmark::State& state) {
   const auto keys = Keys<Key>(static_cast<std::size_t>(state.range(0)));
   for (auto _ : state) {
-    const std::size_t before = BytesInUse();
     auto set = std::make_unique<std::set<Key>>();
     for (const Key& key : keys) set->insert(key);
-    state.counters["bytes_per_key"] =
-        static_cast<double>(BytesInUse() - before) / static_cast<double>(keys.size());
     state.PauseTiming();
     set.reset();
     state.ResumeTiming();
@@ -233,6 +252,12 @@ void SetInsertAscending(benchmark::State& state) {
 }
 
 #define SIZES RangeMultiplier(10)->Range(1000, 1000000)->Unit(benchmark::kMillisecond)
+#define ONCE Arg(1000000)->Iterations(1)->Unit(benchmark::kMillisecond)
+
+BENCHMARK(TreeMemory<std::int32_t>)->ONCE;
+BENCHMARK(SetMemory<std::int32_t>)->ONCE;
+BENCHMARK(TreeMemory<std::string>)->ONCE;
+BENCHMARK(SetMemory<std::string>)->ONCE;
 
 BENCHMARK(TreeInsert<std::int32_t>)->SIZES;
 BENCHMARK(SetInsert<std::int32_t>)->SIZES;

@@ -29,21 +29,3 @@ TBinTree::~TBinTree() {
   if (FRight)
     ReleaseSubtree(std::move(FRight));
 }
-
-void TBinTree::SetLeft(TBinTree* node, std::unique_ptr<TBinTree> subtree) {
-  if (node)
-    node->FLeft = std::move(subtree);
-}
-
-void TBinTree::SetRight(TBinTree* node, std::unique_ptr<TBinTree> subtree) {
-  if (node)
-    node->FRight = std::move(subtree);
-}
-
-std::unique_ptr<TBinTree> TBinTree::TakeLeft(TBinTree* node) {
-  return node ? std::move(node->FLeft) : nullptr;
-}
-
-std::unique_ptr<TBinTree> TBinTree::TakeRight(TBinTree* node) {
-  return node ? std::move(node->FRight) : nullptr;
-}

@@ -1,10 +1,13 @@
 #pragma once
 
 #include <memory>
+#include <utility>
+
+#include "U_Pool.h"
 
 // The root of everything a tree node can carry. A node never looks inside its item; code that
 // needs to know what an item is asks its class at run time.
-class TObject {
+class TObject : public TPooled {
  public:
   TObject() = default;
   TObject(const TObject&) = delete;
@@ -14,7 +17,7 @@ class TObject {
 
 // A plain binary tree node. A null node pointer is the empty tree, so every accessor is a static
 // function that accepts null. Each node owns its item and both of its subtrees.
-class TBinTree {
+class TBinTree : public TPooled {
  public:
   explicit TBinTree(std::unique_ptr<TObject> item);
   TBinTree(const TBinTree&) = delete;
@@ -30,12 +33,20 @@ class TBinTree {
 
   // Store a subtree in a link. On a null node there is no link to store it in, and the subtree
   // is released.
-  static void SetLeft(TBinTree* node, std::unique_ptr<TBinTree> subtree);
-  static void SetRight(TBinTree* node, std::unique_ptr<TBinTree> subtree);
+  static void SetLeft(TBinTree* node, std::unique_ptr<TBinTree> subtree) {
+    if (node) node->FLeft = std::move(subtree);
+  }
+  static void SetRight(TBinTree* node, std::unique_ptr<TBinTree> subtree) {
+    if (node) node->FRight = std::move(subtree);
+  }
 
   // Detach a subtree, leaving the link null: the counterpart of Set for code that rebuilds links.
-  static std::unique_ptr<TBinTree> TakeLeft(TBinTree* node);
-  static std::unique_ptr<TBinTree> TakeRight(TBinTree* node);
+  static std::unique_ptr<TBinTree> TakeLeft(TBinTree* node) {
+    return node ? std::move(node->FLeft) : nullptr;
+  }
+  static std::unique_ptr<TBinTree> TakeRight(TBinTree* node) {
+    return node ? std::move(node->FRight) : nullptr;
+  }
 
  private:
   std::unique_ptr<TBinTree> FLeft;

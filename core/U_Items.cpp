@@ -1,13 +1,36 @@
 #include "U_Items.h"
 
+#include <typeinfo>
+
+namespace {
+
+template <typename TKind>
+[[gnu::noinline]] const TKind* AsDerivedKind(const TObject& object) {
+  return dynamic_cast<const TKind*>(&object);
+}
+
+// The object as a key of the kind TKind (the class itself or one derived from it), or null.
+// Comparisons run at every level of every descent and the key texts on every redraw, so the
+// common case, an object of exactly that class, costs one comparison of type identities; only a
+// derived class or another kind pays for the full dynamic_cast.
+template <typename TKind>
+[[gnu::always_inline]] inline const TKind* AsKind(const TObject& object) {
+  if (typeid(object) == typeid(TKind)) [[likely]] {
+    return static_cast<const TKind*>(&object);
+  }
+  return AsDerivedKind<TKind>(object);
+}
+
+}  // namespace
+
 bool TIntegerObjekt::Equal(const TItem& other) const {
-  const auto* number = dynamic_cast<const TIntegerObjekt*>(&other);
+  const auto* number = AsKind<TIntegerObjekt>(other);
   return number && FValue == number->FValue;
 }
 
 bool TIntegerObjekt::Greater(const TItem& other) const {
   // An integer key is greater than no key of another kind.
-  const auto* number = dynamic_cast<const TIntegerObjekt*>(&other);
+  const auto* number = AsKind<TIntegerObjekt>(other);
   return number && FValue > number->FValue;
 }
 
@@ -16,14 +39,14 @@ bool TIntegerObjekt::Less(const TItem& other) const {
 }
 
 bool TStringObjekt::Equal(const TItem& other) const {
-  const auto* text = dynamic_cast<const TStringObjekt*>(&other);
+  const auto* text = AsKind<TStringObjekt>(other);
   return text && FText == text->FText;
 }
 
 bool TStringObjekt::Greater(const TItem& other) const {
   // A text key is greater than every key of another kind. std::string compares its bytes as
   // unsigned char and then by length, which is exactly the ordinal order.
-  const auto* text = dynamic_cast<const TStringObjekt*>(&other);
+  const auto* text = AsKind<TStringObjekt>(other);
   return !text || FText > text->FText;
 }
 
@@ -32,10 +55,8 @@ bool TStringObjekt::Less(const TItem& other) const {
 }
 
 std::string KeyText(const TObject* item) {
-  if (const auto* number = dynamic_cast<const TIntegerObjekt*>(item)) {
-    return std::to_string(number->GetValue());
-  }
-  if (const auto* text = dynamic_cast<const TStringObjekt*>(item))
-    return text->GetText();
+  if (!item) return {};
+  if (const auto* number = AsKind<TIntegerObjekt>(*item)) return std::to_string(number->GetValue());
+  if (const auto* text = AsKind<TStringObjekt>(*item)) return text->GetText();
   return {};
 }

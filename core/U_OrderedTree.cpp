@@ -21,7 +21,7 @@ void AppendInOrder(const TBinTree* node, TLinList& list) {
 
 }  // namespace
 
-TNode TMyOrderedTree::Insert(TNode node, std::unique_ptr<TItem> key) {
+TNode TMyOrderedTree::Insert(TNode node, std::unique_ptr<TItem>&& key) {
   if (IsEmpty(node.get()))
     return std::make_unique<TMyOrderedTree>(std::move(key));
   const TItem& stored = KeyOf(node.get());

@@ -23,8 +23,10 @@ class TMyOrderedTree : public TBinTree {
   using TBinTree::TBinTree;
   using TNode = std::unique_ptr<TBinTree>;
 
-  // Stores the key in a new leaf unless an Equal key is present; then the key is released.
-  static TNode Insert(TNode node, std::unique_ptr<TItem> key);
+  // Stores the key in a new leaf unless an Equal key is present; then `key` keeps it, and the
+  // caller's pointer releases it. The key is handed down by reference, so that only the new leaf
+  // takes it over.
+  static TNode Insert(TNode node, std::unique_ptr<TItem>&& key);
   // The stored key that is Equal to the probe, or null.
   static const TItem* Search(const TBinTree* node, const TItem& probe);
   // Removes the node whose key is Equal to the probe, if there is one.

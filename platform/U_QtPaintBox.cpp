@@ -13,47 +13,55 @@ QFont TreeFont() {
   return font;
 }
 
+// Enough for every key of any tree a class will look at; beyond it the cache starts afresh.
+constexpr std::size_t kMaxMeasuredTexts = 1 << 16;
+
 }  // namespace
 
-TQtCanvas::TQtCanvas(QWidget& surface, QImage& image)
-    : FSurface(surface), FImage(image), FFont(TreeFont()), FMetrics(FFont) {}
+TQtCanvas::TQtCanvas(TQtPaintBox& box) : FBox(box), FFont(TreeFont()), FMetrics(FFont) {}
+
+const TQtCanvas::TMeasuredText& TQtCanvas::Measure(const std::string& text) const {
+  if (const auto found = FMeasured.find(text); found != FMeasured.end()) return found->second;
+  if (FMeasured.size() >= kMaxMeasuredTexts) FMeasured.clear();
+  QString characters = FromWin1252(text);
+  const int width = FMetrics.horizontalAdvance(characters);
+  return FMeasured.emplace(text, TMeasuredText{std::move(characters), width}).first->second;
+}
 
 QPainter& TQtCanvas::Painter() {
   if (!FPainter) {
-    FPainter.emplace(&FImage);
+    FPainter.emplace(&FBox.FittedImage());
     FPainter->setFont(FFont);
     FPainter->setPen(QPen(Qt::black, 1, Qt::SolidLine));
-    FSurface.update();
+    FPenIsForText = false;
+    FTextColor = FBox.palette().color(QPalette::WindowText);
+    FBackgroundColor = FBox.BackgroundColor();
+    FBox.update();
   }
   return *FPainter;
 }
 
-void TQtCanvas::Finish() {
-  FPainter.reset();
+void TQtCanvas::UsePen(bool forText) {
+  if (FPenIsForText == forText) return;
+  FPainter->setPen(forText ? QPen(FTextColor) : QPen(Qt::black, 1, Qt::SolidLine));
+  FPenIsForText = forText;
 }
+
+void TQtCanvas::Finish() { FPainter.reset(); }
 
 void TQtCanvas::TextOut(int X, int Y, const std::string& text) {
-  const QString characters = FromWin1252(text);
-  const QPalette& palette = FSurface.palette();
+  const TMeasuredText& measured = Measure(text);
   QPainter& painter = Painter();
-  const QRect box(X, Y, FMetrics.horizontalAdvance(characters), FMetrics.height());
-  painter.fillRect(box, palette.color(QPalette::Button));
-  painter.save();
-  painter.setPen(palette.color(QPalette::WindowText));
-  painter.drawText(QPoint(X, Y + FMetrics.ascent()), characters);
-  painter.restore();
-}
-
-int TQtCanvas::TextWidth(const std::string& text) const {
-  return FMetrics.horizontalAdvance(FromWin1252(text));
-}
-
-int TQtCanvas::TextHeight(const std::string&) const {
-  return FMetrics.height();
+  // The opaque box hides whatever was drawn there before.
+  painter.fillRect(QRect(X, Y, measured.width, FMetrics.height()), FBackgroundColor);
+  UsePen(true);
+  painter.drawText(QPoint(X, Y + FMetrics.ascent()), measured.characters);
 }
 
 void TQtCanvas::LineTo(int X, int Y) {
-  Painter().drawLine(FPenPos.X, FPenPos.Y, X, Y);
+  QPainter& painter = Painter();
+  UsePen(false);
+  painter.drawLine(FPenPos.X, FPenPos.Y, X, Y);
   FPenPos = {X, Y};
 }
 
@@ -62,46 +70,40 @@ TQtPaintBox::TQtPaintBox(QWidget* parent) : QWidget(parent) {
   setAttribute(Qt::WA_OpaquePaintEvent);  // the image covers every pixel
 }
 
-TCanvas& TQtPaintBox::Canvas() {
-  FitImage();
-  return FCanvas;
-}
-
 void TQtPaintBox::Refresh() {
   FCanvas.Finish();
-  FitImage();
-  FImage.fill(BackgroundColor());
+  FittedImage().fill(BackgroundColor());
   update();
 }
 
 QImage TQtPaintBox::Picture() {
   FCanvas.Finish();
-  FitImage();
-  return FImage;
+  return FittedImage();
 }
 
-void TQtPaintBox::FitImage() {
+QImage& TQtPaintBox::FittedImage() {
   const qreal ratio = devicePixelRatioF();
   const QSize pixels = size() * ratio;
-  if (FImage.size() == pixels && FImage.devicePixelRatio() == ratio)
-    return;
-  FCanvas.Finish();
-  FImage = QImage(pixels, QImage::Format_RGB32);
-  FImage.setDevicePixelRatio(ratio);
-  FImage.fill(BackgroundColor());
+  if (FImage.size() != pixels || FImage.devicePixelRatio() != ratio) {
+    FCanvas.Finish();
+    FImage = QImage(pixels, QImage::Format_RGB32);
+    FImage.setDevicePixelRatio(ratio);
+    FImage.fill(BackgroundColor());
+  }
+  return FImage;
 }
 
 void TQtPaintBox::paintEvent(QPaintEvent* event) {
   FCanvas.Finish();
-  FitImage();
+  const QImage& image = FittedImage();
+  const qreal ratio = image.devicePixelRatio();
   QPainter painter(this);
-  painter.drawImage(event->rect(), FImage,
-                    QRectF(event->rect().topLeft() * FImage.devicePixelRatio(),
-                           event->rect().size() * FImage.devicePixelRatio()));
+  painter.drawImage(event->rect(), image,
+                    QRectF(event->rect().topLeft() * ratio, event->rect().size() * ratio));
 }
 
 void TQtPaintBox::resizeEvent(QResizeEvent* event) {
   QWidget::resizeEvent(event);
-  FitImage();
+  FittedImage();
   emit Resized();
 }

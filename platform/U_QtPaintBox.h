@@ -1,26 +1,31 @@
 #pragma once
 
 #include <optional>
+#include <string>
+#include <unordered_map>
 
 #include <QColor>
 #include <QFont>
 #include <QFontMetrics>
 #include <QImage>
 #include <QPainter>
+#include <QString>
 #include <QWidget>
 
 #include "U_Canvas.h"
+
+class TQtPaintBox;
 
 // A canvas that paints into the retained image of a TQtPaintBox. It keeps one QPainter open
 // between calls, so a whole drawing costs one begin and one end.
 class TQtCanvas final : public TCanvas {
  public:
-  TQtCanvas(QWidget& surface, QImage& image);
+  explicit TQtCanvas(TQtPaintBox& box);
   ~TQtCanvas() override { Finish(); }
 
   void TextOut(int X, int Y, const std::string& text) override;
-  int TextWidth(const std::string& text) const override;
-  int TextHeight(const std::string& text) const override;
+  int TextWidth(const std::string& text) const override { return Measure(text).width; }
+  int TextHeight(const std::string&) const override { return FMetrics.height(); }
   void MoveTo(int X, int Y) override { FPenPos = {X, Y}; }
   void LineTo(int X, int Y) override;
   TPoint PenPos() const override { return FPenPos; }
@@ -30,14 +35,26 @@ class TQtCanvas final : public TCanvas {
   void Finish();
 
  private:
-  QPainter& Painter();
+  struct TMeasuredText {
+    QString characters;
+    int width;
+  };
 
-  QWidget& FSurface;
-  QImage& FImage;
+  // The characters and width of a text. The tree is drawn anew after every command with mostly
+  // the same keys, so each text is converted and measured once, not on every drawing.
+  const TMeasuredText& Measure(const std::string& text) const;
+  QPainter& Painter();
+  void UsePen(bool forText);
+
+  TQtPaintBox& FBox;
   QFont FFont;
   QFontMetrics FMetrics;
   TPoint FPenPos;
   std::optional<QPainter> FPainter;
+  bool FPenIsForText = false;
+  QColor FTextColor;
+  QColor FBackgroundColor;
+  mutable std::unordered_map<std::string, TMeasuredText> FMeasured;
 };
 
 // A paint box that keeps its picture: everything is drawn into an image of the widget's size,
@@ -52,7 +69,7 @@ class TQtPaintBox final : public QWidget, public TPaintBox {
 
   int Width() const override { return width(); }
   int Height() const override { return height(); }
-  TCanvas& Canvas() override;
+  TCanvas& Canvas() override { return FCanvas; }
   void Refresh() override;
 
   QColor BackgroundColor() const { return palette().color(QPalette::Button); }
@@ -67,9 +84,11 @@ class TQtPaintBox final : public QWidget, public TPaintBox {
   void resizeEvent(QResizeEvent* event) override;
 
  private:
+  friend class TQtCanvas;
+
   // Matches the image to the widget's size and pixel ratio; a new image starts blank.
-  void FitImage();
+  QImage& FittedImage();
 
   QImage FImage;
-  TQtCanvas FCanvas{*this, FImage};
+  TQtCanvas FCanvas{*this};
 };

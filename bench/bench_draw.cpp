@@ -1,0 +1,133 @@
+// DrawTree onto the real paint box against a floor: the very same painting, recorded once and
+// replayed straight to a QPainter on an image of the same size.
+#include <benchmark/benchmark.h>
+
+#include <cstdint>
+#include <memory>
+#include <random>
+#include <set>
+#include <string>
+#include <variant>
+#include <vector>
+
+#include <QApplication>
+#include <QFontMetrics>
+#include <QImage>
+#include <QPainter>
+
+#include "U_Baumausgabe.h"
+#include "U_Items.h"
+#include "U_OrderedTree.h"
+#include "U_QtPaintBox.h"
+#include "U_Win1252.h"
+
+namespace {
+
+constexpr int kWidth = 1920;
+constexpr int kHeight = 1080;
+
+std::unique_ptr<TOrderedTree> RandomTree(std::size_t count) {
+  std::mt19937 random(3);
+  std::set<int> seen;
+  auto tree = std::make_unique<TOrderedTree>();
+  while (seen.size() < count) {
+    const int key = static_cast<int>(random() % 100000);
+    if (seen.insert(key).second) tree->Insert(std::make_unique<TIntegerObjekt>(key));
+  }
+  return tree;
+}
+
+struct TTextCall {
+  QRect box;
+  QPoint baseline;
+  QString text;
+};
+struct TLineCall {
+  QPoint from;
+  QPoint to;
+};
+using TCall = std::variant<TTextCall, TLineCall>;
+
+// Writes down what a drawing paints, in the terms a QPainter takes, with the real metrics.
+class TRecorder final : public TPaintBox, private TCanvas {
+ public:
+  explicit TRecorder(const QFont& font) : FMetrics(font) {}
+
+  int Width() const override { return kWidth; }
+  int Height() const override { return kHeight; }
+  TCanvas& Canvas() override { return *this; }
+  void Refresh() override { Calls.clear(); }
+
+  std::vector<TCall> Calls;
+
+ private:
+  void TextOut(int x, int y, const std::string& text) override {
+    const QString characters = FromWin1252(text);
+    Calls.push_back(TTextCall{QRect(x, y, FMetrics.horizontalAdvance(characters), FMetrics.height()),
+                              QPoint(x, y + FMetrics.ascent()), characters});
+  }
+  int TextWidth(const std::string& text) const override {
+    return FMetrics.horizontalAdvance(FromWin1252(text));
+  }
+  int TextHeight(const std::string&) const override { return FMetrics.height(); }
+  void MoveTo(int x, int y) override { FPen = {x, y}; }
+  void LineTo(int x, int y) override {
+    Calls.push_back(TLineCall{QPoint(FPen.X, FPen.Y), QPoint(x, y)});
+    FPen = {x, y};
+  }
+  TPoint PenPos() const override { return FPen; }
+
+  QFontMetrics FMetrics;
+  TPoint FPen;
+};
+
+void DrawTreeOnPaintBox(benchmark::State& state) {
+  const auto tree = RandomTree(static_cast<std::size_t>(state.range(0)));
+  TQtPaintBox box;
+  box.resize(kWidth, kHeight);
+  for (auto _ : state) {
+    DrawTree(tree->GetRoot(), box);
+    box.Picture();  // ends the painter: the picture is complete
+  }
+}
+
+void ReplayOnQPainter(benchmark::State& state) {
+  const auto tree = RandomTree(static_cast<std::size_t>(state.range(0)));
+  TQtPaintBox box;  // for the font and the colours the real drawing uses
+  TRecorder recorder(box.font());
+  DrawTree(tree->GetRoot(), recorder);
+  const QColor background = box.BackgroundColor();
+  const QColor text = box.palette().color(QPalette::WindowText);
+  QImage image(kWidth, kHeight, QImage::Format_RGB32);
+  for (auto _ : state) {
+    image.fill(background);
+    QPainter painter(&image);
+    painter.setFont(box.font());
+    const QPen linePen(Qt::black, 1, Qt::SolidLine);
+    for (const TCall& call : recorder.Calls) {
+      if (const auto* line = std::get_if<TLineCall>(&call)) {
+        painter.setPen(linePen);
+        painter.drawLine(line->from, line->to);
+      } else {
+        const auto& out = std::get<TTextCall>(call);
+        painter.fillRect(out.box, background);
+        painter.setPen(text);
+        painter.drawText(out.baseline, out.text);
+      }
+    }
+  }
+}
+
+BENCHMARK(DrawTreeOnPaintBox)->Arg(15)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(ReplayOnQPainter)->Arg(15)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  QApplication application(argc, argv);
+  benchmark::Initialize(&argc, argv);
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}
