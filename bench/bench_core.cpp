@@ -34,7 +34,8 @@ std::vector<std::string> DistinctTexts(std::size_t count, std::uint32_t seed) {
   keys.reserve(count);
   while (keys.size() < count) {
     std::string key(8, 'a');
-    for (char& c : key) c = static_cast<char>('a' + random() % 26);
+    for (char& c : key)
+      c = static_cast<char>('a' + random() % 26);
     if (seen.insert(key).second) keys.push_back(key);
   }
   return keys;
@@ -85,7 +86,8 @@ template <typename Key>
 std::vector<std::unique_ptr<TItem>> Probes(const std::vector<Key>& keys) {
   std::vector<std::unique_ptr<TItem>> probes;
   probes.reserve(keys.size());
-  for (const Key& key : keys) probes.push_back(MakeKey(key));
+  for (const Key& key : keys)
+    probes.push_back(MakeKey(key));
   return probes;
 }
 
@@ -98,7 +100,8 @@ std::vector<Key> Shuffled(std::vector<Key> keys) {
 template <typename Key>
 std::unique_ptr<TOrderedTree> TreeOf(const std::vector<Key>& keys) {
   auto tree = std::make_unique<TOrderedTree>();
-  for (const Key& key : keys) tree->Insert(MakeKey(key));
+  for (const Key& key : keys)
+    tree->Insert(MakeKey(key));
   return tree;
 }
 
@@ -139,7 +142,8 @@ void TreeInsert(benchmark::State& state) {
   const auto keys = Keys<Key>(static_cast<std::size_t>(state.range(0)));
   for (auto _ : state) {
     auto tree = std::make_unique<TOrderedTree>();
-    for (const Key& key : keys) tree->Insert(MakeKey(key));
+    for (const Key& key : keys)
+      tree->Insert(MakeKey(key));
     state.PauseTiming();
     tree.reset();
     state.ResumeTiming();
@@ -153,7 +157,8 @@ void TreeSearch(benchmark::State& state) {
   const auto tree = TreeOf(keys);
   const auto probes = Probes(kHits ? Shuffled(keys) : Absent(keys, 99));
   for (auto _ : state) {
-    for (const auto& probe : probes) benchmark::DoNotOptimize(tree->Search(*probe));
+    for (const auto& probe : probes)
+      benchmark::DoNotOptimize(tree->Search(*probe));
   }
   state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(probes.size()));
 }
@@ -166,7 +171,8 @@ void TreeDelete(benchmark::State& state) {
     state.PauseTiming();
     auto tree = TreeOf(keys);
     state.ResumeTiming();
-    for (const auto& probe : probes) tree->Delete(*probe);
+    for (const auto& probe : probes)
+      tree->Delete(*probe);
   }
   state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(probes.size()));
 }
@@ -177,7 +183,8 @@ void TreeSortedWalk(benchmark::State& state) {
   const auto tree = TreeOf(keys);
   for (auto _ : state) {
     const std::unique_ptr<TLinList> list = tree->SortedList();
-    for (list->First(); !list->IsAtEnd(); list->Next()) benchmark::DoNotOptimize(list->GetItem());
+    for (list->First(); !list->IsAtEnd(); list->Next())
+      benchmark::DoNotOptimize(list->GetItem());
   }
   state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(keys.size()));
 }
@@ -189,7 +196,8 @@ void SetInsert(benchmark::State& state) {
   const auto keys = Keys<Key>(static_cast<std::size_t>(state.range(0)));
   for (auto _ : state) {
     auto set = std::make_unique<std::set<Key>>();
-    for (const Key& key : keys) set->insert(key);
+    for (const Key& key : keys)
+      set->insert(key);
     state.PauseTiming();
     set.reset();
     state.ResumeTiming();
@@ -203,7 +211,8 @@ void SetSearch(benchmark::State& state) {
   const std::set<Key> set(keys.begin(), keys.end());
   const std::vector<Key> wanted = kHits ? Shuffled(keys) : Absent(keys, 99);
   for (auto _ : state) {
-    for (const Key& key : wanted) benchmark::DoNotOptimize(set.find(key));
+    for (const Key& key : wanted)
+      benchmark::DoNotOptimize(set.find(key));
   }
   state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(wanted.size()));
 }
@@ -216,7 +225,8 @@ void SetDelete(benchmark::State& state) {
     state.PauseTiming();
     std::set<Key> set(keys.begin(), keys.end());
     state.ResumeTiming();
-    for (const Key& key : order) set.erase(key);
+    for (const Key& key : order)
+      set.erase(key);
   }
   state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(order.size()));
 }
@@ -226,7 +236,8 @@ void SetSortedWalk(benchmark::State& state) {
   const auto keys = Keys<Key>(static_cast<std::size_t>(state.range(0)));
   const std::set<Key> set(keys.begin(), keys.end());
   for (auto _ : state) {
-    for (const Key& key : set) benchmark::DoNotOptimize(&key);
+    for (const Key& key : set)
+      benchmark::DoNotOptimize(&key);
   }
   state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(keys.size()));
 }
@@ -237,7 +248,8 @@ void TreeInsertAscending(benchmark::State& state) {
   const auto count = static_cast<std::int32_t>(state.range(0));
   for (auto _ : state) {
     TOrderedTree tree;
-    for (std::int32_t key = 0; key < count; ++key) tree.Insert(MakeKey(key));
+    for (std::int32_t key = 0; key < count; ++key)
+      tree.Insert(MakeKey(key));
   }
   state.SetComplexityN(state.range(0));
 }
@@ -246,7 +258,8 @@ void SetInsertAscending(benchmark::State& state) {
   const auto count = static_cast<std::int32_t>(state.range(0));
   for (auto _ : state) {
     std::set<std::int32_t> set;
-    for (std::int32_t key = 0; key < count; ++key) set.insert(key);
+    for (std::int32_t key = 0; key < count; ++key)
+      set.insert(key);
   }
   state.SetComplexityN(state.range(0));
 }

@@ -63,8 +63,9 @@ class TRecorder final : public TPaintBox, private TCanvas {
  private:
   void TextOut(int x, int y, const std::string& text) override {
     const QString characters = FromWin1252(text);
-    Calls.push_back(TTextCall{QRect(x, y, FMetrics.horizontalAdvance(characters), FMetrics.height()),
-                              QPoint(x, y + FMetrics.ascent()), characters});
+    Calls.push_back(
+        TTextCall{QRect(x, y, FMetrics.horizontalAdvance(characters), FMetrics.height()),
+                  QPoint(x, y + FMetrics.ascent()), characters});
   }
   int TextWidth(const std::string& text) const override {
     return FMetrics.horizontalAdvance(FromWin1252(text));
@@ -118,8 +119,18 @@ void ReplayOnQPainter(benchmark::State& state) {
   }
 }
 
-BENCHMARK(DrawTreeOnPaintBox)->Arg(15)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
-BENCHMARK(ReplayOnQPainter)->Arg(15)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(DrawTreeOnPaintBox)
+    ->Arg(15)
+    ->Arg(100)
+    ->Arg(1000)
+    ->Arg(10000)
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK(ReplayOnQPainter)
+    ->Arg(15)
+    ->Arg(100)
+    ->Arg(1000)
+    ->Arg(10000)
+    ->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

@@ -24,8 +24,6 @@ void ReleaseSubtree(std::unique_ptr<TBinTree> top) {
 TBinTree::TBinTree(std::unique_ptr<TObject> item) : FItem(std::move(item)) {}
 
 TBinTree::~TBinTree() {
-  if (FLeft)
-    ReleaseSubtree(std::move(FLeft));
-  if (FRight)
-    ReleaseSubtree(std::move(FRight));
+  ReleaseSubtree(std::move(FLeft));
+  ReleaseSubtree(std::move(FRight));
 }

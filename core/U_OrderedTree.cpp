@@ -11,8 +11,7 @@ const TItem& KeyOf(const TBinTree* node) {
 }
 
 void AppendInOrder(const TBinTree* node, TLinList& list) {
-  if (TBinTree::IsEmpty(node))
-    return;
+  if (TBinTree::IsEmpty(node)) return;
   AppendInOrder(TBinTree::GetLeft(node), list);
   list.Insert(&KeyOf(node));
   list.Next();
@@ -22,11 +21,9 @@ void AppendInOrder(const TBinTree* node, TLinList& list) {
 }  // namespace
 
 TNode TMyOrderedTree::Insert(TNode node, std::unique_ptr<TItem>&& key) {
-  if (IsEmpty(node.get()))
-    return std::make_unique<TMyOrderedTree>(std::move(key));
+  if (IsEmpty(node.get())) return std::make_unique<TMyOrderedTree>(std::move(key));
   const TItem& stored = KeyOf(node.get());
-  if (stored.Equal(*key))
-    return node;
+  if (stored.Equal(*key)) return node;
   if (stored.Greater(*key)) {
     SetLeft(node.get(), Insert(TakeLeft(node.get()), std::move(key)));
   } else {
@@ -36,19 +33,15 @@ TNode TMyOrderedTree::Insert(TNode node, std::unique_ptr<TItem>&& key) {
 }
 
 const TItem* TMyOrderedTree::Search(const TBinTree* node, const TItem& probe) {
-  if (IsEmpty(node))
-    return nullptr;
+  if (IsEmpty(node)) return nullptr;
   const TItem& stored = KeyOf(node);
-  if (stored.Equal(probe))
-    return &stored;
-  if (stored.Greater(probe))
-    return Search(GetLeft(node), probe);
+  if (stored.Equal(probe)) return &stored;
+  if (stored.Greater(probe)) return Search(GetLeft(node), probe);
   return Search(GetRight(node), probe);
 }
 
 TNode TMyOrderedTree::Delete(TNode node, const TItem& probe) {
-  if (IsEmpty(node.get()))
-    return nullptr;
+  if (IsEmpty(node.get())) return nullptr;
   const TItem& stored = KeyOf(node.get());
   if (stored.Equal(probe)) {
     auto& root = static_cast<TMyOrderedTree&>(*node);
@@ -63,8 +56,7 @@ TNode TMyOrderedTree::Delete(TNode node, const TItem& probe) {
 }
 
 std::unique_ptr<TLinList> TMyOrderedTree::SortedList(const TBinTree* node) {
-  if (IsEmpty(node))
-    return nullptr;
+  if (IsEmpty(node)) return nullptr;
   auto list = std::make_unique<TLinList>();
   AppendInOrder(node, *list);
   return list;

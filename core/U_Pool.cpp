@@ -14,7 +14,9 @@ std::pmr::memory_resource& Pool() {
 
 }  // namespace
 
-void* TPooled::operator new(std::size_t size) { return Pool().allocate(size); }
+void* TPooled::operator new(std::size_t size) {
+  return Pool().allocate(size);
+}
 
 void TPooled::operator delete(void* object, std::size_t size) noexcept {
   Pool().deallocate(object, size);
@@ -22,7 +24,9 @@ void TPooled::operator delete(void* object, std::size_t size) noexcept {
 
 #else
 
-void* TPooled::operator new(std::size_t size) { return ::operator new(size); }
+void* TPooled::operator new(std::size_t size) {
+  return ::operator new(size);
+}
 
 void TPooled::operator delete(void* object, std::size_t size) noexcept {
   ::operator delete(object, size);

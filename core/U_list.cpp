@@ -11,8 +11,7 @@ TLinList::~TLinList() {
 }
 
 void TLinList::Next() {
-  if (FAtEnd)
-    return;
+  if (FAtEnd) return;
   if (IsEmpty()) {
     FAtEnd = true;
     FBeforeFirst = false;
@@ -21,14 +20,12 @@ void TLinList::Next() {
     FBeforeFirst = false;
   } else {
     FCurrent = FCurrent->GetNext();
-    if (!FCurrent)
-      FAtEnd = true;
+    if (!FCurrent) FAtEnd = true;
   }
 }
 
 void TLinList::Previous() {
-  if (FBeforeFirst)
-    return;
+  if (FBeforeFirst) return;
   FAtEnd = false;
   if (IsEmpty()) {
     FBeforeFirst = true;
@@ -56,8 +53,7 @@ void TLinList::First() {
 }
 
 void TLinList::Insert(const TItem* item) {
-  if (FAtEnd)
-    return;
+  if (FAtEnd) return;
   auto cell = std::make_unique<TElement>(item);
   if (FBeforeFirst) {
     cell->SetNext(std::move(FHead));
@@ -69,14 +65,12 @@ void TLinList::Insert(const TItem* item) {
 }
 
 void TLinList::Delete() {
-  if (FBeforeFirst || FAtEnd)
-    return;
+  if (FBeforeFirst || FAtEnd) return;
   if (FCurrent == FHead.get()) {
     std::unique_ptr<TElement> first = std::move(FHead);
     FHead = first->TakeNext();
     FCurrent = FHead.get();
-    if (!FCurrent)
-      FAtEnd = true;
+    if (!FCurrent) FAtEnd = true;
   } else {
     Previous();  // onto the predecessor of the cell to release
     std::unique_ptr<TElement> released = FCurrent->TakeNext();

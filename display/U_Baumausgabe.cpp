@@ -11,8 +11,7 @@ namespace {
 constexpr std::int32_t kLastLevelWithSpread = 28;
 
 std::int32_t Spread(std::int32_t width, std::int32_t level) {
-  if (level > kLastLevelWithSpread)
-    return 0;
+  if (level > kLastLevelWithSpread) return 0;
   return width / Power(2, level + 2);
 }
 
@@ -21,15 +20,13 @@ std::int32_t Spread(std::int32_t width, std::int32_t level) {
 void DrawTree(const TBinTree* tree, TPaintBox& paintBox) {
   paintBox.Refresh();
   const std::int32_t levels = TreeHeight(tree);
-  if (levels <= 0)
-    return;
+  if (levels <= 0) return;
   const std::int32_t levelHeight = paintBox.Height() / levels;
   DrawSubtree(tree, paintBox, paintBox.Width() / 2, 0, levelHeight);
 }
 
 std::int32_t TreeHeight(const TBinTree* tree) {
-  if (TBinTree::IsEmpty(tree))
-    return 0;
+  if (TBinTree::IsEmpty(tree)) return 0;
   const std::int32_t left = TreeHeight(TBinTree::GetLeft(tree));
   const std::int32_t right = TreeHeight(TBinTree::GetRight(tree));
   return (right >= left ? right : left) + 1;
@@ -37,12 +34,10 @@ std::int32_t TreeHeight(const TBinTree* tree) {
 
 void DrawSubtree(const TBinTree* node, TPaintBox& paintBox, std::int32_t x, std::int32_t level,
                  std::int32_t levelHeight) {
-  if (TBinTree::IsEmpty(node))
-    return;
+  if (TBinTree::IsEmpty(node)) return;
   TCanvas& canvas = paintBox.Canvas();
   const std::int32_t y = level * levelHeight;
-  if (level > 0)
-    canvas.LineTo(x, y);
+  if (level > 0) canvas.LineTo(x, y);
 
   const std::string text = KeyText(TBinTree::GetItem(node));
   canvas.TextOut(x - canvas.TextWidth(text) / 2, y, text);

@@ -25,8 +25,7 @@ class TWin1252Validator final : public QValidator {
 
   State validate(QString& input, int&) const override {
     for (QChar character : input) {
-      if (!IsWin1252(character))
-        return Invalid;
+      if (!IsWin1252(character)) return Invalid;
     }
     return Acceptable;
   }
@@ -71,8 +70,7 @@ bool InputQuery(const QString& caption, const QString& prompt, std::string& valu
   layout->addWidget(buttons);
   layout->setSizeConstraint(QLayout::SetFixedSize);
 
-  if (dialog.exec() != QDialog::Accepted)
-    return false;
+  if (dialog.exec() != QDialog::Accepted) return false;
   // The validator has let through only characters that convert.
   value = ToWin1252(line->text()).value_or(value);
   return true;
@@ -87,8 +85,7 @@ void ShowException(const std::exception& error) {
 }
 
 std::string ExceptionMessage(std::string message) {
-  if (!message.empty() && static_cast<unsigned char>(message.back()) > '.')
-    message += '.';
+  if (!message.empty() && static_cast<unsigned char>(message.back()) > '.') message += '.';
   return message;
 }
 

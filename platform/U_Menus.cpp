@@ -11,10 +11,8 @@ bool IsKeyCharacter(QChar upper) {
 // The key an ampersand marks in the caption, or a null QChar; "&&" stands for a plain "&".
 QChar MarkedKey(const QString& caption) {
   for (qsizetype i = 0; i + 1 < caption.size(); ++i) {
-    if (caption[i] != u'&')
-      continue;
-    if (caption[i + 1] != u'&')
-      return caption[i + 1].toUpper();
+    if (caption[i] != u'&') continue;
+    if (caption[i + 1] != u'&') return caption[i + 1].toUpper();
     ++i;
   }
   return {};
@@ -25,8 +23,7 @@ QChar MarkedKey(const QString& caption) {
 QStringList WithAccessKeys(const QStringList& captions) {
   QSet<QChar> taken;
   for (const QString& caption : captions) {
-    if (const QChar key = MarkedKey(caption); !key.isNull())
-      taken.insert(key);
+    if (const QChar key = MarkedKey(caption); !key.isNull()) taken.insert(key);
   }
   QStringList result;
   for (const QString& caption : captions) {

@@ -47,7 +47,9 @@ void TQtCanvas::UsePen(bool forText) {
   FPenIsForText = forText;
 }
 
-void TQtCanvas::Finish() { FPainter.reset(); }
+void TQtCanvas::Finish() {
+  FPainter.reset();
+}
 
 void TQtCanvas::TextOut(int X, int Y, const std::string& text) {
   const TMeasuredText& measured = Measure(text);

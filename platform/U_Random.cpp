@@ -19,7 +19,6 @@ void Randomize() {
 }
 
 std::int32_t Random(std::int32_t range) {
-  if (range <= 0)
-    return 0;
+  if (range <= 0) return 0;
   return std::uniform_int_distribution<std::int32_t>(0, range - 1)(Generator());
 }

@@ -15,24 +15,20 @@ std::optional<int> DigitValue(char c, int base) {
   } else if (c >= 'A' && c <= 'F') {
     value = c - 'A' + 10;
   }
-  if (value < 0 || value >= base)
-    return std::nullopt;
+  if (value < 0 || value >= base) return std::nullopt;
   return value;
 }
 
 // The value of a run of at least one digit, or nothing when a character is no digit or the value
 // exceeds `limit`. Leading zeros cost nothing.
 std::optional<std::uint64_t> ParseDigits(std::string_view digits, int base, std::uint64_t limit) {
-  if (digits.empty())
-    return std::nullopt;
+  if (digits.empty()) return std::nullopt;
   std::uint64_t value = 0;
   for (char c : digits) {
     const std::optional<int> digit = DigitValue(c, base);
-    if (!digit)
-      return std::nullopt;
+    if (!digit) return std::nullopt;
     value = value * static_cast<std::uint64_t>(base) + static_cast<std::uint64_t>(*digit);
-    if (value > limit)
-      return std::nullopt;
+    if (value > limit) return std::nullopt;
   }
   return value;
 }
@@ -43,14 +39,12 @@ std::optional<std::int32_t> Parse(std::string_view text) {
   constexpr std::uint64_t kMaxPattern = 0xFFFFFFFF;
 
   text.remove_prefix(std::min(text.find_first_not_of(' '), text.size()));
-  if (text.empty())
-    return std::nullopt;
+  if (text.empty()) return std::nullopt;
 
   if (text.front() == '-' || text.front() == '+') {
     const bool negative = text.front() == '-';
     const auto magnitude = ParseDigits(text.substr(1), 10, negative ? kMaxNegative : kMaxPositive);
-    if (!magnitude)
-      return std::nullopt;
+    if (!magnitude) return std::nullopt;
     // In 64 bits, so that -2147483648 needs no negation of a 32-bit value.
     const auto value = static_cast<std::int64_t>(*magnitude);
     return static_cast<std::int32_t>(negative ? -value : value);
@@ -64,22 +58,19 @@ std::optional<std::int32_t> Parse(std::string_view text) {
   }
   if (prefix > 0) {
     const auto pattern = ParseDigits(text.substr(prefix), 16, kMaxPattern);
-    if (!pattern)
-      return std::nullopt;
+    if (!pattern) return std::nullopt;
     return static_cast<std::int32_t>(static_cast<std::uint32_t>(*pattern));
   }
 
   const auto value = ParseDigits(text, 10, kMaxPositive);
-  if (!value)
-    return std::nullopt;
+  if (!value) return std::nullopt;
   return static_cast<std::int32_t>(*value);
 }
 
 }  // namespace
 
 std::int32_t StrToInt(const std::string& text) {
-  if (const std::optional<std::int32_t> value = Parse(text))
-    return *value;
+  if (const std::optional<std::int32_t> value = Parse(text)) return *value;
   throw EConvertError("'" + text + "' is not a valid integer value");
 }
 

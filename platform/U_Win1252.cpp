@@ -22,8 +22,7 @@ std::optional<unsigned char> CodeOf(char16_t character) {
     return static_cast<unsigned char>(character);
   }
   const auto* found = std::find(kHighControls.begin(), kHighControls.end(), character);
-  if (found == kHighControls.end())
-    return std::nullopt;
+  if (found == kHighControls.end()) return std::nullopt;
   return static_cast<unsigned char>(0x80 + (found - kHighControls.begin()));
 }
 
@@ -41,8 +40,7 @@ std::optional<std::string> ToWin1252(const QString& text) {
   bytes.reserve(static_cast<std::size_t>(text.size()));
   for (QChar character : text) {
     const std::optional<unsigned char> code = CodeOf(character.unicode());
-    if (!code)
-      return std::nullopt;
+    if (!code) return std::nullopt;
     bytes.push_back(static_cast<char>(*code));
   }
   return bytes;

@@ -73,9 +73,9 @@ TF_Baum::TF_Baum(QWidget* parent)
   PB_Baum = new TQtPaintBox(this);
   PB_Baum->setObjectName(QStringLiteral("PB_Baum"));
   setCentralWidget(PB_Baum);
+  // A new size needs a new layout, unless a kind command has blanked the box.
   connect(PB_Baum, &TQtPaintBox::Resized, this, [this] {
-    if (FTreeShown)
-      Redraw();
+    if (FTreeShown) Guarded([this] { Redraw(); });
   });
 
   CreateMenu();
@@ -215,14 +215,12 @@ void TF_Baum::RunElementCommand(const QString& caption, const QString& integerPr
 }
 
 std::unique_ptr<TItem> TF_Baum::MakeKey(const std::string& text) const {
-  if (FKind == TKeyKind::Integer)
-    return std::make_unique<TIntegerObjekt>(StrToInt(text));
+  if (FKind == TKeyKind::Integer) return std::make_unique<TIntegerObjekt>(StrToInt(text));
   return std::make_unique<TStringObjekt>(text);
 }
 
 std::string TF_Baum::InsertSuggestion() const {
-  if (FKind == TKeyKind::Integer)
-    return IntToStr(Random(kSuggestionRange));
+  if (FKind == TKeyKind::Integer) return IntToStr(Random(kSuggestionRange));
   std::string letters(kSuggestionLetters, 'a');
   for (char& letter : letters)
     letter = static_cast<char>('a' + Random(26));

@@ -30,13 +30,11 @@ inline std::unique_ptr<TItem> Str(std::string text) {
 // The shape of a tree in one line: "key(left,right)", a leaf as its bare key, an empty child
 // as "-". For example 50(30(20,-),70).
 inline std::string Shape(const TBinTree* node) {
-  if (TBinTree::IsEmpty(node))
-    return "-";
+  if (TBinTree::IsEmpty(node)) return "-";
   std::string text = KeyText(TBinTree::GetItem(node));
   const TBinTree* left = TBinTree::GetLeft(node);
   const TBinTree* right = TBinTree::GetRight(node);
-  if (left || right)
-    text += "(" + Shape(left) + "," + Shape(right) + ")";
+  if (left || right) text += "(" + Shape(left) + "," + Shape(right) + ")";
   return text;
 }
 

@@ -36,8 +36,7 @@ enum class Start { EmptyBefore, EmptyEnd, Before, OnA, OnB, OnC, End, OnlyCell }
 
 // Builds a, b, c the way the tree builds its listing, then puts the cursor where asked.
 void Prepare(TLinList& list, Start start) {
-  if (start == Start::EmptyBefore)
-    return;
+  if (start == Start::EmptyBefore) return;
   if (start == Start::EmptyEnd) {
     list.First();
     return;

@@ -23,8 +23,7 @@ class OrderedTreeT : public testing::Test {
     const TBinTree* node = tree.GetRoot();
     while (node) {
       const int stored = static_cast<const TIntegerObjekt*>(TBinTree::GetItem(node))->GetValue();
-      if (stored == value)
-        return node;
+      if (stored == value) return node;
       node = stored > value ? TBinTree::GetLeft(node) : TBinTree::GetRight(node);
     }
     return nullptr;

@@ -32,8 +32,7 @@ std::unique_ptr<TItem> MakeKey(const Key& value) {
 // Every key lies strictly between the bounds its ancestors set; returns the node count.
 template <typename Key>
 std::size_t CheckSearchTree(const TBinTree* node, const Key* low, const Key* high) {
-  if (!node)
-    return 0;
+  if (!node) return 0;
   const Key value = KeyValue<Key>(static_cast<const TItem*>(TBinTree::GetItem(node)));
   if (low) {
     EXPECT_LT(*low, value);
@@ -93,8 +92,7 @@ void RunModel(std::uint32_t seed, int steps, Generate generate) {
       }
     }
     CheckAgainstOracle(tree, oracle);
-    if (testing::Test::HasFailure())
-      return;
+    if (testing::Test::HasFailure()) return;
   }
 }
 

@@ -16,8 +16,7 @@ int CountPixelsOtherThan(const QImage& image, const QRect& area, QColor colour) 
   int count = 0;
   for (int y = area.top(); y <= area.bottom(); ++y) {
     for (int x = area.left(); x <= area.right(); ++x) {
-      if (image.pixelColor(x, y) != colour)
-        ++count;
+      if (image.pixelColor(x, y) != colour) ++count;
     }
   }
   return count;

@@ -12,11 +12,13 @@ namespace {
 
 TEST(Win1252, EveryByteMakesTheRoundTrip) {
   std::string all;
-  for (int code = 0; code < 256; ++code) all.push_back(static_cast<char>(code));
+  for (int code = 0; code < 256; ++code)
+    all.push_back(static_cast<char>(code));
   const QString characters = FromWin1252(all);
   ASSERT_EQ(characters.size(), 256);
   EXPECT_EQ(ToWin1252(characters), all);
-  for (QChar character : characters) EXPECT_TRUE(IsWin1252(character));
+  for (QChar character : characters)
+    EXPECT_TRUE(IsWin1252(character));
 }
 
 TEST(Win1252, MapsTheCharactersOfTheCodePage) {

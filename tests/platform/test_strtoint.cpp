@@ -16,7 +16,9 @@ struct ConversionCase {
   std::optional<std::int32_t> value;  // nothing: not accepted
 };
 
-void PrintTo(const ConversionCase& c, std::ostream* out) { *out << '"' << c.text << '"'; }
+void PrintTo(const ConversionCase& c, std::ostream* out) {
+  *out << '"' << c.text << '"';
+}
 
 class Conversion : public testing::TestWithParam<ConversionCase> {};
 
@@ -38,19 +40,55 @@ constexpr std::int32_t kMin = INT32_MIN;
 constexpr std::int32_t kMax = INT32_MAX;
 
 const ConversionCase kConversions[] = {
-    {"42", 42},           {"  42", 42},         {"+17", 17},          {"-0", 0},
-    {"007", 7},           {"0", 0},             {"-5", -5},           {"0000000000042", 42},
-    {"$1F", 31},          {"x1F", 31},          {"X1f", 31},          {"0x1f", 31},
-    {"0X1F", 31},         {"  $a", 10},         {"2147483647", kMax}, {"-2147483648", kMin},
-    {"+2147483647", kMax}, {"$FFFFFFFF", -1},   {"$80000000", kMin},  {"$7FFFFFFF", kMax},
-    {"$000000001", 1},    {"0x0", 0},           {"-000", 0},
-    {"42 ", {}},          {"4 2", {}},          {"42a", {}},          {"\t42", {}},
-    {"", {}},             {"   ", {}},          {"-$1F", {}},         {"+0x1F", {}},
-    {"2147483648", {}},   {"-2147483649", {}},  {"$100000000", {}},   {"-", {}},
-    {"+", {}},            {"$", {}},            {"x", {}},            {"0x", {}},
-    {"--1", {}},          {"1-", {}},           {"+ 1", {}},          {"$ 1", {}},
-    {"$G", {}},           {"1e3", {}},          {"99999999999999999999999", {}},
-    {"\xB2", {}},         {"0b1", {}},          {"1.0", {}},
+    {"42", 42},
+    {"  42", 42},
+    {"+17", 17},
+    {"-0", 0},
+    {"007", 7},
+    {"0", 0},
+    {"-5", -5},
+    {"0000000000042", 42},
+    {"$1F", 31},
+    {"x1F", 31},
+    {"X1f", 31},
+    {"0x1f", 31},
+    {"0X1F", 31},
+    {"  $a", 10},
+    {"2147483647", kMax},
+    {"-2147483648", kMin},
+    {"+2147483647", kMax},
+    {"$FFFFFFFF", -1},
+    {"$80000000", kMin},
+    {"$7FFFFFFF", kMax},
+    {"$000000001", 1},
+    {"0x0", 0},
+    {"-000", 0},
+    {"42 ", {}},
+    {"4 2", {}},
+    {"42a", {}},
+    {"\t42", {}},
+    {"", {}},
+    {"   ", {}},
+    {"-$1F", {}},
+    {"+0x1F", {}},
+    {"2147483648", {}},
+    {"-2147483649", {}},
+    {"$100000000", {}},
+    {"-", {}},
+    {"+", {}},
+    {"$", {}},
+    {"x", {}},
+    {"0x", {}},
+    {"--1", {}},
+    {"1-", {}},
+    {"+ 1", {}},
+    {"$ 1", {}},
+    {"$G", {}},
+    {"1e3", {}},
+    {"99999999999999999999999", {}},
+    {"\xB2", {}},
+    {"0b1", {}},
+    {"1.0", {}},
 };
 
 INSTANTIATE_TEST_SUITE_P(StrToInt, Conversion, testing::ValuesIn(kConversions));
@@ -96,7 +134,8 @@ TEST(StrToInt, AgreesWithAnIndependentReading) {
   int accepted = 0;
   for (int i = 0; i < 100000; ++i) {
     std::string text(random() % 13, ' ');
-    for (char& c : text) c = alphabet[random() % alphabet.size()];
+    for (char& c : text)
+      c = alphabet[random() % alphabet.size()];
     const std::optional<std::int32_t> expected = Reference(text);
     ASSERT_EQ(Converted(text), expected) << '"' << text << '"';
     if (expected) ++accepted;

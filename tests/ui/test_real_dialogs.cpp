@@ -46,7 +46,8 @@ void TypeText(QWidget* widget, const QString& text) {
 
 QString LabelText(QWidget* dialog) {
   QString text;
-  for (auto* label : dialog->findChildren<QLabel*>()) text += label->text();
+  for (auto* label : dialog->findChildren<QLabel*>())
+    text += label->text();
   return text;
 }
 

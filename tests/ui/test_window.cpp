@@ -33,13 +33,14 @@ TEST_F(WindowTest, InsertOffersANumberAndDrawsTheTree) {
 
 TEST_F(WindowTest, StringKindOffersThreeLowerCaseLetters) {
   Trigger("String1");
-  for (int i = 0; i < 20; ++i) Command("MI_Einfuegen", {false, {}});
+  for (int i = 0; i < 20; ++i)
+    Command("MI_Einfuegen", {false, {}});
   for (const Asked& question : asked) {
     EXPECT_EQ(question.prompt, "Geben Sie die Zeichenkette an:");
     ASSERT_EQ(question.offered.size(), 3u);
-    EXPECT_TRUE(std::all_of(question.offered.begin(), question.offered.end(),
-                            [](char c) { return c >= 'a' && c <= 'z'; }))
-        << question.offered;
+    EXPECT_TRUE(std::all_of(question.offered.begin(), question.offered.end(), [](char c) {
+      return c >= 'a' && c <= 'z';
+    })) << question.offered;
   }
 }
 
@@ -122,7 +123,8 @@ TEST_F(WindowTest, SearchForTheEmptyTextShowsAnEmptyMessage) {
 }
 
 TEST_F(WindowTest, DeleteRemovesTheKey) {
-  for (const char* key : {"50", "30", "70"}) Insert(key);
+  for (const char* key : {"50", "30", "70"})
+    Insert(key);
   Command("MI_Loeschen", {true, "50"});
   Command("MI_Loeschen", {true, "99"});
   EXPECT_EQ(Sorted(), "Sortiert: 30 | 70 | ");
@@ -131,7 +133,8 @@ TEST_F(WindowTest, DeleteRemovesTheKey) {
 
 TEST_F(WindowTest, SortedListsEveryKeyWithASeparatorAndDoesNotRedraw) {
   EXPECT_EQ(Sorted(), "Sortiert: ");  // the empty tree
-  for (const char* key : {"5", "3", "8"}) Insert(key);
+  for (const char* key : {"5", "3", "8"})
+    Insert(key);
   Trigger("Integer1");
   EXPECT_EQ(Sorted(), "Sortiert: 3 | 5 | 8 | ");
   EXPECT_TRUE(IsBlank());
@@ -213,7 +216,8 @@ TEST_F(WindowTest, ShortcutsFireOnlyWithoutModifiers) {
 
 TEST_F(WindowTest, MenuHasItsCaptionsAccessKeysAndShortcuts) {
   QStringList bar;
-  for (QAction* action : window->menuBar()->actions()) bar << action->text();
+  for (QAction* action : window->menuBar()->actions())
+    bar << action->text();
   EXPECT_EQ(bar, QStringList({"&Datei", "&Element", "&Ausgabe"}));
 
   auto items = [this](const char* menu) {
@@ -226,9 +230,8 @@ TEST_F(WindowTest, MenuHasItsCaptionsAccessKeysAndShortcuts) {
   };
   EXPECT_EQ(items("MI_Datei"), QStringList({"&Neu", "-", "&Beenden"}));
   EXPECT_EQ(items("MI_Neu"), QStringList({"&Integer", "&String"}));
-  EXPECT_EQ(items("MI_Element"),
-            QStringList({QString::fromUtf8("&Einfügen\tF4"), QString::fromUtf8("&Löschen\tF3"),
-                         "&Suchen\tF5"}));
+  EXPECT_EQ(items("MI_Element"), QStringList({QString::fromUtf8("&Einfügen\tF4"),
+                                              QString::fromUtf8("&Löschen\tF3"), "&Suchen\tF5"}));
   EXPECT_EQ(items("Ausgabe1"), QStringList({"&Sortiert"}));
 }
 
