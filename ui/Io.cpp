@@ -121,7 +121,7 @@ void TF_Baum::Connect(QAction* action, void (TF_Baum::*handler)()) {
           [this, handler] { Guarded([&] { (this->*handler)(); }); });
 }
 
-void TF_Baum::Guarded(const std::function<void()>& handler) {
+void TF_Baum::Guarded(const std::function<void()>& handler) noexcept {
   try {
     handler();
   } catch (const std::exception& error) {

@@ -60,10 +60,11 @@ class TF_Baum final : public QMainWindow {
   using TTreeOperation = std::function<void(std::unique_ptr<TItem> key)>;
 
   void CreateMenu();
-  // Connects a menu action to a handler; an error that escapes the handler ends the command and
-  // is shown in the error box, and never reaches the event loop.
+  // Connects a menu action to a handler, run through Guarded.
   void Connect(QAction* action, void (TF_Baum::*handler)());
-  void Guarded(const std::function<void()>& handler);
+  // Runs a handler; an error that escapes it ends the command and is shown in the error box. No
+  // exception ever reaches Qt's event loop (should the error box itself fail, the program ends).
+  void Guarded(const std::function<void()>& handler) noexcept;
 
   // The course that insert, delete and search share: ask for a key of the current kind, apply
   // the operation to it, and draw the tree anew.
