@@ -28,8 +28,6 @@ void* TPooled::operator new(std::size_t size) {
   return ::operator new(size);
 }
 
-void TPooled::operator delete(void* object, std::size_t size) noexcept {
-  ::operator delete(object, size);
-}
+void TPooled::operator delete(void* object, std::size_t) noexcept { ::operator delete(object); }
 
 #endif
