@@ -8,7 +8,6 @@
 struct TPoint {
   int X = 0;
   int Y = 0;
-  friend bool operator==(const TPoint&, const TPoint&) = default;
 };
 
 class TCanvas {

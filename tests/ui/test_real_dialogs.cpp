@@ -77,9 +77,9 @@ class RealDialogs : public testing::Test {
 
   std::string SortedText() {
     std::string text;
-    for (const auto list = window.Tree()->SortedList(); list && !list->IsAtEnd(); list->Next()) {
-      if (list->IsBeforeFirst()) list->First();
-      text += KeyText(list->GetItem()) + " ";
+    if (const auto list = window.Tree()->SortedList()) {
+      for (list->First(); !list->IsAtEnd(); list->Next())
+        text += KeyText(list->GetItem()) + " ";
     }
     return text;
   }
