@@ -32,9 +32,9 @@ QPainter& TQtCanvas::Painter() {
   if (!FPainter) {
     FPainter.emplace(&FBox.FittedImage());
     FPainter->setFont(FFont);
-    FPainter->setPen(QPen(Qt::black, 1, Qt::SolidLine));
+    FPainter->setPen(FLinePen);
     FPenIsForText = false;
-    FTextColor = FBox.palette().color(QPalette::WindowText);
+    FTextPen = QPen(FBox.palette().color(QPalette::WindowText));
     FBackgroundColor = FBox.BackgroundColor();
     FBox.update();
   }
@@ -43,7 +43,7 @@ QPainter& TQtCanvas::Painter() {
 
 void TQtCanvas::UsePen(bool forText) {
   if (FPenIsForText == forText) return;
-  FPainter->setPen(forText ? QPen(FTextColor) : QPen(Qt::black, 1, Qt::SolidLine));
+  FPainter->setPen(forText ? FTextPen : FLinePen);
   FPenIsForText = forText;
 }
 

@@ -9,6 +9,7 @@
 #include <QFontMetrics>
 #include <QImage>
 #include <QPainter>
+#include <QPen>
 #include <QString>
 #include <QWidget>
 
@@ -52,7 +53,8 @@ class TQtCanvas final : public TCanvas {
   TPoint FPenPos;
   std::optional<QPainter> FPainter;
   bool FPenIsForText = false;
-  QColor FTextColor;
+  QPen FTextPen;
+  QPen FLinePen{Qt::black, 1, Qt::SolidLine};
   QColor FBackgroundColor;
   mutable std::unordered_map<std::string, TMeasuredText> FMeasured;
 };
