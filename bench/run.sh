@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Builds optimised, runs the core, drawing and start-up benchmarks, and prints one table of the
-# ratios. Every ratio compares two things measured in the same run. Takes a quarter of an hour.
+# ratios. Every ratio compares two things measured in the same run. Takes about half an hour.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh
