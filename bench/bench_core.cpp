@@ -15,65 +15,45 @@
 
 namespace {
 
-std::vector<std::int32_t> DistinctIntegers(std::size_t count, std::uint32_t seed) {
+std::int32_t RandomKey(std::mt19937& random, std::int32_t*) {
+  return static_cast<std::int32_t>(random());
+}
+
+std::string RandomKey(std::mt19937& random, std::string*) {
+  std::string key(8, 'a');
+  for (char& c : key)
+    c = static_cast<char>('a' + random() % 26);
+  return key;
+}
+
+// `count` distinct random keys of one kind: 32-bit integers or texts of 8 lower-case letters.
+template <typename Key>
+std::vector<Key> Distinct(std::size_t count, std::uint32_t seed) {
   std::mt19937 random(seed);
-  std::set<std::int32_t> seen;
-  std::vector<std::int32_t> keys;
+  std::set<Key> seen;
+  std::vector<Key> keys;
   keys.reserve(count);
   while (keys.size() < count) {
-    const auto key = static_cast<std::int32_t>(random());
-    if (seen.insert(key).second) keys.push_back(key);
+    Key key = RandomKey(random, static_cast<Key*>(nullptr));
+    if (seen.insert(key).second) keys.push_back(std::move(key));
   }
   return keys;
 }
 
-std::vector<std::string> DistinctTexts(std::size_t count, std::uint32_t seed) {
-  std::mt19937 random(seed);
-  std::set<std::string> seen;
-  std::vector<std::string> keys;
-  keys.reserve(count);
-  while (keys.size() < count) {
-    std::string key(8, 'a');
-    for (char& c : key)
-      c = static_cast<char>('a' + random() % 26);
-    if (seen.insert(key).second) keys.push_back(key);
-  }
-  return keys;
+template <typename Key>
+std::vector<Key> Keys(std::size_t count) {
+  return Distinct<Key>(count, 1);
 }
 
 // Keys with the same distribution as the stored ones, none of them stored.
 template <typename Key>
-std::vector<Key> Absent(const std::vector<Key>& present, std::uint32_t seed);
-
-template <>
-std::vector<std::int32_t> Absent(const std::vector<std::int32_t>& present, std::uint32_t seed) {
-  const std::set<std::int32_t> stored(present.begin(), present.end());
-  std::vector<std::int32_t> keys;
-  for (std::int32_t key : DistinctIntegers(present.size() * 2, seed)) {
-    if (!stored.count(key) && keys.size() < present.size()) keys.push_back(key);
+std::vector<Key> Absent(const std::vector<Key>& present, std::uint32_t seed) {
+  const std::set<Key> stored(present.begin(), present.end());
+  std::vector<Key> keys;
+  for (Key& key : Distinct<Key>(present.size() * 2, seed)) {
+    if (!stored.count(key) && keys.size() < present.size()) keys.push_back(std::move(key));
   }
   return keys;
-}
-
-template <>
-std::vector<std::string> Absent(const std::vector<std::string>& present, std::uint32_t seed) {
-  const std::set<std::string> stored(present.begin(), present.end());
-  std::vector<std::string> keys;
-  for (const std::string& key : DistinctTexts(present.size() * 2, seed)) {
-    if (!stored.count(key) && keys.size() < present.size()) keys.push_back(key);
-  }
-  return keys;
-}
-
-template <typename Key>
-std::vector<Key> Keys(std::size_t count);
-template <>
-std::vector<std::int32_t> Keys(std::size_t count) {
-  return DistinctIntegers(count, 1);
-}
-template <>
-std::vector<std::string> Keys(std::size_t count) {
-  return DistinctTexts(count, 1);
 }
 
 std::unique_ptr<TItem> MakeKey(std::int32_t value) {

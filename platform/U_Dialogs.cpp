@@ -44,7 +44,6 @@ void ShowBox(QMessageBox::Icon icon, const std::string& text) {
 bool InputQuery(const QString& caption, const QString& prompt, std::string& value) {
   QDialog dialog(QApplication::activeWindow());
   dialog.setWindowTitle(caption);
-  dialog.setObjectName(QStringLiteral("InputQuery"));
 
   auto* label = new QLabel(prompt, &dialog);
   label->setTextFormat(Qt::PlainText);
