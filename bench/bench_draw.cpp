@@ -55,7 +55,8 @@ class TRecorder final : public TPaintBox, private TCanvas {
 
   int Width() const override { return kWidth; }
   int Height() const override { return kHeight; }
-  TCanvas& Canvas() override { return *this; }
+  void Draw(const TDrawing& drawing) override { drawing(*this); }
+  const TCanvas& Canvas() const override { return *this; }
   void Refresh() override { Calls.clear(); }
 
   std::vector<TCall> Calls;
@@ -73,23 +74,20 @@ class TRecorder final : public TPaintBox, private TCanvas {
   int TextHeight(const std::string&) const override { return FMetrics.height(); }
   void MoveTo(int x, int y) override { FPen = {x, y}; }
   void LineTo(int x, int y) override {
-    Calls.push_back(TLineCall{QPoint(FPen.X, FPen.Y), QPoint(x, y)});
+    Calls.push_back(TLineCall{FPen, QPoint(x, y)});
     FPen = {x, y};
   }
-  TPoint PenPos() const override { return FPen; }
 
   QFontMetrics FMetrics;
-  TPoint FPen;
+  QPoint FPen;
 };
 
 void DrawTreeOnPaintBox(benchmark::State& state) {
   const auto tree = RandomTree(static_cast<std::size_t>(state.range(0)));
   TQtPaintBox box;
   box.resize(kWidth, kHeight);
-  for (auto _ : state) {
-    DrawTree(tree->GetRoot(), box);
-    box.Picture();  // ends the painter: the picture is complete
-  }
+  for (auto _ : state)
+    DrawTree(tree->GetRoot(), box);  // the painter has ended when it returns
 }
 
 void ReplayOnQPainter(benchmark::State& state) {
@@ -104,15 +102,13 @@ void ReplayOnQPainter(benchmark::State& state) {
     image.fill(background);
     QPainter painter(&image);
     painter.setFont(box.font());
-    const QPen linePen(Qt::black, 1, Qt::SolidLine);
+    painter.setPen(QPen(text, 1, Qt::SolidLine));  // texts and lines share the pen
     for (const TCall& call : recorder.Calls) {
       if (const auto* line = std::get_if<TLineCall>(&call)) {
-        painter.setPen(linePen);
         painter.drawLine(line->from, line->to);
       } else {
         const auto& out = std::get<TTextCall>(call);
         painter.fillRect(out.box, background);
-        painter.setPen(text);
         painter.drawText(out.baseline, out.text);
       }
     }

@@ -28,8 +28,13 @@ class TBinTree : public TPooled {
 
   static bool IsEmpty(const TBinTree* node) { return node == nullptr; }
   static const TObject* GetItem(const TBinTree* node) { return node ? node->FItem.get() : nullptr; }
-  static TBinTree* GetLeft(const TBinTree* node) { return node ? node->FLeft.get() : nullptr; }
-  static TBinTree* GetRight(const TBinTree* node) { return node ? node->FRight.get() : nullptr; }
+  // Reading gives read-only children: only the owner of a node can change its links.
+  static const TBinTree* GetLeft(const TBinTree* node) {
+    return node ? node->FLeft.get() : nullptr;
+  }
+  static const TBinTree* GetRight(const TBinTree* node) {
+    return node ? node->FRight.get() : nullptr;
+  }
 
   // Store a subtree in a link. On a null node there is no link to store it in, and the subtree
   // is released.

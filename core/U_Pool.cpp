@@ -1,5 +1,6 @@
 #include "U_Pool.h"
 
+#include <cstddef>
 #include <memory_resource>
 #include <new>
 
@@ -7,9 +8,14 @@
 
 namespace {
 
+// The pool is never destroyed: a tree or key held by a static object may be released after every
+// other static is gone, and its memory must still belong to a live pool then. What the pool
+// holds at exit goes back to the system with the process.
 std::pmr::memory_resource& Pool() {
-  static std::pmr::synchronized_pool_resource pool;
-  return pool;
+  using TPool = std::pmr::synchronized_pool_resource;
+  alignas(TPool) static std::byte storage[sizeof(TPool)];
+  static TPool* const pool = ::new (storage) TPool;
+  return *pool;
 }
 
 }  // namespace
@@ -28,6 +34,8 @@ void* TPooled::operator new(std::size_t size) {
   return ::operator new(size);
 }
 
-void TPooled::operator delete(void* object, std::size_t) noexcept { ::operator delete(object); }
+void TPooled::operator delete(void* object, std::size_t) noexcept {
+  ::operator delete(object);
+}
 
 #endif

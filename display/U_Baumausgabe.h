@@ -1,6 +1,8 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
+#include <vector>
 
 #include "U_BinTree.h"
 #include "U_Canvas.h"
@@ -15,10 +17,24 @@ void DrawTree(const TBinTree* tree, TPaintBox& paintBox);
 // The number of levels: 0 for the empty tree, 1 for a single node.
 std::int32_t TreeHeight(const TBinTree* tree);
 
-// Draws the subtree under `node` with its key centred at x on row `level` (the root is on level
-// 0), in pre-order. The pen must stand at the foot of the parent's key.
-void DrawSubtree(const TBinTree* node, TPaintBox& paintBox, std::int32_t x, std::int32_t level,
-                 std::int32_t levelHeight);
-
 // base to the power exponent; 1 for an exponent of 0 or less. The result must fit in 32 bits.
 std::int32_t Power(std::int32_t base, std::int32_t exponent);
+
+// One key as DrawTree places it: the box its text covers and its links to the other drawn keys.
+struct TDrawnKey {
+  const TBinTree* node = nullptr;
+  std::string text;
+  int x = 0;  // the text box's top-left corner
+  int y = 0;
+  int width = 0;
+  int height = 0;
+  std::int32_t level = 0;  // 0 for the root
+  // Indexes into the layout; -1 where there is none.
+  int parent = -1;
+  int leftChild = -1;
+  int rightChild = -1;
+};
+
+// Where DrawTree puts every key of the tree on this paint box, in the order it draws them
+// (pre-order, so the root comes first). Empty for the empty tree.
+std::vector<TDrawnKey> LayoutTree(const TBinTree* tree, const TPaintBox& paintBox);

@@ -1,14 +1,10 @@
 #pragma once
 
+#include <functional>
 #include <string>
 
 // The drawing surface the tree drawing is written against. Texts are Windows-1252 bytes;
 // coordinates are pixels from the top-left corner, x to the right, y downwards.
-
-struct TPoint {
-  int X = 0;
-  int Y = 0;
-};
 
 class TCanvas {
  public:
@@ -23,16 +19,21 @@ class TCanvas {
   virtual void MoveTo(int X, int Y) = 0;
   // Draws a line from the pen position to (X, Y), which becomes the pen position.
   virtual void LineTo(int X, int Y) = 0;
-  virtual TPoint PenPos() const = 0;
 };
 
 class TPaintBox {
  public:
+  using TDrawing = std::function<void(TCanvas& canvas)>;
+
   virtual ~TPaintBox() = default;
 
   virtual int Width() const = 0;
   virtual int Height() const = 0;
-  virtual TCanvas& Canvas() = 0;
+  // Runs one drawing on the box's canvas, which is ready for the whole of the call; the box shows
+  // the result once the drawing has returned.
+  virtual void Draw(const TDrawing& drawing) = 0;
+  // The canvas for measuring texts outside a drawing.
+  virtual const TCanvas& Canvas() const = 0;
   // Erases the whole box to the background colour.
   virtual void Refresh() = 0;
 };

@@ -5,9 +5,12 @@
 #include <ostream>
 #include <string>
 
+#include "TestSupport.h"
 #include "TreeTestSupport.h"
 
 namespace {
+
+using test_support::PrintTo;
 
 enum class Order { Less, Equal, Greater };
 
@@ -17,18 +20,6 @@ struct ComparisonCase {
   std::shared_ptr<TItem> right;
   Order expected;  // of left against right
 };
-
-// Names the case in test listings instead of dumping its bytes.
-void PrintTo(const ComparisonCase& c, std::ostream* out) {
-  *out << c.name;
-}
-
-std::shared_ptr<TItem> I(std::int32_t v) {
-  return std::make_shared<TIntegerObjekt>(v);
-}
-std::shared_ptr<TItem> S(std::string t) {
-  return std::make_shared<TStringObjekt>(std::move(t));
-}
 
 class Comparison : public testing::TestWithParam<ComparisonCase> {};
 
@@ -47,31 +38,30 @@ TEST_P(Comparison, OrdersBothWaysRound) {
 }
 
 const ComparisonCase kCases[] = {
-    {"SignedNegativeBeforePositive", I(-5), I(3), Order::Less},
-    {"MinBeforeEverything", I(INT32_MIN), I(INT32_MIN + 1), Order::Less},
-    {"MinBeforeMax", I(INT32_MIN), I(INT32_MAX), Order::Less},
-    {"MaxAfterEverything", I(INT32_MAX), I(INT32_MAX - 1), Order::Greater},
-    {"SameValueEqual", I(42), I(42), Order::Equal},
-    {"ZeroAfterMinusOne", I(0), I(-1), Order::Greater},
-    {"EmptyTextEqualsEmpty", S(""), S(""), Order::Equal},
-    {"EmptyTextBeforeA", S(""), S("a"), Order::Less},
-    {"PrefixBeforeLonger", S("ab"), S("abc"), Order::Less},
-    {"UpperBeforeLower", S("Z"), S("a"), Order::Less},
-    {"CaseMatters", S("ABC"), S("abc"), Order::Less},
-    {"DigitsAsCharacters", S("10"), S("9"), Order::Less},
-    {"BlankBeforeLetters", S("a b"), S("ab"), Order::Less},
-    {"AsciiBeforeUmlaut", S("z"), S("\xC4"), Order::Less},        // z < Ä
-    {"SharpSBeforeUmlaut", S("\xDF"), S("\xE4"), Order::Less},    // ß < ä
-    {"HighBytesAreUnsigned", S("\x7F"), S("\x80"), Order::Less},  // not signed char
-    {"NulIsACharacter", S(std::string("a\0b", 3)), S("a"), Order::Greater},
-    {"NulBeforeEverything", S(std::string("\0", 1)), S("\x01"), Order::Less},
-    {"EqualBytesEqual", S("Baum"), S("Baum"), Order::Equal},
-    {"IntegerBeforeText", I(INT32_MAX), S(""), Order::Less},
-    {"IntegerNeverEqualsItsDigits", I(7), S("7"), Order::Less},
+    {"SignedNegativeBeforePositive", Int(-5), Int(3), Order::Less},
+    {"MinBeforeEverything", Int(INT32_MIN), Int(INT32_MIN + 1), Order::Less},
+    {"MinBeforeMax", Int(INT32_MIN), Int(INT32_MAX), Order::Less},
+    {"MaxAfterEverything", Int(INT32_MAX), Int(INT32_MAX - 1), Order::Greater},
+    {"SameValueEqual", Int(42), Int(42), Order::Equal},
+    {"ZeroAfterMinusOne", Int(0), Int(-1), Order::Greater},
+    {"EmptyTextEqualsEmpty", Str(""), Str(""), Order::Equal},
+    {"EmptyTextBeforeA", Str(""), Str("a"), Order::Less},
+    {"PrefixBeforeLonger", Str("ab"), Str("abc"), Order::Less},
+    {"UpperBeforeLower", Str("Z"), Str("a"), Order::Less},
+    {"CaseMatters", Str("ABC"), Str("abc"), Order::Less},
+    {"DigitsAsCharacters", Str("10"), Str("9"), Order::Less},
+    {"BlankBeforeLetters", Str("a b"), Str("ab"), Order::Less},
+    {"AsciiBeforeUmlaut", Str("z"), Str("\xC4"), Order::Less},        // z < Ä
+    {"SharpSBeforeUmlaut", Str("\xDF"), Str("\xE4"), Order::Less},    // ß < ä
+    {"HighBytesAreUnsigned", Str("\x7F"), Str("\x80"), Order::Less},  // not signed char
+    {"NulIsACharacter", Str(std::string("a\0b", 3)), Str("a"), Order::Greater},
+    {"NulBeforeEverything", Str(std::string("\0", 1)), Str("\x01"), Order::Less},
+    {"EqualBytesEqual", Str("Baum"), Str("Baum"), Order::Equal},
+    {"IntegerBeforeText", Int(INT32_MAX), Str(""), Order::Less},
+    {"IntegerNeverEqualsItsDigits", Int(7), Str("7"), Order::Less},
 };
 
-INSTANTIATE_TEST_SUITE_P(Keys, Comparison, testing::ValuesIn(kCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Keys, Comparison, testing::ValuesIn(kCases), test_support::CaseName());
 
 TEST(Keys, GiveBackExactlyWhatTheyWereBuiltFrom) {
   EXPECT_EQ(TIntegerObjekt(INT32_MIN).GetValue(), INT32_MIN);
@@ -83,10 +73,10 @@ TEST(Keys, GiveBackExactlyWhatTheyWereBuiltFrom) {
 
 TEST(Keys, KeyTextByClass) {
   int released = 0;
-  EXPECT_EQ(KeyText(I(-7).get()), "-7");
-  EXPECT_EQ(KeyText(I(250).get()), "250");
-  EXPECT_EQ(KeyText(I(INT32_MIN).get()), "-2147483648");
-  EXPECT_EQ(KeyText(S(" a ").get()), " a ");
+  EXPECT_EQ(KeyText(Int(-7).get()), "-7");
+  EXPECT_EQ(KeyText(Int(250).get()), "250");
+  EXPECT_EQ(KeyText(Int(INT32_MIN).get()), "-2147483648");
+  EXPECT_EQ(KeyText(Str(" a ").get()), " a ");
   {
     TCountedInteger derived(12, released);  // a derived class counts as its base
     EXPECT_EQ(KeyText(&derived), "12");

@@ -3,9 +3,12 @@
 #include <ostream>
 #include <string>
 
+#include "TestSupport.h"
 #include "TreeTestSupport.h"
 
 namespace {
+
+using test_support::PrintTo;
 
 const TStringObjekt kA("a"), kB("b"), kC("c"), kX("x");
 
@@ -79,11 +82,6 @@ struct CursorCase {
   const char* expected;
 };
 
-// Names the case in test listings instead of dumping its bytes.
-void PrintTo(const CursorCase& c, std::ostream* out) {
-  *out << c.name;
-}
-
 class Cursor : public testing::TestWithParam<CursorCase> {};
 
 TEST_P(Cursor, MovesAsTheTableSays) {
@@ -145,7 +143,7 @@ const CursorCase kCursorCases[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(LinList, Cursor, testing::ValuesIn(kCursorCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         test_support::CaseName());
 
 TEST(LinList, NewListStandsBeforeFirst) {
   TLinList list;

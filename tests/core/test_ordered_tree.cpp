@@ -5,9 +5,12 @@
 #include <string>
 #include <vector>
 
+#include "TestSupport.h"
 #include "TreeTestSupport.h"
 
 namespace {
+
+using test_support::PrintTo;
 
 // T: 50 at the root, 30 and 70 below it, 20, 40, 60 and 80 the leaves.
 class OrderedTreeT : public testing::Test {
@@ -96,11 +99,6 @@ struct DeleteCase {
   const char* shape;
 };
 
-// Names the case in test listings instead of dumping its bytes.
-void PrintTo(const DeleteCase& c, std::ostream* out) {
-  *out << c.name;
-}
-
 class Deletion : public testing::TestWithParam<DeleteCase> {};
 
 TEST_P(Deletion, LeavesExactlyThisShapeAndReleasesOneKey) {
@@ -134,7 +132,7 @@ const DeleteCase kDeleteCases[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(OrderedTree, Deletion, testing::ValuesIn(kDeleteCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         test_support::CaseName());
 
 TEST_F(OrderedTreeT, DeletingTheRootMovesThePredecessorNode) {
   const TBinTree* node40 = NodeOf(40);

@@ -23,9 +23,9 @@ Key KeyValue(const TItem* item) {
 template <typename Key>
 std::unique_ptr<TItem> MakeKey(const Key& value) {
   if constexpr (std::is_same_v<Key, std::string>) {
-    return std::make_unique<TStringObjekt>(value);
+    return Str(value);
   } else {
-    return std::make_unique<TIntegerObjekt>(value);
+    return Int(value);
   }
 }
 

@@ -13,7 +13,11 @@ class TRecordingPaintBox final : public TPaintBox, private TCanvas {
 
   int Width() const override { return FWidth; }
   int Height() const override { return FHeight; }
-  TCanvas& Canvas() override { return *this; }
+  void Draw(const TDrawing& drawing) override {
+    Log.push_back("Draw");
+    drawing(*this);
+  }
+  const TCanvas& Canvas() const override { return *this; }
   void Refresh() override { Log.push_back("Refresh"); }
 
   mutable std::vector<std::string> Log;
@@ -39,16 +43,18 @@ class TRecordingPaintBox final : public TPaintBox, private TCanvas {
   }
   void MoveTo(int x, int y) override {
     Log.push_back("MoveTo " + At(x, y));
-    FPen = {x, y};
+    FPenX = x;
+    FPenY = y;
   }
   void LineTo(int x, int y) override {
     Log.push_back("LineTo " + At(x, y));
-    Lines.push_back(At(FPen.X, FPen.Y) + "-" + At(x, y));
-    FPen = {x, y};
+    Lines.push_back(At(FPenX, FPenY) + "-" + At(x, y));
+    FPenX = x;
+    FPenY = y;
   }
-  TPoint PenPos() const override { return FPen; }
 
   int FWidth;
   int FHeight;
-  TPoint FPen;
+  int FPenX = 0;
+  int FPenY = 0;
 };

@@ -6,11 +6,14 @@
 #include <vector>
 
 #include "RecordingPaintBox.h"
+#include "TestSupport.h"
 #include "U_Baumausgabe.h"
 #include "U_Items.h"
 #include "U_OrderedTree.h"
 
 namespace {
+
+using test_support::PrintTo;
 
 using Strings = std::vector<std::string>;
 
@@ -40,15 +43,42 @@ TEST(DrawTree, WorkedExampleCallByCall) {
   TRecordingPaintBox box(800, 600);
   DrawTree(tree->GetRoot(), box);
   const Strings expected = {
-      "Refresh",           "TextWidth 50",       "TextOut 393,0 50",   "TextHeight 50",
-      "MoveTo 400,16",     "LineTo 200,200",     "TextWidth 30",       "TextOut 193,200 30",
-      "TextHeight 30",     "MoveTo 200,216",     "LineTo 100,400",     "TextWidth 20",
-      "TextOut 93,400 20", "TextHeight 20",      "MoveTo 100,416",     "TextHeight 20",
-      "MoveTo 100,416",    "TextHeight 30",      "MoveTo 200,216",     "LineTo 300,400",
-      "TextWidth 40",      "TextOut 293,400 40", "TextHeight 40",      "MoveTo 300,416",
-      "TextHeight 40",     "MoveTo 300,416",     "TextHeight 50",      "MoveTo 400,16",
-      "LineTo 600,200",    "TextWidth 70",       "TextOut 593,200 70", "TextHeight 70",
-      "MoveTo 600,216",    "TextHeight 70",      "MoveTo 600,216",
+      "Refresh",
+      "Draw",
+      "TextWidth 50",
+      "TextOut 393,0 50",
+      "TextHeight 50",
+      "MoveTo 400,16",
+      "LineTo 200,200",
+      "TextWidth 30",
+      "TextOut 193,200 30",
+      "TextHeight 30",
+      "MoveTo 200,216",
+      "LineTo 100,400",
+      "TextWidth 20",
+      "TextOut 93,400 20",
+      "TextHeight 20",
+      "MoveTo 100,416",
+      "TextHeight 20",
+      "MoveTo 100,416",
+      "TextHeight 30",
+      "MoveTo 200,216",
+      "LineTo 300,400",
+      "TextWidth 40",
+      "TextOut 293,400 40",
+      "TextHeight 40",
+      "MoveTo 300,416",
+      "TextHeight 40",
+      "MoveTo 300,416",
+      "TextHeight 50",
+      "MoveTo 400,16",
+      "LineTo 600,200",
+      "TextWidth 70",
+      "TextOut 593,200 70",
+      "TextHeight 70",
+      "MoveTo 600,216",
+      "TextHeight 70",
+      "MoveTo 600,216",
   };
   EXPECT_EQ(box.Log, expected);
   EXPECT_EQ(box.Lines,
@@ -63,11 +93,6 @@ struct LayoutCase {
   Strings texts;
   Strings lines;
 };
-
-// Names the case in test listings instead of dumping its bytes.
-void PrintTo(const LayoutCase& c, std::ostream* out) {
-  *out << c.name;
-}
 
 class Layout : public testing::TestWithParam<LayoutCase> {};
 
@@ -110,7 +135,7 @@ const LayoutCase kLayoutCases[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(DrawTree, Layout, testing::ValuesIn(kLayoutCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         test_support::CaseName());
 
 TEST(DrawTree, EmptyTreeOnlyErases) {
   TRecordingPaintBox box(800, 600);
@@ -152,6 +177,46 @@ TEST(DrawTree, DeepChainDrawsWithoutOverflow) {
   // Spreads 480, 240, ..., 3, 1 and then 0 put every key from level 9 on at x = 1916.
   EXPECT_EQ(box.Texts[40], "41@1909,0");
   EXPECT_EQ(box.Texts.back(), "10000@1899,0");
+}
+
+// The layout names every key where the drawing put it, in the drawing's order, with its links.
+TEST(LayoutTree, MatchesTheDrawingKeyByKey) {
+  const auto tree = TreeOf({50, 30, 70, 20, 40});
+  TRecordingPaintBox box(800, 600);
+  DrawTree(tree->GetRoot(), box);
+  const std::vector<TDrawnKey> layout = LayoutTree(tree->GetRoot(), box);
+  Strings placed;
+  for (const TDrawnKey& key : layout) {
+    placed.push_back(key.text + "@" + std::to_string(key.x) + "," + std::to_string(key.y));
+    EXPECT_EQ(key.width, 14);
+    EXPECT_EQ(key.height, 16);
+  }
+  EXPECT_EQ(placed, box.Texts);
+
+  struct Links {
+    std::int32_t level;
+    int parent, left, right;
+    bool operator==(const Links&) const = default;
+  };
+  std::vector<Links> links;
+  for (const TDrawnKey& key : layout)
+    links.push_back({key.level, key.parent, key.leftChild, key.rightChild});
+  // Pre-order: 50, 30, 20, 40, 70.
+  const std::vector<Links> expected = {
+      {0, -1, 1, 4}, {1, 0, 2, 3}, {2, 1, -1, -1}, {2, 1, -1, -1}, {1, 0, -1, -1}};
+  EXPECT_TRUE(links == expected);
+  EXPECT_EQ(layout[0].node, tree->GetRoot());
+}
+
+TEST(LayoutTree, EmptyTreeAndDeepChain) {
+  TRecordingPaintBox box(1920, 1080);
+  EXPECT_TRUE(LayoutTree(nullptr, box).empty());
+  const std::unique_ptr<TBinTree> chain = Chain(10000);
+  DrawTree(chain.get(), box);
+  const std::vector<TDrawnKey> layout = LayoutTree(chain.get(), box);
+  ASSERT_EQ(layout.size(), 10000u);
+  EXPECT_EQ(layout.back().text + "@" + std::to_string(layout.back().x) + ",0", box.Texts.back());
+  EXPECT_EQ(layout.back().parent, 9998);
 }
 
 TEST(TreeHeight, CountsLevels) {

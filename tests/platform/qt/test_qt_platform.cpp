@@ -1,11 +1,9 @@
 #include <gtest/gtest.h>
 
-#include <set>
 #include <string>
 
 #include "U_Dialogs.h"
 #include "U_Menus.h"
-#include "U_Random.h"
 #include "U_Win1252.h"
 
 namespace {
@@ -59,20 +57,6 @@ TEST(ExceptionMessage, EndsAsASentence) {
   EXPECT_EQ(ExceptionMessage("Halt!"), "Halt!");  // '!' comes before '.'
   EXPECT_EQ(ExceptionMessage("a/"), "a/.");       // '/' comes after it
   EXPECT_EQ(ExceptionMessage("\xE4"), "\xE4.");
-}
-
-TEST(Random, StaysInRangeAndReachesEveryValue) {
-  Randomize();
-  std::set<std::int32_t> seen;
-  for (int i = 0; i < 2000; ++i) {
-    const std::int32_t value = Random(26);
-    ASSERT_GE(value, 0);
-    ASSERT_LT(value, 26);
-    seen.insert(value);
-  }
-  EXPECT_EQ(seen.size(), 26u);
-  EXPECT_EQ(Random(1), 0);
-  EXPECT_EQ(Random(0), 0);
 }
 
 }  // namespace

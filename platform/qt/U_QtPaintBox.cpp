@@ -1,0 +1,148 @@
+#include "U_QtPaintBox.h"
+
+#include <QPaintEvent>
+#include <QPainter>
+#include <QResizeEvent>
+
+#include "U_Win1252.h"
+
+namespace {
+
+QFont TreeFont() {
+  QFont font(QStringLiteral("Arial"));
+  font.setPixelSize(13);
+  return font;
+}
+
+// Enough for every key of any tree a class will look at; beyond it the cache starts afresh.
+constexpr std::size_t kMaxMeasuredTexts = 1 << 16;
+
+// The focus frame stands this far outside the key's text box, so it never covers the text.
+constexpr int kFocusFrameGap = 2;
+constexpr int kFocusFrameWidth = 2;
+
+}  // namespace
+
+TQtCanvas::TQtCanvas() : FFont(TreeFont()), FMetrics(FFont) {}
+
+const TQtCanvas::TMeasuredText& TQtCanvas::Measure(const std::string& text) const {
+  if (const auto found = FMeasured.find(text); found != FMeasured.end()) return found->second;
+  if (FMeasured.size() >= kMaxMeasuredTexts) FMeasured.clear();
+  QString characters = FromWin1252(text);
+  const int width = FMetrics.horizontalAdvance(characters);
+  return FMeasured.emplace(text, TMeasuredText{std::move(characters), width}).first->second;
+}
+
+void TQtCanvas::Begin(QPainter& painter, const QPalette& palette, const QColor& background) {
+  FPainter = &painter;
+  FBackground = background;
+  painter.setFont(FFont);
+  painter.setPen(QPen(palette.color(QPalette::WindowText), 1, Qt::SolidLine));
+}
+
+void TQtCanvas::End() {
+  FPainter = nullptr;
+}
+
+void TQtCanvas::TextOut(int X, int Y, const std::string& text) {
+  if (!FPainter) return;
+  const TMeasuredText& measured = Measure(text);
+  // The opaque box hides whatever was drawn there before.
+  FPainter->fillRect(QRect(X, Y, measured.width, FMetrics.height()), FBackground);
+  FPainter->drawText(QPoint(X, Y + FMetrics.ascent()), measured.characters);
+}
+
+void TQtCanvas::MoveTo(int X, int Y) {
+  FPenPos = {X, Y};
+}
+
+void TQtCanvas::LineTo(int X, int Y) {
+  if (FPainter) FPainter->drawLine(FPenPos, QPoint(X, Y));
+  FPenPos = {X, Y};
+}
+
+TQtPaintBox::TQtPaintBox(QWidget* parent) : QWidget(parent) {
+  setFont(FCanvas.Font());
+  setAttribute(Qt::WA_OpaquePaintEvent);  // every pixel is painted, from the image or plain
+}
+
+QSize TQtPaintBox::PixelSize() const {
+  return size() * devicePixelRatioF();
+}
+
+QImage& TQtPaintBox::FittedImage() {
+  const qreal ratio = devicePixelRatioF();
+  if (FImage.size() != PixelSize() || FImage.devicePixelRatio() != ratio) {
+    FImage = QImage(PixelSize(), QImage::Format_RGB32);
+    FImage.setDevicePixelRatio(ratio);
+    FImage.fill(BackgroundColor());
+  }
+  return FImage;
+}
+
+void TQtPaintBox::Draw(const TDrawing& drawing) {
+  {
+    QPainter painter(&FittedImage());
+    FCanvas.Begin(painter, palette(), BackgroundColor());
+    // Ends the canvas's use of the painter however the drawing leaves.
+    struct TEnd {
+      TQtCanvas& canvas;
+      ~TEnd() { canvas.End(); }
+    } end{FCanvas};
+    drawing(FCanvas);
+  }
+  update();
+}
+
+void TQtPaintBox::Refresh() {
+  // Without an image the box shows its background already.
+  if (!FImage.isNull()) FImage.fill(BackgroundColor());
+  update();
+}
+
+QImage TQtPaintBox::Picture() const {
+  if (!FImage.isNull() && FImage.size() == PixelSize()) return FImage;
+  QImage blank(PixelSize(), QImage::Format_RGB32);
+  blank.setDevicePixelRatio(devicePixelRatioF());
+  blank.fill(BackgroundColor());
+  return blank;
+}
+
+void TQtPaintBox::SetFocusFrame(std::optional<QRect> area) {
+  if (area == FFocusFrame) return;
+  FFocusFrame = area;
+  update();
+}
+
+void TQtPaintBox::paintEvent(QPaintEvent* event) {
+  QPainter painter(this);
+  const QRect area = event->rect();
+  if (FImage.isNull() || FImage.size() != PixelSize()) {
+    painter.fillRect(area, BackgroundColor());
+  } else {
+    const qreal ratio = FImage.devicePixelRatio();
+    painter.drawImage(area, FImage, QRectF(area.topLeft() * ratio, area.size() * ratio));
+  }
+  if (FFocusFrame && hasFocus()) {
+    painter.setPen(QPen(palette().color(QPalette::Highlight), kFocusFrameWidth));
+    painter.setBrush(Qt::NoBrush);
+    const int outset = kFocusFrameGap + kFocusFrameWidth / 2;
+    painter.drawRect(FFocusFrame->adjusted(-outset, -outset, outset - 1, outset - 1));
+  }
+}
+
+void TQtPaintBox::resizeEvent(QResizeEvent* event) {
+  QWidget::resizeEvent(event);
+  FImage = QImage();  // the old picture no longer fits; the owner draws anew
+  emit Resized();
+}
+
+void TQtPaintBox::focusInEvent(QFocusEvent* event) {
+  QWidget::focusInEvent(event);
+  if (FFocusFrame) update();
+}
+
+void TQtPaintBox::focusOutEvent(QFocusEvent* event) {
+  QWidget::focusOutEvent(event);
+  if (FFocusFrame) update();
+}

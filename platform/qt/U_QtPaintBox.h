@@ -1,0 +1,102 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <unordered_map>
+
+#include <QColor>
+#include <QFont>
+#include <QFontMetrics>
+#include <QImage>
+#include <QPen>
+#include <QRect>
+#include <QString>
+#include <QWidget>
+
+#include "U_Canvas.h"
+
+class QPainter;
+
+// The canvas of a TQtPaintBox. It measures at any time; it paints only during a drawing, through
+// the painter that the box opens for it.
+class TQtCanvas final : public TCanvas {
+ public:
+  TQtCanvas();
+
+  void TextOut(int X, int Y, const std::string& text) override;
+  int TextWidth(const std::string& text) const override { return Measure(text).width; }
+  int TextHeight(const std::string&) const override { return FMetrics.height(); }
+  void MoveTo(int X, int Y) override;
+  void LineTo(int X, int Y) override;
+
+  const QFont& Font() const { return FFont; }
+
+  // Paints through `painter` until End: texts in the palette's window-text colour on boxes of
+  // `background`, lines in the window-text colour too, so they show in any colour scheme.
+  void Begin(QPainter& painter, const QPalette& palette, const QColor& background);
+  void End();
+
+ private:
+  struct TMeasuredText {
+    QString characters;
+    int width;
+  };
+
+  // The characters and width of a text. The tree is drawn anew after every command with mostly
+  // the same keys, so each text is converted and measured once, not on every drawing.
+  const TMeasuredText& Measure(const std::string& text) const;
+
+  QFont FFont;
+  QFontMetrics FMetrics;
+  QPainter* FPainter = nullptr;
+  QColor FBackground;
+  QPoint FPenPos;
+  mutable std::unordered_map<std::string, TMeasuredText> FMeasured;
+};
+
+// A paint box that keeps its picture: a drawing paints into an image of the widget's size, and
+// painting the widget only copies that image. So a dialog closed over it, or the window uncovered
+// or restored, shows the last picture again. Until the first drawing, and after a change of size,
+// there is no image and the box shows its background; Resized tells the owner so it can draw
+// anew.
+//
+// Over the picture, never into it, the box can show a focus frame around one rectangle while it
+// has the keyboard focus.
+class TQtPaintBox final : public QWidget, public TPaintBox {
+  Q_OBJECT
+
+ public:
+  explicit TQtPaintBox(QWidget* parent = nullptr);
+
+  int Width() const override { return width(); }
+  int Height() const override { return height(); }
+  void Draw(const TDrawing& drawing) override;
+  const TCanvas& Canvas() const override { return FCanvas; }
+  void Refresh() override;
+
+  QColor BackgroundColor() const { return palette().color(QPalette::Button); }
+  // The current picture, complete, at the device's pixel ratio.
+  QImage Picture() const;
+
+  // The rectangle the focus frame surrounds; none hides the frame.
+  void SetFocusFrame(std::optional<QRect> area);
+  std::optional<QRect> FocusFrame() const { return FFocusFrame; }
+
+ signals:
+  void Resized();
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
+  void focusInEvent(QFocusEvent* event) override;
+  void focusOutEvent(QFocusEvent* event) override;
+
+ private:
+  QSize PixelSize() const;
+  // The image to draw into, made blank when there is none of the widget's size yet.
+  QImage& FittedImage();
+
+  QImage FImage;
+  TQtCanvas FCanvas;
+  std::optional<QRect> FFocusFrame;
+};
