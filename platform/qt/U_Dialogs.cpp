@@ -1,5 +1,7 @@
 #include "U_Dialogs.h"
 
+#include <algorithm>
+
 #include <QApplication>
 #include <QDialog>
 #include <QDialogButtonBox>
@@ -17,13 +19,21 @@ namespace {
 
 constexpr int kMaxInputLength = 255;
 
-// Refuses any character that the key's text could not hold, so nothing typed or pasted is
-// silently replaced.
+// Brings the input to the composed form first, so an accent typed or pasted as a combining mark
+// ("e" and U+0301) becomes the one character the user sees ("é"); then refuses any character
+// that the key's text could not hold, so nothing typed or pasted is silently replaced.
 class TWin1252Validator final : public QValidator {
  public:
   using QValidator::QValidator;
 
-  State validate(QString& input, int&) const override {
+  State validate(QString& input, int& position) const override {
+    QString composed = input.normalized(QString::NormalizationForm_C);
+    if (composed != input) {
+      // Composing only shortens the text; the cursor keeps its distance from the end.
+      position = std::clamp(position - static_cast<int>(input.size() - composed.size()), 0,
+                            static_cast<int>(composed.size()));
+      input = std::move(composed);
+    }
     for (QChar character : input) {
       if (!IsWin1252(character)) return Invalid;
     }

@@ -61,11 +61,13 @@ class WindowTest : public testing::Test {
 
   QAction* Action(const char* name) {
     auto* action = window->findChild<QAction*>(QString::fromLatin1(name));
-    EXPECT_NE(action, nullptr) << name;
+    if (!action) ADD_FAILURE() << "no action " << name;
     return action;
   }
   // Runs a command as the menu does, through the window's error boundary.
-  void Trigger(const char* name) { Action(name)->trigger(); }
+  void Trigger(const char* name) {
+    if (QAction* action = Action(name)) action->trigger();
+  }
   void Command(const char* name, Answer answer) {
     answers.push_back(std::move(answer));
     Trigger(name);

@@ -18,22 +18,14 @@
 
 #include "Io.h"
 #include "U_Dialogs.h"
+#include "ModalAnswer.h"
+#include "TestSupport.h"
 #include "U_Items.h"
+#include "U_QtPaintBox.h"
 
 namespace {
 
-// Waits, inside the modal loop that the command opens, for a new modal widget, and then lets
-// `answer` look at it and close it.
-void WhenModal(std::function<void(QWidget*)> answer, QWidget* previous = nullptr) {
-  QTimer::singleShot(10, [answer = std::move(answer), previous] {
-    QWidget* modal = QApplication::activeModalWidget();
-    if (!modal || modal == previous) {
-      WhenModal(answer, previous);
-      return;
-    }
-    answer(modal);
-  });
-}
+using test_support::PrintTo;
 
 // Types character by character, as a keyboard with these characters would; QTest::keyClicks
 // knows only ASCII.
@@ -60,12 +52,17 @@ class RealDialogs : public testing::Test {
   }
 
   void Trigger(const char* name) {
-    window.findChild<QAction*>(QString::fromLatin1(name))->trigger();
+    auto* action = window.findChild<QAction*>(QString::fromLatin1(name));
+    if (!action) {
+      ADD_FAILURE() << "no action " << name;
+      return;
+    }
+    action->trigger();
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr) << "a dialog stayed open";
   }
 
   // Types the text into the input dialog and presses the key there.
-  static std::function<void(QWidget*)> Type(const QString& text, Qt::Key key = Qt::Key_Return) {
+  static TModalAnswer::TAnswer Type(const QString& text, Qt::Key key = Qt::Key_Return) {
     return [text, key](QWidget* dialog) {
       auto* line = dialog->findChild<QLineEdit*>();
       ASSERT_NE(line, nullptr);
@@ -84,12 +81,13 @@ class RealDialogs : public testing::Test {
     return text;
   }
 
+  TModalWatchdog watchdog;
   TF_Baum window;
 };
 
 TEST_F(RealDialogs, InsertOffersASelectedNumberAndEnterTakesIt) {
   QString offered;
-  WhenModal([&offered](QWidget* dialog) {
+  const TModalAnswer answer("Einfügen", [&offered](QWidget* dialog) {
     EXPECT_EQ(dialog->windowTitle(), QString::fromUtf8("Einfügen"));
     EXPECT_TRUE(LabelText(dialog).contains("Geben Sie die Zahl an:"));
     auto* line = dialog->findChild<QLineEdit*>();
@@ -111,65 +109,113 @@ TEST_F(RealDialogs, InsertOffersASelectedNumberAndEnterTakesIt) {
   EXPECT_EQ(SortedText(), offered.toStdString() + " ");
 }
 
-TEST_F(RealDialogs, EscapeCancels) {
-  WhenModal(Type("12", Qt::Key_Escape));
-  Trigger("MI_Einfuegen");
-  EXPECT_EQ(window.Tree()->GetRoot(), nullptr);
+struct CancelCase {
+  const char* name;
+  std::function<void(QDialog*)> close;
+};
+
+class RealCancel : public RealDialogs, public testing::WithParamInterface<CancelCase> {};
+
+// Every way out of the input dialog but "OK" changes nothing, and the tree is drawn again.
+TEST_P(RealCancel, LeavesTheTreeAndDrawsItAgain) {
+  {
+    const TModalAnswer insert("Einfügen", Type("12"));
+    Trigger("MI_Einfuegen");
+  }
+  window.Integer1Click();  // blanks the picture
+  bool closed = false;
+  const TModalAnswer answer("Löschen", [&closed](QWidget* modal) {
+    auto* dialog = qobject_cast<QDialog*>(modal);
+    ASSERT_NE(dialog, nullptr);
+    dialog->findChild<QLineEdit*>()->setText("12");
+    GetParam().close(dialog);
+    closed = dialog->isHidden() && dialog->result() == QDialog::Rejected;
+  });
+  Trigger("MI_Loeschen");
+  EXPECT_TRUE(closed);
+  EXPECT_EQ(SortedText(), "12 ");
+  QImage blank(window.PaintBox().Picture().size(), QImage::Format_RGB32);
+  blank.fill(window.PaintBox().BackgroundColor());
+  EXPECT_NE(window.PaintBox().Picture().convertToFormat(QImage::Format_RGB32), blank);
 }
 
+INSTANTIATE_TEST_SUITE_P(
+    RealDialogs, RealCancel,
+    testing::Values(
+        CancelCase{"Escape",
+                   [](QDialog* dialog) {
+                     QTest::keyClick(dialog->findChild<QLineEdit*>(), Qt::Key_Escape);
+                   }},
+        CancelCase{"CancelButton",
+                   [](QDialog* dialog) {
+                     auto* buttons = dialog->findChild<QDialogButtonBox*>();
+                     QTest::mouseClick(buttons->button(QDialogButtonBox::Cancel), Qt::LeftButton);
+                   }},
+        // What the title bar's close box sends.
+        CancelCase{"CloseBox", [](QDialog* dialog) { dialog->close(); }}),
+    test_support::CaseName());
+
 TEST_F(RealDialogs, BadIntegerBringsTheErrorBox) {
-  QWidget* input = nullptr;
-  WhenModal([&input](QWidget* dialog) {
-    input = dialog;
-    Type("4 2")(dialog);
-    WhenModal(
-        [](QWidget* box) {
-          auto* message = qobject_cast<QMessageBox*>(box);
-          ASSERT_NE(message, nullptr);
-          EXPECT_EQ(message->windowTitle(), ApplicationTitle());
-          EXPECT_EQ(message->text(), "'4 2' is not a valid integer value.");
-          EXPECT_EQ(message->icon(), QMessageBox::Critical);
-          message->button(QMessageBox::Ok)->click();
-        },
-        dialog);
-  });
+  const TModalAnswer input("Einfügen", Type("4 2"));
+  const TModalAnswer error(
+      "error box",
+      [](QWidget* box) {
+        auto* message = qobject_cast<QMessageBox*>(box);
+        ASSERT_NE(message, nullptr);
+        EXPECT_EQ(message->windowTitle(), ApplicationTitle());
+        EXPECT_EQ(message->text(), "'4 2' is not a valid integer value.");
+        EXPECT_EQ(message->icon(), QMessageBox::Critical);
+        message->button(QMessageBox::Ok)->click();
+      },
+      &input);
   Trigger("MI_Einfuegen");
-  EXPECT_NE(input, nullptr);
   EXPECT_EQ(window.Tree()->GetRoot(), nullptr);
 }
 
 TEST_F(RealDialogs, SearchShowsTheFoundKeyAsPlainText) {
   window.String1Click();
-  WhenModal(Type("<b>x</b>"));
-  Trigger("MI_Einfuegen");
-  WhenModal([](QWidget* dialog) {
-    Type("<b>x</b>")(dialog);
-    WhenModal(
-        [](QWidget* box) {
-          auto* message = qobject_cast<QMessageBox*>(box);
-          ASSERT_NE(message, nullptr);
-          EXPECT_EQ(message->windowTitle(), ApplicationTitle());
-          EXPECT_EQ(message->text(), "<b>x</b>");
-          EXPECT_EQ(message->textFormat(), Qt::PlainText);
-          EXPECT_EQ(message->icon(), QMessageBox::NoIcon);
-          QTest::keyClick(message, Qt::Key_Return);
-        },
-        dialog);
-  });
+  {
+    const TModalAnswer insert("Einfügen", Type("<b>x</b>"));
+    Trigger("MI_Einfuegen");
+  }
+  const TModalAnswer search("Suchen", Type("<b>x</b>"));
+  const TModalAnswer found(
+      "search answer",
+      [](QWidget* box) {
+        auto* message = qobject_cast<QMessageBox*>(box);
+        ASSERT_NE(message, nullptr);
+        EXPECT_EQ(message->windowTitle(), ApplicationTitle());
+        EXPECT_EQ(message->text(), "<b>x</b>");
+        EXPECT_EQ(message->textFormat(), Qt::PlainText);
+        EXPECT_EQ(message->icon(), QMessageBox::NoIcon);
+        QTest::keyClick(message, Qt::Key_Return);
+      },
+      &search);
   Trigger("Suchen1");
 }
 
 TEST_F(RealDialogs, TextLineTakesOnlyWindows1252) {
   window.String1Click();
-  WhenModal([](QWidget* dialog) {
+  const TModalAnswer answer("Einfügen", [](QWidget* dialog) {
     auto* line = dialog->findChild<QLineEdit*>();
+    ASSERT_NE(line, nullptr);
     line->clear();
     TypeText(line, QString::fromUtf8("Grüße€Ω✓"));
     EXPECT_EQ(line->text(), QString::fromUtf8("Grüße€"));
+    // An accent as a combining mark joins the letter before it; alone it has nowhere to go.
+    TypeText(line, QString::fromUtf8("e\u0301"));
+    EXPECT_EQ(line->text(), QString::fromUtf8("Grüße€é"));
+    line->setCursorPosition(0);
+    TypeText(line, QString::fromUtf8("\u0301"));
+    EXPECT_EQ(line->text(), QString::fromUtf8("Grüße€é"));
+    line->setCursorPosition(static_cast<int>(line->text().size()));
+    line->insert(QString::fromUtf8("a\u0308"));  // pasted
+    EXPECT_EQ(line->text(), QString::fromUtf8("Grüße€éä"));
     QTest::keyClick(line, Qt::Key_Return);
   });
   Trigger("MI_Einfuegen");
-  EXPECT_EQ(SortedText(), "Gr\xFC\xDF\x65\x80 ");
+  EXPECT_EQ(SortedText(), "Gr\xFC\xDF\x65\x80\xE9\xE4 ");
 }
 
 }  // namespace
+

@@ -5,10 +5,13 @@
 #include <QMenu>
 #include <QMenuBar>
 
+#include "TestSupport.h"
 #include "U_SysUtils.h"
 #include "WindowFixture.h"
 
 namespace {
+
+using test_support::PrintTo;
 
 TEST_F(WindowTest, StartsBlankWithIntegerKeysAndTheCaption) {
   EXPECT_EQ(window->windowTitle(), QString::fromUtf8("Der Binärbaum - Grafische Demonstration"));
@@ -152,26 +155,37 @@ TEST_F(WindowTest, BothKindsInOneTreeListInOrder) {
   EXPECT_EQ(Sorted(), "Sortiert: -3 | 5 | a | ");
 }
 
-class BadInteger : public WindowTest, public testing::WithParamInterface<const char*> {};
+struct BadIntegerCase {
+  const char* name;
+  const char* text;
+};
+
+class BadInteger : public WindowTest, public testing::WithParamInterface<BadIntegerCase> {};
 
 TEST_P(BadInteger, ShowsTheErrorAndLeavesTreeAndPicture) {
+  const std::string text = GetParam().text;
   Insert("5");
   const QImage before = window->PaintBox().Picture();
-  Command("MI_Einfuegen", {true, GetParam()});
+  Command("MI_Einfuegen", {true, text});
   ASSERT_EQ(errors.size(), 1u);
-  EXPECT_EQ(errors[0], "'" + std::string(GetParam()) + "' is not a valid integer value.");
+  EXPECT_EQ(errors[0], "'" + text + "' is not a valid integer value.");
   EXPECT_EQ(window->PaintBox().Picture(), before);
 
   // Not redrawn: a blanked picture stays blank.
   Trigger("Integer1");
-  Command("MI_Loeschen", {true, GetParam()});
+  Command("MI_Loeschen", {true, text});
   EXPECT_TRUE(IsBlank());
   EXPECT_EQ(Sorted(), "Sortiert: 5 | ");
 }
 
 INSTANTIATE_TEST_SUITE_P(Window, BadInteger,
-                         testing::Values("4 2", "42a", "", "\t42", "42 ", "2147483648"),
-                         [](const auto& info) { return "Case" + std::to_string(info.index); });
+                         testing::Values(BadIntegerCase{"InnerBlank", "4 2"},
+                                         BadIntegerCase{"TrailingLetter", "42a"},
+                                         BadIntegerCase{"Empty", ""},
+                                         BadIntegerCase{"LeadingTab", "\t42"},
+                                         BadIntegerCase{"TrailingBlank", "42 "},
+                                         BadIntegerCase{"AboveTheRange", "2147483648"}),
+                         test_support::CaseName());
 
 TEST_F(WindowTest, KindCommandsBlankThePictureAndKeepTheTree) {
   Insert("1");
