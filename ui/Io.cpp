@@ -22,6 +22,8 @@ namespace {
 const QString kStringPrompt = QStringLiteral("Geben Sie die Zeichenkette an:");
 constexpr std::int32_t kSuggestionRange = 1000;
 constexpr int kSuggestionLetters = 3;
+// The restored window's place and outer size, its frame included.
+constexpr QRect kRestoredFrame(224, 266, 744, 489);
 
 using THandler = void (TF_Baum::*)();
 
@@ -66,9 +68,10 @@ void AddMenuItems(TMenuParent* parent, const std::vector<TMenuItem>& items,
 TF_Baum::TF_Baum(QWidget* parent)
     : QMainWindow(parent), FDialogs{::InputQuery, ::ShowMessage, ::ShowException} {
   setWindowTitle(QStringLiteral("Der Binärbaum - Grafische Demonstration"));
-  // Where the window goes when the user restores it from maximised.
-  move(224, 266);
-  resize(744, 489);
+  // Where the window goes when the user restores it from maximised. The frame is not known
+  // before the window is on screen, so the size is the inner one until FitRestoredFrame.
+  move(kRestoredFrame.topLeft());
+  resize(kRestoredFrame.size());
 
   PB_Baum = new TQtPaintBox(this);
   PB_Baum->setObjectName(QStringLiteral("PB_Baum"));
@@ -131,7 +134,28 @@ void TF_Baum::Guarded(const std::function<void()>& handler) noexcept {
   }
 }
 
+void TF_Baum::FitRestoredFrame() {
+  if (FRestoredFrameFitted || (windowState() & ~Qt::WindowActive) != Qt::WindowNoState) return;
+  // Only the size the window was made with is fitted, never one the user chose.
+  if (size() != kRestoredFrame.size()) return;
+  const QSize frame = frameGeometry().size() - size();
+  if (frame.isEmpty()) return;  // not known yet
+  FRestoredFrameFitted = true;
+  resize(kRestoredFrame.size() - frame);
+}
+
 bool TF_Baum::event(QEvent* event) {
+  switch (event->type()) {
+    case QEvent::WindowStateChange:
+    case QEvent::Move:
+    case QEvent::Resize:
+    case QEvent::Show:
+      FitRestoredFrame();
+      break;
+    default:
+      break;
+  }
+
   // The window's first activation starts a session; later ones (after a dialog, or coming back
   // from another application) keep the key kind the user has chosen.
   if (event->type() == QEvent::WindowActivate && !FActivated) {

@@ -74,6 +74,9 @@ class TF_Baum final : public QMainWindow {
   std::string InsertSuggestion() const;
   void Redraw();
   void Blank();
+  // Once the window manager has given the window its frame, makes the restored window's outer
+  // size the one it was designed with.
+  void FitRestoredFrame();
 
   TQtPaintBox* PB_Baum = nullptr;
   TDialogs FDialogs;
@@ -83,4 +86,5 @@ class TF_Baum final : public QMainWindow {
   // Whether the paint box shows the tree (and so must show it again after a change of size) or
   // has been blanked by a kind command.
   bool FTreeShown = false;
+  bool FRestoredFrameFitted = false;
 };

@@ -281,3 +281,20 @@ TEST(WindowStart, FirstActivationSeedsAndSetsIntegerKeys) {
 }
 
 }  // namespace
+
+namespace {
+
+// Restored from maximised, the window stands where it was designed to, its frame included in
+// its size (the offscreen platform gives windows a frame of its own).
+TEST(WindowStart, RestoredWindowHasItsPlaceAndOuterSize) {
+  TF_Baum window;
+  window.showMaximized();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+  window.showNormal();
+  const QRect designed(224, 266, 744, 489);
+  EXPECT_TRUE(QTest::qWaitFor([&] { return window.frameGeometry() == designed; }));
+  EXPECT_EQ(window.frameGeometry(), designed);
+  EXPECT_LT(window.width(), designed.width());  // the frame is not counted twice
+}
+
+}  // namespace
