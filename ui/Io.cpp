@@ -16,6 +16,7 @@
 #include "U_QtPaintBox.h"
 #include "U_Random.h"
 #include "U_SysUtils.h"
+#include "U_TreePicture.h"
 
 namespace {
 
@@ -76,6 +77,9 @@ TF_Baum::TF_Baum(QWidget* parent)
   PB_Baum = new TQtPaintBox(this);
   PB_Baum->setObjectName(QStringLiteral("PB_Baum"));
   setCentralWidget(PB_Baum);
+  FPicture = new TTreePicture(
+      *PB_Baum, [this]() -> const TBinTree* { return FTree ? FTree->GetRoot() : nullptr; },
+      [this](const std::function<void()>& handler) { Guarded(handler); });
   // A new size needs a new layout, unless a kind command has blanked the box.
   connect(PB_Baum, &TQtPaintBox::Resized, this, [this] {
     if (FTreeShown) Guarded([this] { Redraw(); });
@@ -182,6 +186,7 @@ void TF_Baum::FormActivate() {
 void TF_Baum::FormClose() {
   FTree.reset();
   FTreeShown = false;  // nothing is left to draw again
+  FPicture->PictureChanged(false);
 }
 
 void TF_Baum::Integer1Click() {
@@ -254,9 +259,11 @@ std::string TF_Baum::InsertSuggestion() const {
 void TF_Baum::Redraw() {
   DrawTree(FTree->GetRoot(), *PB_Baum);
   FTreeShown = true;
+  FPicture->PictureChanged(true);
 }
 
 void TF_Baum::Blank() {
   PB_Baum->Refresh();
   FTreeShown = false;
+  FPicture->PictureChanged(false);
 }

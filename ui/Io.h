@@ -13,6 +13,7 @@
 
 class QAction;
 class TQtPaintBox;
+class TTreePicture;
 
 // The main window: the tree, the kind of key the commands make, the menu and the paint box the
 // tree is drawn on.
@@ -39,6 +40,7 @@ class TF_Baum final : public QMainWindow {
   const TOrderedTree* Tree() const { return FTree.get(); }
   TKeyKind Kind() const { return FKind; }
   TQtPaintBox& PaintBox() { return *PB_Baum; }
+  TTreePicture& Picture() { return *FPicture; }
 
   // Event handlers, each named after the part and the event that runs it.
   void FormCreate();
@@ -79,6 +81,7 @@ class TF_Baum final : public QMainWindow {
   void FitRestoredFrame();
 
   TQtPaintBox* PB_Baum = nullptr;
+  TTreePicture* FPicture = nullptr;
   TDialogs FDialogs;
   std::unique_ptr<TOrderedTree> FTree;
   TKeyKind FKind = TKeyKind::Integer;

@@ -17,9 +17,9 @@
 #include <QTimer>
 
 #include "Io.h"
-#include "U_Dialogs.h"
 #include "ModalAnswer.h"
 #include "TestSupport.h"
+#include "U_Dialogs.h"
 #include "U_Items.h"
 #include "U_QtPaintBox.h"
 
@@ -141,18 +141,18 @@ TEST_P(RealCancel, LeavesTheTreeAndDrawsItAgain) {
 
 INSTANTIATE_TEST_SUITE_P(
     RealDialogs, RealCancel,
-    testing::Values(
-        CancelCase{"Escape",
-                   [](QDialog* dialog) {
-                     QTest::keyClick(dialog->findChild<QLineEdit*>(), Qt::Key_Escape);
-                   }},
-        CancelCase{"CancelButton",
-                   [](QDialog* dialog) {
-                     auto* buttons = dialog->findChild<QDialogButtonBox*>();
-                     QTest::mouseClick(buttons->button(QDialogButtonBox::Cancel), Qt::LeftButton);
-                   }},
-        // What the title bar's close box sends.
-        CancelCase{"CloseBox", [](QDialog* dialog) { dialog->close(); }}),
+    testing::Values(CancelCase{"Escape",
+                               [](QDialog* dialog) {
+                                 QTest::keyClick(dialog->findChild<QLineEdit*>(), Qt::Key_Escape);
+                               }},
+                    CancelCase{"CancelButton",
+                               [](QDialog* dialog) {
+                                 auto* buttons = dialog->findChild<QDialogButtonBox*>();
+                                 QTest::mouseClick(buttons->button(QDialogButtonBox::Cancel),
+                                                   Qt::LeftButton);
+                               }},
+                    // What the title bar's close box sends.
+                    CancelCase{"CloseBox", [](QDialog* dialog) { dialog->close(); }}),
     test_support::CaseName());
 
 TEST_F(RealDialogs, BadIntegerBringsTheErrorBox) {
@@ -218,4 +218,3 @@ TEST_F(RealDialogs, TextLineTakesOnlyWindows1252) {
 }
 
 }  // namespace
-
