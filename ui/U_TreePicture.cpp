@@ -81,13 +81,12 @@ void TTreePicture::PictureChanged(bool shown) {
     if (FFocusIndex < 0 && !keys.empty()) SetFocusedKey(0);
   }
   UpdateFocusFrame();
-  if (QAccessible::isActive()) {
-    QAccessibleEvent reorder(&FBox, QAccessible::ObjectReorder);
-    QAccessible::updateAccessibility(&reorder);
-    QAccessibleEvent description(&FBox, QAccessible::DescriptionChanged);
-    QAccessible::updateAccessibility(&description);
-    NotifyFocus();
-  }
+  // Cheap without a listener: the events name the paint box, not its keys.
+  QAccessibleEvent reorder(&FBox, QAccessible::ObjectReorder);
+  Notify(reorder);
+  QAccessibleEvent description(&FBox, QAccessible::DescriptionChanged);
+  Notify(description);
+  NotifyFocus();
 }
 
 void TTreePicture::EnsureLayout() {
@@ -218,13 +217,19 @@ void TTreePicture::UpdateFocusFrame() {
 }
 
 void TTreePicture::NotifyFocus() {
-  if (!QAccessible::isActive() || !FBox.hasFocus()) return;
+  if (!FBox.hasFocus()) return;
   const int focused = FocusedKey();
   if (focused < 0) return;
   if (QAccessibleInterface* key = KeyInterface(focused)) {
     QAccessibleEvent event(key, QAccessible::Focus);
-    QAccessible::updateAccessibility(&event);
+    Notify(event);
   }
+}
+
+void TTreePicture::Notify(QAccessibleEvent& event) {
+  QAccessible::updateAccessibility(&event);
+  QAccessibleInterface* target = event.accessibleInterface();
+  emit Notified(event.type(), target ? target->text(QAccessible::Name) : QString());
 }
 
 QAccessibleInterface* TTreePicture::KeyInterface(int index) {
@@ -265,10 +270,8 @@ QString TTreePicture::Outline() {
 void TTreePicture::Copy(bool image, bool text) {
   if (Keys().empty()) {
     FStatus = QStringLiteral("nichts kopiert, kein Baum gezeichnet");
-    if (QAccessible::isActive()) {
-      QAccessibleEvent event(&FBox, QAccessible::DescriptionChanged);
-      QAccessible::updateAccessibility(&event);
-    }
+    QAccessibleEvent event(&FBox, QAccessible::DescriptionChanged);
+    Notify(event);
     return;
   }
   FStatus.clear();

@@ -5,13 +5,13 @@
 #include <string>
 #include <vector>
 
+#include <QAccessible>
 #include <QObject>
 #include <QRect>
 #include <QString>
 
 #include "U_Baumausgabe.h"
 
-class QAccessibleInterface;
 class TQtPaintBox;
 
 // The drawn tree as more than pixels: the keys the picture shows, for assistive technology, for
@@ -71,6 +71,8 @@ class TTreePicture final : public QObject {
 
  signals:
   void MoveRefused();
+  // Sent beside every event for assistive technology, with the name of the object it is about.
+  void Notified(QAccessible::Event type, const QString& name);
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
@@ -80,6 +82,7 @@ class TTreePicture final : public QObject {
   void SetFocusedKey(int index);
   void ShowContextMenu(QPoint globalPosition);
   void UpdateFocusFrame();
+  void Notify(QAccessibleEvent& event);
   void NotifyFocus();
   void ReleaseKeyInterfaces();
 

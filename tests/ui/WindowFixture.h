@@ -4,6 +4,7 @@
 
 #include <deque>
 #include <memory>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -15,6 +16,11 @@
 #include "U_Dialogs.h"
 #include "U_Items.h"
 #include "U_QtPaintBox.h"
+
+// Failures show Qt's strings as text.
+inline void PrintTo(const QString& text, std::ostream* out) {
+  *out << '"' << text.toStdString() << '"';
+}
 
 // The main window with its dialogs answered by the test: each InputQuery takes the next scripted
 // answer and records what it was asked; messages and error boxes are recorded.

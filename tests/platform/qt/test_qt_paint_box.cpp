@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <memory>
 
 #include <QImage>
@@ -24,6 +26,20 @@ int CountPixelsOtherThan(const QImage& image, const QRect& area, QColor colour) 
 
 bool BlackNear(const QImage& image, QPoint point) {
   return CountPixelsOtherThan(image, QRect(point - QPoint(1, 1), QSize(3, 3)), Qt::black) < 9;
+}
+
+// The contrast ratio of two colours by their relative luminance, 1 to 21.
+double Contrast(QColor a, QColor b) {
+  auto luminance = [](QColor colour) {
+    auto linear = [](double channel) {
+      return channel <= 0.03928 ? channel / 12.92 : std::pow((channel + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * linear(colour.redF()) + 0.7152 * linear(colour.greenF()) +
+           0.0722 * linear(colour.blueF());
+  };
+  const double la = luminance(a);
+  const double lb = luminance(b);
+  return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
 }
 
 class QtPaintBox : public testing::Test {
@@ -67,6 +83,36 @@ TEST_F(QtPaintBox, DrawsKeysAndLinesWhereTheLayoutPutsThem) {
   }
   // Away from keys and lines the background stays.
   EXPECT_EQ(CountPixelsOtherThan(picture, QRect(0, 200, 60, 100), background), 0);
+}
+
+// In a dark scheme the lines take the scheme's text colour, as the keys do, and stand out from
+// the background.
+TEST_F(QtPaintBox, LinesFollowTheColourScheme) {
+  QPalette dark = box.palette();
+  dark.setColor(QPalette::Button, QColor(0x2b, 0x2b, 0x2b));
+  dark.setColor(QPalette::WindowText, QColor(0xdd, 0xdd, 0xdd));
+  box.setPalette(dark);
+  DrawTree(tree.GetRoot(), box);
+  const QImage picture = box.Picture();
+  const QColor background = box.BackgroundColor();
+  const QPoint from(200, box.Canvas().TextHeight("50"));
+  for (const QPoint child : {QPoint(100, 150), QPoint(300, 150)}) {
+    for (double t : {0.25, 0.5, 0.75}) {
+      const QPoint point = from + (child - from) * t;
+      double best = 1;
+      for (int dy = -1; dy <= 1; ++dy)
+        for (int dx = -1; dx <= 1; ++dx)
+          best = std::max(best, Contrast(picture.pixelColor(point + QPoint(dx, dy)), background));
+      EXPECT_GE(best, 3.0) << point.x() << "," << point.y();
+    }
+  }
+}
+
+TEST_F(QtPaintBox, ShowsItsBackgroundBeforeTheFirstDrawing) {
+  box.show();
+  const QImage shown = box.grab().toImage();
+  EXPECT_EQ(CountPixelsOtherThan(shown, shown.rect(), box.BackgroundColor()), 0);
+  EXPECT_EQ(box.Picture().size(), QSize(400, 300));
 }
 
 TEST_F(QtPaintBox, KeepsItsPictureAcrossRepaints) {

@@ -1,0 +1,261 @@
+// The drawn tree for assistive technology, the keyboard and the clipboard.
+#include <QAccessible>
+#include <QApplication>
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QMenu>
+#include <QMimeData>
+#include <QSignalSpy>
+#include <QTimer>
+
+#include "U_TreeAccessible.h"
+#include "U_TreePicture.h"
+#include "WindowFixture.h"
+
+namespace {
+
+class TreePicture : public WindowTest {
+ protected:
+  void SetUp() override {
+    WindowTest::SetUp();
+    // The offscreen platform has no accessibility bridge to receive the events; the picture
+    // reports each one it sends.
+    QObject::connect(
+        &window->Picture(), &TTreePicture::Notified,
+        [this](QAccessible::Event type, const QString& name) { events.emplace_back(type, name); });
+    for (const char* key : {"50", "30", "70", "20", "40"})
+      Insert(key);
+  }
+
+  QAccessibleInterface* Accessible() {
+    return QAccessible::queryAccessibleInterface(&window->PaintBox());
+  }
+  QStringList ChildNames() {
+    QStringList names;
+    QAccessibleInterface* tree = Accessible();
+    for (int i = 0; i < tree->childCount(); ++i)
+      names << tree->child(i)->text(QAccessible::Name);
+    return names;
+  }
+  QString Focused() {
+    const int index = window->Picture().FocusedKey();
+    return index < 0 ? QStringLiteral("(none)") : window->Picture().KeyName(index);
+  }
+  void Press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+    QTest::keyClick(&window->PaintBox(), key, modifiers);
+  }
+  std::vector<std::pair<QAccessible::Event, QString>> events;
+
+  void FocusPicture() {
+    window->PaintBox().setFocus(Qt::TabFocusReason);
+    ASSERT_TRUE(window->PaintBox().hasFocus());
+  }
+};
+
+TEST_F(TreePicture, NamesTheTreeAndEveryDrawnKey) {
+  QAccessibleInterface* tree = Accessible();
+  ASSERT_NE(tree, nullptr);
+  EXPECT_EQ(tree->role(), QAccessible::Tree);
+  EXPECT_EQ(tree->text(QAccessible::Name), QString::fromUtf8("Binärbaum"));
+  EXPECT_EQ(tree->text(QAccessible::Description), QString::fromUtf8("5 Schlüssel, 3 Ebenen"));
+  EXPECT_TRUE(tree->state().focusable);
+  ASSERT_EQ(tree->childCount(), 5);
+  EXPECT_EQ(ChildNames(), QStringList({"50", "30", "20", "40", "70"}));
+
+  const QStringList descriptions = {
+      "Ebene 1 von 3, Wurzel, Kinder: 30 und 70",
+      "Ebene 2 von 3, linkes Kind von 50, Kinder: 20 und 40",
+      "Ebene 3 von 3, linkes Kind von 30, keine Kinder",
+      "Ebene 3 von 3, rechtes Kind von 30, keine Kinder",
+      "Ebene 2 von 3, rechtes Kind von 50, keine Kinder",
+  };
+  const QImage picture = window->PaintBox().Picture();
+  const QColor background = window->PaintBox().BackgroundColor();
+  for (int i = 0; i < 5; ++i) {
+    QAccessibleInterface* key = tree->child(i);
+    EXPECT_EQ(key->role(), QAccessible::TreeItem);
+    EXPECT_EQ(key->text(QAccessible::Description), descriptions[i]);
+    EXPECT_EQ(key->parent(), tree);
+    EXPECT_EQ(tree->indexOfChild(key), i);
+    EXPECT_EQ(tree->child(i), key);  // made once, then kept
+
+    // The rectangle is the text's box on screen, and the text's pixels lie inside it.
+    const QRect onScreen = key->rect();
+    const QRect box(window->PaintBox().mapFromGlobal(onScreen.topLeft()), onScreen.size());
+    EXPECT_TRUE(window->PaintBox().rect().contains(box));
+    int ink = 0;
+    for (int y = box.top(); y <= box.bottom(); ++y)
+      for (int x = box.left(); x <= box.right(); ++x)
+        ink += picture.pixelColor(x, y) != background;
+    EXPECT_GT(ink, 10) << i;
+    EXPECT_EQ(tree->childAt(onScreen.center().x(), onScreen.center().y()), key);
+  }
+}
+
+TEST_F(TreePicture, FollowsThePictureThroughCommands) {
+  QAccessibleInterface* tree = Accessible();
+  const QAccessible::Id oldRoot = QAccessible::uniqueId(tree->child(0));
+  events.clear();
+
+  Trigger("String1");  // blanks the picture, keeps the tree
+  EXPECT_EQ(tree->childCount(), 0);
+  EXPECT_EQ(tree->text(QAccessible::Description), "nicht gezeichnet");
+  EXPECT_EQ(QAccessible::accessibleInterface(oldRoot), nullptr);  // released with the picture
+  EXPECT_NE(std::find(events.begin(), events.end(),
+                      std::pair{QAccessible::ObjectReorder, QString::fromUtf8("Binärbaum")}),
+            events.end());
+
+  Trigger("Integer1");
+  Insert("60");
+  EXPECT_EQ(tree->childCount(), 6);
+  EXPECT_EQ(tree->child(4)->text(QAccessible::Description),
+            "Ebene 2 von 3, rechtes Kind von 50, linkes Kind: 60");
+
+  Command("MI_Loeschen", {true, "30"});  // 20 moves up into its place
+  EXPECT_EQ(ChildNames(), QStringList({"50", "20", "40", "70", "60"}));
+  EXPECT_EQ(tree->child(1)->text(QAccessible::Description),
+            "Ebene 2 von 3, linkes Kind von 50, rechtes Kind: 40");
+
+  Command("MI_Loeschen", {true, "50"});
+  Command("MI_Loeschen", {true, "40"});
+  Command("MI_Loeschen", {true, "20"});
+  Command("MI_Loeschen", {true, "70"});
+  Command("MI_Loeschen", {true, "60"});
+  EXPECT_EQ(tree->childCount(), 0);
+  EXPECT_EQ(tree->text(QAccessible::Description), "leer");
+}
+
+TEST_F(TreePicture, TextKeysReadBackExactly) {
+  Trigger("String1");
+  Insert("Gr\xFC\xDF\x65 \x80\x9F");  // "Grüße €Ÿ" in Windows-1252
+  Insert("");
+  EXPECT_EQ(ChildNames(),
+            QStringList({"50", "30", "20", "40", "70", QString::fromUtf8("Grüße €Ÿ"), ""}));
+  // Both kinds in one tree: the first text key hangs right of the last integer key.
+  EXPECT_EQ(Accessible()->child(5)->text(QAccessible::Description),
+            "Ebene 3 von 4, rechtes Kind von 70, linkes Kind: ");
+}
+
+TEST_F(TreePicture, ArrowKeysWalkTheTree) {
+  FocusPicture();
+  QSignalSpy refused(&window->Picture(), &TTreePicture::MoveRefused);
+  const QImage before = window->PaintBox().Picture();
+
+  struct Step {
+    Qt::Key key;
+    const char* focused;
+    int refusedSoFar;
+  };
+  const std::vector<Step> walk = {
+      {Qt::Key_Home, "50", 0},  {Qt::Key_Left, "30", 0},  {Qt::Key_Left, "20", 0},
+      {Qt::Key_Left, "20", 1},  {Qt::Key_Right, "20", 2}, {Qt::Key_Up, "30", 2},
+      {Qt::Key_Right, "40", 2}, {Qt::Key_Up, "30", 2},    {Qt::Key_Up, "50", 2},
+      {Qt::Key_Up, "50", 3},    {Qt::Key_Right, "70", 3}, {Qt::Key_Left, "70", 4},
+      {Qt::Key_Home, "50", 4},
+  };
+  for (const Step& step : walk) {
+    Press(step.key);
+    EXPECT_EQ(Focused(), step.focused) << QKeySequence(step.key).toString().toStdString();
+    EXPECT_EQ(refused.count(), step.refusedSoFar);
+  }
+
+  // The focused key is announced and marked focused; the frame is drawn over the picture,
+  // never into it.
+  Press(Qt::Key_Left);
+  ASSERT_FALSE(events.empty());
+  EXPECT_EQ(events.back(), (std::pair{QAccessible::Focus, QStringLiteral("30")}));
+  EXPECT_TRUE(Accessible()->child(1)->state().focused);
+  EXPECT_FALSE(Accessible()->child(0)->state().focused);
+  EXPECT_EQ(Accessible()->focusChild(), Accessible()->child(1));
+  EXPECT_EQ(window->PaintBox().Picture(), before);
+  EXPECT_EQ(window->PaintBox().FocusFrame(), window->Picture().KeyRect(1));
+  const QImage shown = window->PaintBox().grab().toImage().convertToFormat(before.format());
+  EXPECT_NE(shown, before);
+  // The frame runs a few pixels left of the text box, in the highlight colour.
+  const QRect box = *window->PaintBox().FocusFrame();
+  int highlighted = 0;
+  for (int x = box.left() - 6; x < box.left(); ++x)
+    highlighted += shown.pixelColor(x, box.center().y()) ==
+                   window->PaintBox().palette().color(QPalette::Highlight);
+  EXPECT_GE(highlighted, 2);
+}
+
+TEST_F(TreePicture, FocusStaysOnItsKeyOrGoesToTheRoot) {
+  FocusPicture();
+  Press(Qt::Key_Home);
+  Press(Qt::Key_Left);
+  Press(Qt::Key_Right);
+  ASSERT_EQ(Focused(), "40");
+  Insert("45");  // redraws; 40 is still drawn, now with a child
+  EXPECT_EQ(Focused(), "40");
+  EXPECT_EQ(window->PaintBox().FocusFrame(),
+            window->Picture().KeyRect(window->Picture().FocusedKey()));
+  Command("MI_Loeschen", {true, "40"});
+  EXPECT_EQ(Focused(), "50");
+
+  // F3, F4 and F5 work while the picture has the focus.
+  answers = {{false, {}}, {false, {}}, {false, {}}};
+  Press(Qt::Key_F4);
+  Press(Qt::Key_F3);
+  Press(Qt::Key_F5);
+  EXPECT_EQ(asked.size(), 10u);
+  EXPECT_TRUE(window->PaintBox().hasFocus());
+}
+
+TEST_F(TreePicture, WithoutTheKeyboardNothingLooksDifferent) {
+  const QImage picture = window->PaintBox().Picture();
+  window->PaintBox().setFocus(Qt::OtherFocusReason);
+  EXPECT_FALSE(window->PaintBox().FocusFrame().has_value());
+  EXPECT_EQ(window->PaintBox().grab().toImage().convertToFormat(picture.format()), picture);
+}
+
+const char* const kOutline =
+    "Wurzel: 50\n"
+    "  links: 30\n"
+    "    links: 20\n"
+    "    rechts: 40\n"
+    "  rechts: 70\n";
+
+TEST_F(TreePicture, CtrlCCopiesThePictureAndTheOutline) {
+  QTest::keyClick(window.get(), Qt::Key_C, Qt::ControlModifier);
+  const QMimeData* copied = QApplication::clipboard()->mimeData();
+  ASSERT_NE(copied, nullptr);
+  EXPECT_EQ(copied->text(), kOutline);
+  ASSERT_TRUE(copied->hasImage());
+  const QImage picture = window->PaintBox().Picture();
+  EXPECT_EQ(qvariant_cast<QImage>(copied->imageData()).convertToFormat(picture.format()), picture);
+}
+
+TEST_F(TreePicture, ContextMenuCopiesOneForm) {
+  QApplication::clipboard()->clear();
+  FocusPicture();
+  QString items;
+  QTimer::singleShot(50, [&items] {
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    if (!menu) return;
+    for (QAction* action : menu->actions())
+      items += action->text() + "|";
+    menu->findChild<QAction*>("AlsTextKopieren")->trigger();
+    menu->close();
+  });
+  // The Menu key sends this event; Shift+F10 and the right button open the same menu.
+  QContextMenuEvent request(QContextMenuEvent::Keyboard, QPoint(5, 5),
+                            window->PaintBox().mapToGlobal(QPoint(5, 5)));
+  QApplication::sendEvent(&window->PaintBox(), &request);
+  EXPECT_EQ(items, "Bild kopieren|Als Text kopieren|");
+  const QMimeData* copied = QApplication::clipboard()->mimeData();
+  EXPECT_EQ(copied->text(), kOutline);
+  EXPECT_FALSE(copied->hasImage());
+}
+
+TEST_F(TreePicture, BlankPictureCopiesNothingAndSaysSo) {
+  QApplication::clipboard()->setText("vorher");
+  Trigger("Integer1");
+  QTest::keyClick(window.get(), Qt::Key_C, Qt::ControlModifier);
+  EXPECT_EQ(QApplication::clipboard()->text(), "vorher");
+  EXPECT_FALSE(QApplication::clipboard()->mimeData()->hasImage());
+  EXPECT_EQ(Accessible()->text(QAccessible::Description),
+            "nicht gezeichnet; nichts kopiert, kein Baum gezeichnet");
+}
+
+}  // namespace
