@@ -89,7 +89,11 @@ TF_Baum::TF_Baum(QWidget* parent)
   FormCreate();
 }
 
-TF_Baum::~TF_Baum() = default;
+TF_Baum::~TF_Baum() {
+  // The paint box and its picture outlive this part of the window by a little; from here on
+  // they must not call back.
+  FPicture->Forget();
+}
 
 void TF_Baum::CreateMenu() {
   const std::vector<TMenuItem> items = {

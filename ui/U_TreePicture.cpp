@@ -89,6 +89,18 @@ void TTreePicture::PictureChanged(bool shown) {
   NotifyFocus();
 }
 
+void TTreePicture::Forget() {
+  FBox.removeEventFilter(this);
+  FDrawnRoot = [] { return nullptr; };
+  FGuard = [](const std::function<void()>&) {};
+  FShown = false;
+  FLayout.reset();
+  FFocus.reset();
+  FFocusIndex = -1;
+  ReleaseKeyInterfaces();
+  ++FGeneration;
+}
+
 void TTreePicture::EnsureLayout() {
   if (FLayout) return;
   const TBinTree* root = FShown ? FDrawnRoot() : nullptr;
@@ -293,68 +305,73 @@ void TTreePicture::ShowContextMenu(QPoint globalPosition) {
 }
 
 bool TTreePicture::eventFilter(QObject* watched, QEvent* event) {
-  if (watched != &FBox) return QObject::eventFilter(watched, event);
+  if (watched != &FBox) return false;
+  switch (event->type()) {
+    case QEvent::KeyPress:
+    case QEvent::MouseButtonPress:
+    case QEvent::FocusIn:
+    case QEvent::ContextMenu:
+      break;
+    default:
+      return false;  // painting and the rest go their usual way
+  }
   bool handled = false;
-  FGuard([&] {
-    switch (event->type()) {
-      case QEvent::KeyPress: {
-        const auto* key = static_cast<QKeyEvent*>(event);
-        if (key->modifiers() & ~Qt::KeypadModifier) break;
-        switch (key->key()) {
-          case Qt::Key_Up:
-            Move(TMove::Parent);
-            handled = true;
-            break;
-          case Qt::Key_Left:
-            Move(TMove::LeftChild);
-            handled = true;
-            break;
-          case Qt::Key_Right:
-            Move(TMove::RightChild);
-            handled = true;
-            break;
-          case Qt::Key_Home:
-            Move(TMove::Root);
-            handled = true;
-            break;
-          default:
-            break;
-        }
-        break;
+  FGuard([&] { handled = HandleEvent(*event); });
+  return handled;
+}
+
+bool TTreePicture::HandleEvent(QEvent& event) {
+  switch (event.type()) {
+    case QEvent::KeyPress: {
+      const auto& key = static_cast<QKeyEvent&>(event);
+      if (key.modifiers() & ~Qt::KeypadModifier) return false;
+      switch (key.key()) {
+        case Qt::Key_Up:
+          Move(TMove::Parent);
+          return true;
+        case Qt::Key_Left:
+          Move(TMove::LeftChild);
+          return true;
+        case Qt::Key_Right:
+          Move(TMove::RightChild);
+          return true;
+        case Qt::Key_Home:
+          Move(TMove::Root);
+          return true;
+        default:
+          return false;
       }
-      case QEvent::MouseButtonPress: {
-        const int index = KeyAt(static_cast<QMouseEvent*>(event)->position().toPoint());
-        if (index >= 0) {
-          FNavigating = true;
-          SetFocusedKey(index);
-          UpdateFocusFrame();
-          NotifyFocus();
-        }
-        break;
-      }
-      case QEvent::FocusIn: {
-        const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
-        if (reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason) {
-          FNavigating = true;
-          if (FocusedKey() < 0 && !Keys().empty()) SetFocusedKey(0);
-          UpdateFocusFrame();
-        }
-        NotifyFocus();
-        break;
-      }
-      case QEvent::ContextMenu: {
-        const auto* request = static_cast<QContextMenuEvent*>(event);
-        QPoint at = request->globalPos();
-        if (request->reason() == QContextMenuEvent::Keyboard && FocusedKey() >= 0) {
-          at = FBox.mapToGlobal(KeyRect(FocusedKey()).bottomLeft());
-        }
-        ShowContextMenu(at);
-        handled = true;
-        break;
-      }
-      default:
-        break;
     }
-  });
-  return handled || QObject::eventFilter(watched, event);
+    case QEvent::MouseButtonPress: {
+      const int index = KeyAt(static_cast<QMouseEvent&>(event).position().toPoint());
+      if (index >= 0) {
+        FNavigating = true;
+        SetFocusedKey(index);
+        UpdateFocusFrame();
+        NotifyFocus();
+      }
+      return false;  // the box takes the focus as usual
+    }
+    case QEvent::FocusIn: {
+      const Qt::FocusReason reason = static_cast<QFocusEvent&>(event).reason();
+      if (reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason) {
+        FNavigating = true;
+        if (FocusedKey() < 0 && !Keys().empty()) SetFocusedKey(0);
+        UpdateFocusFrame();
+      }
+      NotifyFocus();
+      return false;
+    }
+    case QEvent::ContextMenu: {
+      const auto& request = static_cast<QContextMenuEvent&>(event);
+      QPoint at = request.globalPos();
+      if (request.reason() == QContextMenuEvent::Keyboard && FocusedKey() >= 0) {
+        at = FBox.mapToGlobal(KeyRect(FocusedKey()).bottomLeft());
+      }
+      ShowContextMenu(at);
+      return true;
+    }
+    default:
+      return false;
+  }
 }

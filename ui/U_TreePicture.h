@@ -35,6 +35,8 @@ class TTreePicture final : public QObject {
 
   // The picture has been drawn anew (shown) or blanked (not shown).
   void PictureChanged(bool shown);
+  // The owner goes away: forget the tree and never call back again.
+  void Forget();
 
   // The keys the picture shows, in drawing order (the root first).
   const std::vector<TDrawnKey>& Keys();
@@ -78,6 +80,8 @@ class TTreePicture final : public QObject {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
+  // Arrow keys, clicks on keys, focus and the context menu; true where the event is used up.
+  bool HandleEvent(QEvent& event);
   void EnsureLayout();
   void SetFocusedKey(int index);
   void ShowContextMenu(QPoint globalPosition);
