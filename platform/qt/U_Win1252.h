@@ -6,7 +6,7 @@
 
 #include <QString>
 
-// Texts of keys and messages are Windows-1252 bytes, as the program has always kept them; Qt
+// Texts of keys and messages are Windows-1252 bytes, one byte a character; Qt
 // speaks UTF-16. Every byte has exactly one character (the five unassigned codes stand for the
 // control characters of the same number), so the conversion is exact both ways.
 
