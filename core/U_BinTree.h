@@ -7,8 +7,14 @@
 
 // The root of everything a tree node can carry. A node never looks inside its item; code that
 // needs to know what an item is asks its class at run time.
-class TObject : public TPooled {
+class TObject {
  public:
+  // From the object arena, beside the objects made just before.
+  static void* operator new(std::size_t size) { return ObjectArena().Allocate(size); }
+  static void operator delete(void* memory, std::size_t size) noexcept {
+    ObjectArena().Release(memory, size);
+  }
+
   TObject() = default;
   TObject(const TObject&) = delete;
   TObject& operator=(const TObject&) = delete;
@@ -17,8 +23,14 @@ class TObject : public TPooled {
 
 // A plain binary tree node. A null node pointer is the empty tree, so every accessor is a static
 // function that accepts null. Each node owns its item and both of its subtrees.
-class TBinTree : public TPooled {
+class TBinTree {
  public:
+  // From the object arena, beside the objects made just before.
+  static void* operator new(std::size_t size) { return ObjectArena().Allocate(size); }
+  static void operator delete(void* memory, std::size_t size) noexcept {
+    ObjectArena().Release(memory, size);
+  }
+
   explicit TBinTree(std::unique_ptr<TObject> item);
   TBinTree(const TBinTree&) = delete;
   TBinTree& operator=(const TBinTree&) = delete;

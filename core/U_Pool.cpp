@@ -1,41 +1,40 @@
 #include "U_Pool.h"
 
-#include <cstddef>
-#include <memory_resource>
+#include <algorithm>
 #include <new>
-
-#ifndef BAUMDEMO_PLAIN_ALLOCATION
 
 namespace {
 
-// The pool is never destroyed: a tree or key held by a static object may be released after every
-// other static is gone, and its memory must still belong to a live pool then. What the pool
-// holds at exit goes back to the system with the process.
-std::pmr::memory_resource& Pool() {
-  using TPool = std::pmr::synchronized_pool_resource;
-  alignas(TPool) static std::byte storage[sizeof(TPool)];
-  static TPool* const pool = ::new (storage) TPool;
-  return *pool;
-}
+// Blocks start small, so a program with a few keys takes little, and double up to this size.
+constexpr std::size_t kFirstBlock = 16 * 1024;
+constexpr std::size_t kLargestBlock = 1024 * 1024;
 
 }  // namespace
 
-void* TPooled::operator new(std::size_t size) {
-  return Pool().allocate(size);
+TArena::~TArena() {
+  // The blocks go back whole; under AddressSanitizer they must be readable again first.
+  for (const TBlock& block : FBlocks)
+    Unpoison(block.memory.get(), block.size);
 }
 
-void TPooled::operator delete(void* object, std::size_t size) noexcept {
-  Pool().deallocate(object, size);
+void* TArena::AllocateSlowly(std::size_t size) {
+  const std::size_t granules = Granules(size);
+  if (granules >= FFree.size()) {
+    ++FLive;
+    return ::operator new(size);
+  }
+  // The rest of the current block is too small for this piece; it stays unused.
+  const std::size_t previous = FBlocks.empty() ? 0 : FBlocks.back().size;
+  const std::size_t blockSize = std::clamp(previous * 2, kFirstBlock, kLargestBlock);
+  // Arrays of std::byte are aligned for any object of fundamental alignment.
+  FBlocks.push_back({std::make_unique_for_overwrite<std::byte[]>(blockSize), blockSize});
+  FCursor = FBlocks.back().memory.get();
+  FEnd = FCursor + blockSize;
+  Poison(FCursor, blockSize);
+  return Allocate(size);
 }
 
-#else
-
-void* TPooled::operator new(std::size_t size) {
-  return ::operator new(size);
+void TArena::ReleaseLarge(void* memory) noexcept {
+  --FLive;
+  ::operator delete(memory);
 }
-
-void TPooled::operator delete(void* object, std::size_t) noexcept {
-  ::operator delete(object);
-}
-
-#endif

@@ -1,15 +1,121 @@
 #pragma once
 
+#include <array>
 #include <cstddef>
+#include <memory>
+#include <vector>
 
-// Tree nodes and keys are small and many, made one after the other and released in bulk. Classes
-// derived from TPooled take their memory from one shared pool instead of the general heap: no
-// allocator header per object, and objects made together lie together, which matters on every
-// descent through the tree. The pool is thread-safe.
+#if defined(__SANITIZE_ADDRESS__)
+#define BAUMDEMO_ASAN 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define BAUMDEMO_ASAN 1
+#endif
+#endif
+#ifdef BAUMDEMO_ASAN
+#include <sanitizer/asan_interface.h>
+#endif
+
+// Memory for the many small objects of trees and listings: nodes, keys and list cells. It is cut
+// from large blocks in the order it is asked for, so a key and the node made right after it lie
+// side by side, and one descent through the tree touches half as many cache lines. Released
+// memory goes to a free list of its size and is handed out again from there; blocks go back to
+// the system only with the arena. Objects larger than the size classes come from the general
+// heap.
 //
-// Sanitizer builds use the general heap instead, so that every object is checked on its own.
-class TPooled {
+// Not thread-safe: the program builds and walks its trees on one thread.
+//
+// Under AddressSanitizer, memory the arena holds but has not handed out is poisoned, so a use
+// of a released object is reported as it is for the general heap.
+class TArena {
  public:
-  static void* operator new(std::size_t size);
-  static void operator delete(void* object, std::size_t size) noexcept;
+  // Every piece is a multiple of this, and aligned to it: enough for any object of fundamental
+  // alignment.
+  static constexpr std::size_t kGranule = alignof(std::max_align_t);
+  static constexpr std::size_t kLargestPooled = 256;
+
+  TArena() = default;
+  TArena(const TArena&) = delete;
+  TArena& operator=(const TArena&) = delete;
+  ~TArena();
+
+  void* Allocate(std::size_t size) {
+    const std::size_t granules = Granules(size);
+    if (granules < FFree.size()) [[likely]] {
+      const std::size_t bytes = granules * kGranule;
+      if (TFree* head = FFree[granules]) {
+        Unpoison(head, bytes);
+        FFree[granules] = head->next;
+        ++FLive;
+        return head;
+      }
+      if (static_cast<std::size_t>(FEnd - FCursor) >= bytes) {
+        std::byte* piece = FCursor;
+        FCursor += bytes;
+        Unpoison(piece, bytes);
+        ++FLive;
+        return piece;
+      }
+    }
+    return AllocateSlowly(size);
+  }
+
+  void Release(void* memory, std::size_t size) noexcept {
+    if (!memory) return;
+    const std::size_t granules = Granules(size);
+    if (granules >= FFree.size()) [[unlikely]] {
+      ReleaseLarge(memory);
+      return;
+    }
+    auto* piece = static_cast<TFree*>(memory);
+    piece->next = FFree[granules];
+    FFree[granules] = piece;
+    Poison(piece, granules * kGranule);
+    --FLive;
+  }
+
+  // Objects handed out and not yet released.
+  std::size_t LiveObjects() const { return FLive; }
+
+ private:
+  struct TFree {
+    TFree* next;
+  };
+
+  static constexpr std::size_t Granules(std::size_t size) {
+    return size == 0 ? 1 : (size + kGranule - 1) / kGranule;
+  }
+  static void Poison([[maybe_unused]] void* memory, [[maybe_unused]] std::size_t bytes) {
+#ifdef BAUMDEMO_ASAN
+    ASAN_POISON_MEMORY_REGION(memory, bytes);
+#endif
+  }
+  static void Unpoison([[maybe_unused]] void* memory, [[maybe_unused]] std::size_t bytes) {
+#ifdef BAUMDEMO_ASAN
+    ASAN_UNPOISON_MEMORY_REGION(memory, bytes);
+#endif
+  }
+
+  void* AllocateSlowly(std::size_t size);
+  void ReleaseLarge(void* memory) noexcept;
+
+  struct TBlock {
+    std::unique_ptr<std::byte[]> memory;
+    std::size_t size;
+  };
+
+  std::array<TFree*, kLargestPooled / kGranule + 1> FFree{};
+  std::byte* FCursor = nullptr;
+  std::byte* FEnd = nullptr;
+  std::vector<TBlock> FBlocks;
+  std::size_t FLive = 0;
 };
+
+// The arena of the program's nodes, keys and list cells. It is never destroyed: a tree held by a
+// static object may be released after every other static is gone, and its memory still belongs
+// to a live arena then. What it holds at exit goes back to the system with the process.
+inline TArena& ObjectArena() {
+  alignas(TArena) static std::byte storage[sizeof(TArena)];
+  static TArena* const arena = ::new (storage) TArena;
+  return *arena;
+}

@@ -2,11 +2,19 @@
 
 #include <memory>
 
+#include "U_Pool.h"
+
 class TItem;
 
 // One cell of a TLinList. It carries an item it does not own.
 class TElement {
  public:
+  // From the object arena, beside the objects made just before.
+  static void* operator new(std::size_t size) { return ObjectArena().Allocate(size); }
+  static void operator delete(void* memory, std::size_t size) noexcept {
+    ObjectArena().Release(memory, size);
+  }
+
   explicit TElement(const TItem* item) : FItem(item) {}
   TElement(const TElement&) = delete;
   TElement& operator=(const TElement&) = delete;
