@@ -1,5 +1,5 @@
 // DrawTree onto the real paint box against a floor: the very same painting, recorded once and
-// replayed straight to a QPainter on an image of the same size.
+// replayed straight to a QPainter on an image of the same size, each drawing paired with a replay.
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
@@ -15,6 +15,7 @@
 #include <QImage>
 #include <QPainter>
 
+#include "Paired.h"
 #include "U_Baumausgabe.h"
 #include "U_Items.h"
 #include "U_OrderedTree.h"
@@ -31,7 +32,7 @@ std::unique_ptr<TOrderedTree> RandomTree(std::size_t count) {
   std::set<int> seen;
   auto tree = std::make_unique<TOrderedTree>();
   while (seen.size() < count) {
-    const int key = static_cast<int>(random() % 100000);
+    const int key = static_cast<int>(random() % 10000000);
     if (seen.insert(key).second) tree->Insert(std::make_unique<TIntegerObjekt>(key));
   }
   return tree;
@@ -82,50 +83,49 @@ class TRecorder final : public TPaintBox, private TCanvas {
   QPoint FPen;
 };
 
-void DrawTreeOnPaintBox(benchmark::State& state) {
+// DrawTree on the real paint box, paired with the replay of the same calls on a bare QPainter.
+void DrawTreeAgainstReplay(benchmark::State& state) {
   const auto tree = RandomTree(static_cast<std::size_t>(state.range(0)));
   TQtPaintBox box;
   box.resize(kWidth, kHeight);
-  for (auto _ : state)
-    DrawTree(tree->GetRoot(), box);  // the painter has ended when it returns
-}
+  DrawTree(tree->GetRoot(), box);  // the texts measured once, as after the first command
 
-void ReplayOnQPainter(benchmark::State& state) {
-  const auto tree = RandomTree(static_cast<std::size_t>(state.range(0)));
-  TQtPaintBox box;  // for the font and the colours the real drawing uses
   TRecorder recorder(box.font());
   DrawTree(tree->GetRoot(), recorder);
   const QColor background = box.BackgroundColor();
   const QColor text = box.palette().color(QPalette::WindowText);
   QImage image(kWidth, kHeight, QImage::Format_RGB32);
-  for (auto _ : state) {
-    image.fill(background);
-    QPainter painter(&image);
-    painter.setFont(box.font());
-    painter.setPen(QPen(text, 1, Qt::SolidLine));  // texts and lines share the pen
-    for (const TCall& call : recorder.Calls) {
-      if (const auto* line = std::get_if<TLineCall>(&call)) {
-        painter.drawLine(line->from, line->to);
-      } else {
-        const auto& out = std::get<TTextCall>(call);
-        painter.fillRect(out.box, background);
-        painter.drawText(out.baseline, out.text);
-      }
-    }
-  }
+
+  RunPaired(
+      state, [&] { return CpuTimed([&] { DrawTree(tree->GetRoot(), box); }); },
+      [&] {
+        return CpuTimed([&] {
+          image.fill(background);
+          QPainter painter(&image);
+          painter.setFont(box.font());
+          painter.setPen(QPen(text, 1, Qt::SolidLine));  // texts and lines share the pen
+          for (const TCall& call : recorder.Calls) {
+            if (const auto* line = std::get_if<TLineCall>(&call)) {
+              painter.drawLine(line->from, line->to);
+            } else {
+              const auto& out = std::get<TTextCall>(call);
+              painter.fillRect(out.box, background);
+              painter.drawText(out.baseline, out.text);
+            }
+          }
+        });
+      });
+  state.counters["ours_ns_per_key"] =
+      state.counters["ours_ns"] / static_cast<double>(state.range(0));
 }
 
-BENCHMARK(DrawTreeOnPaintBox)
+BENCHMARK(DrawTreeAgainstReplay)
     ->Arg(15)
     ->Arg(100)
     ->Arg(1000)
     ->Arg(10000)
-    ->Unit(benchmark::kMicrosecond);
-BENCHMARK(ReplayOnQPainter)
-    ->Arg(15)
-    ->Arg(100)
-    ->Arg(1000)
-    ->Arg(10000)
+    ->Arg(100000)
+    ->UseManualTime()
     ->Unit(benchmark::kMicrosecond);
 
 }  // namespace

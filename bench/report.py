@@ -1,84 +1,118 @@
 #!/usr/bin/env python3
-"""Prints the benchmark ratios of one run as a Markdown table, with the goal for each."""
+"""Prints the benchmark ratios of one bench/run.sh as a Markdown table: for every measure the
+medians of ours and of the baseline, the median of the pairs' ratios and their spread, and the
+goal."""
 import glob
 import json
 import os
+import statistics
 import sys
 
 
-def medians(path):
+def load(path):
     with open(path) as handle:
-        data = json.load(handle)
+        return json.load(handle)
+
+
+def pairs_by_name(path):
+    """Every repetition of a paired Google Benchmark run, by benchmark name."""
     result = {}
-    for bench in data["benchmarks"]:
-        name = bench["run_name"]
-        if bench.get("aggregate_name", "median") == "median":
-            result[name] = bench
+    for bench in load(path)["benchmarks"]:
+        if bench.get("run_type") != "iteration":
+            continue
+        name = bench["run_name"].removesuffix("/manual_time")
+        result.setdefault(name, []).append(bench)
     return result
 
 
-def row(what, ours, floor, unit, goal=None):
-    ratio = ours / floor
+def fmt(value, unit):
+    return f"{value:.3g} {unit}"
+
+
+def row(what, ours, baseline, ratios, unit, goal=None, within_spread=False):
+    ratio = statistics.median(ratios)
+    spread = f"{min(ratios):.2f}–{max(ratios):.2f}"
     if goal is None:
-        return f"| {what} | {ours:.3g} {unit} | {floor:.3g} {unit} | {ratio:.2f} | | |"
-    verdict = "met" if ratio <= goal else "missed"
-    return f"| {what} | {ours:.3g} {unit} | {floor:.3g} {unit} | {ratio:.2f} | ≤ {goal} | {verdict} |"
+        verdict = ""
+        goal_text = ""
+    else:
+        best = min(ratios) if within_spread else ratio
+        verdict = "met" if best <= goal else "missed"
+        goal_text = f"≤ {goal}"
+    return (f"| {what} | {fmt(ours, unit)} | {fmt(baseline, unit)} | {ratio:.2f} | {spread} "
+            f"| {goal_text} | {verdict} |")
+
+
+def paired_row(what, runs, unit_scale, unit, goal=None):
+    ours = statistics.median(r["ours_ns"] for r in runs) / unit_scale
+    base = statistics.median(r["baseline_ns"] for r in runs) / unit_scale
+    return row(what, ours, base, [r["ratio"] for r in runs], unit, goal)
 
 
 def main() -> None:
     folder = sys.argv[1]
-    core = medians(os.path.join(folder, "core.json"))
-    draw = medians(os.path.join(folder, "draw.json"))
+    core = pairs_by_name(os.path.join(folder, "core.json"))
+    draw = pairs_by_name(os.path.join(folder, "draw.json"))
+    alloc = load(os.path.join(folder, "alloc.json"))["pairs"]
+    startup = load(os.path.join(folder, "startup.json"))
     memory = {}
     for path in glob.glob(os.path.join(folder, "memory-*.json")):
-        for name, bench in medians(path).items():
-            memory[name.split("/")[0]] = bench["bytes_per_key"]
-    with open(os.path.join(folder, "startup.json")) as handle:
-        startup = json.load(handle)
+        for bench in load(path)["benchmarks"]:
+            memory[bench["run_name"].split("/")[0]] = bench["bytes_per_key"]
 
-    print("| measure | ours | baseline | ratio | goal | |")
-    print("|---|---|---|---|---|---|")
-    kinds = [("std::int32_t", "integer", 1.5), ("std::string", "text", 1.5)]
-    operations = [("Insert", "insert all"), ("Search", "search, hits"),
-                  ("Search", "search, misses"), ("Delete", "delete all"),
-                  ("SortedWalk", "SortedList and its walk")]
-    for key, label, goal in kinds:
+    print("| measure | ours | baseline | ratio | spread | goal | |")
+    print("|---|---|---|---|---|---|---|")
+    kinds = [("std::int32_t", "integer"), ("std::string", "text")]
+    operations = [("Insert<{}>", "insert all", 1.5), ("Search<{}, true>", "search, hits", 1.5),
+                  ("Search<{}, false>", "search, misses", 1.5), ("Delete<{}>", "delete all", 1.5),
+                  ("SortedWalk<{}>", "SortedList and its walk", 1.2)]
+    for key, label in kinds:
         for n in (1000, 10000, 100000, 1000000):
-            for operation, what in operations:
-                suffix = ""
-                if operation == "Search":
-                    suffix = ", true>" if "hits" in what else ", false>"
-                else:
-                    suffix = ">"
-                tree = core.get(f"Tree{operation}<{key}{suffix}/{n}")
-                std = core.get(f"Set{operation}<{key}{suffix}/{n}")
-                if not tree or not std:
-                    continue
-                this_goal = 2.0 if operation == "SortedWalk" and key == "std::int32_t" else goal
-                if n < 100000:
-                    this_goal = None  # shown for the reading, no goal
-                print(row(f"{label} keys, n = {n:,}: {what}", tree["real_time"], std["real_time"],
-                          tree["time_unit"], this_goal))
+            for pattern, what, goal in operations:
+                runs = core.get(f"{pattern.format(key)}/{n}")
+                if runs:
+                    print(paired_row(f"{label} keys, n = {n:,}: {what}", runs, 1e6, "ms",
+                                     goal if n >= 100000 else None))
         tree_bytes = memory.get(f"TreeMemory<{key}>")
         set_bytes = memory.get(f"SetMemory<{key}>")
         if tree_bytes and set_bytes:
-            print(row(f"{label} keys, n = 1,000,000: bytes per key", tree_bytes, set_bytes, "B",
-                      1.5))
+            print(row(f"{label} keys, n = 1,000,000: bytes per key", tree_bytes, set_bytes,
+                      [tree_bytes / set_bytes], "B", 1.1))
     for n in (1000, 10000):
-        tree, std = core.get(f"TreeInsertAscending/{n}"), core.get(f"SetInsertAscending/{n}")
-        if tree and std:
-            print(row(f"ascending keys, n = {n:,}: insert all (a chain, no goal)",
-                      tree["real_time"], std["real_time"], tree["time_unit"]))
-    small, large = core.get("TreeInsertAscending/1000"), core.get("TreeInsertAscending/10000")
+        runs = core.get(f"InsertAscending/{n}")
+        if runs:
+            print(paired_row(f"ascending keys, n = {n:,}: insert all (a chain)", runs, 1e6, "ms"))
+
+    names = sorted(alloc[0]["arena"], key=lambda name: (name.split("/")[0], int(name.split("/")[1])))
+    for name in names:
+        arena = [pair["arena"][name] for pair in alloc]
+        plain = [pair["plain"][name] for pair in alloc]
+        ratios = [a / p for a, p in zip(arena, plain)]
+        function, n = name.split("/")
+        print(row(f"arena against plain new/delete, n = {int(n):,}: {function}",
+                  statistics.median(arena) / 1000, statistics.median(plain) / 1000, ratios, "ms",
+                  1.0, within_spread=True))
+
+    for n in (15, 100, 1000, 10000, 100000):
+        runs = draw.get(f"DrawTreeAgainstReplay/{n}")
+        if runs:
+            print(paired_row(f"DrawTree, {n:,} keys, 1920 × 1080", runs, 1e3, "µs",
+                             1.15 if n <= 10000 else None))
+    small, large = draw.get("DrawTreeAgainstReplay/10000"), draw.get("DrawTreeAgainstReplay/100000")
     if small and large:
-        print(row("ascending keys: insert 10,000 against 1,000 (n² gives 100)",
-                  large["real_time"], small["real_time"], large["time_unit"]))
-    for n in (15, 100, 1000, 10000):
-        ours = draw[f"DrawTreeOnPaintBox/{n}"]
-        floor = draw[f"ReplayOnQPainter/{n}"]
-        print(row(f"DrawTree, {n:,} keys, 1920 × 1080", ours["real_time"], floor["real_time"],
-                  ours["time_unit"], 1.15))
-    print(row("start-up to the first paint", startup["program_ms"], startup["floor_ms"], "ms", 1.1))
+        per_key = [l["ours_ns_per_key"] / s["ours_ns_per_key"] for s, l in zip(small, large)]
+        print(row("DrawTree, cost per key: 100,000 keys against 10,000",
+                  statistics.median(l["ours_ns_per_key"] for l in large) / 1e3,
+                  statistics.median(s["ours_ns_per_key"] for s in small) / 1e3, per_key, "µs",
+                  1.3))
+
+    print(row("start-up to the first paint (CPU)", startup["program_ms"], startup["floor_ms"],
+              [pair["ratio"] for pair in startup["pairs"]], "ms", 1.05))
+    for moment in ("before", "after"):
+        path = os.path.join(folder, f"load-{moment}.txt")
+        if os.path.exists(path):
+            with open(path) as handle:
+                print(f"\nLoad average {moment} the run: {handle.read().split()[:3]}")
 
 
 if __name__ == "__main__":

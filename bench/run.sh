@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
-# Builds optimised, runs the core, drawing and start-up benchmarks, and prints one table of the
-# ratios. Every ratio compares two things measured in the same run. Takes about half an hour.
+# Builds optimised, runs the core, allocation, drawing and start-up benchmarks, and prints one
+# table of ratios. Every ratio compares two things measured in pairs, one right after the other
+# on the same data, in alternating order; the table gives the median of the pairs' ratios and
+# their spread (lowest to highest). Takes about twenty minutes.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh
@@ -8,25 +10,27 @@ cmake --preset default >/dev/null
 cmake --build --preset default
 
 out=build/bench-results
+rm -rf "$out"
 mkdir -p "$out"
 bin=build/default/bench
 export QT_QPA_PLATFORM=offscreen
+pairs=7
 
-# Memory, each in a process of its own, so that no earlier benchmark has filled the heap or the
-# node pool.
+# The load on the machine while the run starts (and, by bench/report.py, when it ends).
+cat /proc/loadavg >"$out/load-before.txt"
+
+# Memory, each in a process of its own, so that no earlier benchmark has filled the heap.
 for name in 'TreeMemory<std::int32_t>' 'SetMemory<std::int32_t>' \
             'TreeMemory<std::string>' 'SetMemory<std::string>'; do
   file="$out/memory-${name//[^A-Za-z0-9]/_}.json"
   "$bin/bench_core" --benchmark_filter="^$name/" --benchmark_format=json >"$file"
 done
 
-# Time: repetitions in random interleaving, so that a slow phase of this shared machine does
-# not fall on one side of a ratio only.
-"$bin/bench_core" --benchmark_filter='^(Tree|Set)(Insert|Search|Delete|SortedWalk)' \
-  --benchmark_repetitions=3 --benchmark_enable_random_interleaving=true \
-  --benchmark_report_aggregates_only=true --benchmark_format=json >"$out/core.json"
-"$bin/bench_draw" --benchmark_repetitions=5 --benchmark_enable_random_interleaving=true \
-  --benchmark_report_aggregates_only=true --benchmark_format=json >"$out/draw.json"
+"$bin/bench_core" --benchmark_filter='^(Insert|Search|Delete|SortedWalk|InsertAscending)' \
+  --benchmark_repetitions=$pairs --benchmark_format=json >"$out/core.json"
+python3 bench/alloc.py "$bin/bench_alloc_arena" "$bin/bench_alloc_plain" $pairs >"$out/alloc.json"
+"$bin/bench_draw" --benchmark_repetitions=$pairs --benchmark_format=json >"$out/draw.json"
 python3 bench/startup.py "$bin/startup_baumdemo" "$bin/startup_floor" 31 >"$out/startup.json"
 
+cat /proc/loadavg >"$out/load-after.txt"
 python3 bench/report.py "$out"

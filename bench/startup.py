@@ -1,26 +1,43 @@
 #!/usr/bin/env python3
-"""Times two start-up executables as whole processes, alternating runs, and prints the medians."""
+"""Times two start-up executables as whole processes, in pairs: each run of the program beside a
+run of the floor, the order alternating from pair to pair. The time of a run is the CPU time of
+its process (user and system), from its start to its exit after the first paint. Prints every
+pair and the medians as JSON."""
 import json
 import os
+import resource
 import statistics
 import subprocess
 import sys
-import time
+
+
+def cpu_ms(executable, env):
+    before = resource.getrusage(resource.RUSAGE_CHILDREN)
+    subprocess.run([executable], env=env, check=True,
+                   stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    after = resource.getrusage(resource.RUSAGE_CHILDREN)
+    return ((after.ru_utime - before.ru_utime) + (after.ru_stime - before.ru_stime)) * 1000
 
 
 def main() -> None:
-    program, floor, runs = sys.argv[1], sys.argv[2], int(sys.argv[3]) if len(sys.argv) > 3 else 21
+    program, floor, pairs = sys.argv[1], sys.argv[2], int(sys.argv[3]) if len(sys.argv) > 3 else 21
     env = dict(os.environ, QT_QPA_PLATFORM="offscreen")
-    times = {program: [], floor: []}
-    for _ in range(runs):
-        for executable in (program, floor):
-            start = time.perf_counter()
-            subprocess.run([executable], env=env, check=True,
-                           stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-            times[executable].append(time.perf_counter() - start)
-    print(json.dumps({"program_ms": statistics.median(times[program]) * 1000,
-                      "floor_ms": statistics.median(times[floor]) * 1000,
-                      "runs": runs}))
+    for executable in (program, floor):  # warm the file cache
+        cpu_ms(executable, env)
+    runs = []
+    for index in range(pairs):
+        if index % 2 == 0:
+            ours = cpu_ms(program, env)
+            base = cpu_ms(floor, env)
+        else:
+            base = cpu_ms(floor, env)
+            ours = cpu_ms(program, env)
+        runs.append({"ours_ms": ours, "baseline_ms": base, "ratio": ours / base})
+    print(json.dumps({
+        "pairs": runs,
+        "program_ms": statistics.median(r["ours_ms"] for r in runs),
+        "floor_ms": statistics.median(r["baseline_ms"] for r in runs),
+    }))
 
 
 if __name__ == "__main__":

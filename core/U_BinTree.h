@@ -10,9 +10,9 @@
 class TObject {
  public:
   // From the object arena, beside the objects made just before.
-  static void* operator new(std::size_t size) { return ObjectArena().Allocate(size); }
+  static void* operator new(std::size_t size) { return ObjectAllocate(size); }
   static void operator delete(void* memory, std::size_t size) noexcept {
-    ObjectArena().Release(memory, size);
+    ObjectRelease(memory, size);
   }
 
   TObject() = default;
@@ -26,9 +26,9 @@ class TObject {
 class TBinTree {
  public:
   // From the object arena, beside the objects made just before.
-  static void* operator new(std::size_t size) { return ObjectArena().Allocate(size); }
+  static void* operator new(std::size_t size) { return ObjectAllocate(size); }
   static void operator delete(void* memory, std::size_t size) noexcept {
-    ObjectArena().Release(memory, size);
+    ObjectRelease(memory, size);
   }
 
   explicit TBinTree(std::unique_ptr<TObject> item);

@@ -119,3 +119,20 @@ inline TArena& ObjectArena() {
   static TArena* const arena = ::new (storage) TArena;
   return *arena;
 }
+
+#ifndef BAUMDEMO_PLAIN_ALLOCATION
+inline void* ObjectAllocate(std::size_t size) {
+  return ObjectArena().Allocate(size);
+}
+inline void ObjectRelease(void* memory, std::size_t size) noexcept {
+  ObjectArena().Release(memory, size);
+}
+#else
+// The general heap instead, built only to measure what the arena gains.
+inline void* ObjectAllocate(std::size_t size) {
+  return ::operator new(size);
+}
+inline void ObjectRelease(void* memory, std::size_t) noexcept {
+  ::operator delete(memory);
+}
+#endif

@@ -1,5 +1,7 @@
 #include "U_QtPaintBox.h"
 
+#include <algorithm>
+
 #include <QPaintEvent>
 #include <QPainter>
 #include <QResizeEvent>
@@ -14,8 +16,10 @@ QFont TreeFont() {
   return font;
 }
 
-// Enough for every key of any tree a class will look at; beyond it the cache starts afresh.
-constexpr std::size_t kMaxMeasuredTexts = 1 << 16;
+// The measured texts are kept for twice as many texts as the last drawing showed, and for at
+// least this many: a tree drawn again and again finds all its texts, whatever its size, and the
+// cache starts afresh only when the texts change faster than the drawings.
+constexpr std::size_t kMinMeasuredTexts = 1 << 16;
 
 // The focus frame stands this far outside the key's text box, so it never covers the text.
 constexpr int kFocusFrameGap = 2;
@@ -23,11 +27,11 @@ constexpr int kFocusFrameWidth = 2;
 
 }  // namespace
 
-TQtCanvas::TQtCanvas() : FFont(TreeFont()), FMetrics(FFont) {}
+TQtCanvas::TQtCanvas() : FFont(TreeFont()), FMetrics(FFont), FMeasuredCapacity(kMinMeasuredTexts) {}
 
 const TQtCanvas::TMeasuredText& TQtCanvas::Measure(const std::string& text) const {
   if (const auto found = FMeasured.find(text); found != FMeasured.end()) return found->second;
-  if (FMeasured.size() >= kMaxMeasuredTexts) FMeasured.clear();
+  if (FMeasured.size() >= FMeasuredCapacity) FMeasured.clear();
   QString characters = FromWin1252(text);
   const int width = FMetrics.horizontalAdvance(characters);
   return FMeasured.emplace(text, TMeasuredText{std::move(characters), width}).first->second;
@@ -35,6 +39,7 @@ const TQtCanvas::TMeasuredText& TQtCanvas::Measure(const std::string& text) cons
 
 void TQtCanvas::Begin(QPainter& painter, const QPalette& palette, const QColor& background) {
   FPainter = &painter;
+  FTextsDrawn = 0;
   FBackground = background;
   painter.setFont(FFont);
   painter.setPen(QPen(palette.color(QPalette::WindowText), 1, Qt::SolidLine));
@@ -42,10 +47,12 @@ void TQtCanvas::Begin(QPainter& painter, const QPalette& palette, const QColor& 
 
 void TQtCanvas::End() {
   FPainter = nullptr;
+  FMeasuredCapacity = std::max(kMinMeasuredTexts, 2 * FTextsDrawn);
 }
 
 void TQtCanvas::TextOut(int X, int Y, const std::string& text) {
   if (!FPainter) return;
+  ++FTextsDrawn;
   const TMeasuredText& measured = Measure(text);
   // The opaque box hides whatever was drawn there before.
   FPainter->fillRect(QRect(X, Y, measured.width, FMetrics.height()), FBackground);

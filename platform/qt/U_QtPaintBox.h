@@ -52,6 +52,8 @@ class TQtCanvas final : public TCanvas {
   QColor FBackground;
   QPoint FPenPos;
   mutable std::unordered_map<std::string, TMeasuredText> FMeasured;
+  std::size_t FMeasuredCapacity;
+  std::size_t FTextsDrawn = 0;
 };
 
 // A paint box that keeps its picture: a drawing paints into an image of the widget's size, and
