@@ -23,18 +23,31 @@ void* TArena::AllocateSlowly(std::size_t size) {
     ++FLive;
     return ::operator new(size);
   }
-  // The rest of the current block is too small for this piece; it stays unused.
-  const std::size_t previous = FBlocks.empty() ? 0 : FBlocks.back().size;
-  const std::size_t blockSize = std::clamp(previous * 2, kFirstBlock, kLargestBlock);
-  // Arrays of std::byte are aligned for any object of fundamental alignment.
-  FBlocks.push_back({std::make_unique_for_overwrite<std::byte[]>(blockSize), blockSize});
-  FCursor = FBlocks.back().memory.get();
-  FEnd = FCursor + blockSize;
-  Poison(FCursor, blockSize);
+  // The rest of the current block is too small for this piece; it stays unused. The next block
+  // is one kept from before, or a new one twice the size of the last.
+  if (!FBlocks.empty() && FCursor != nullptr) ++FCurrentBlock;
+  if (FCurrentBlock == FBlocks.size()) {
+    const std::size_t previous = FBlocks.empty() ? 0 : FBlocks.back().size;
+    const std::size_t blockSize = std::clamp(previous * 2, kFirstBlock, kLargestBlock);
+    // Arrays of std::byte are aligned for any object of fundamental alignment.
+    FBlocks.push_back({std::make_unique_for_overwrite<std::byte[]>(blockSize), blockSize});
+    Poison(FBlocks.back().memory.get(), blockSize);
+  }
+  FCursor = FBlocks[FCurrentBlock].memory.get();
+  FEnd = FCursor + FBlocks[FCurrentBlock].size;
   return Allocate(size);
 }
 
 void TArena::ReleaseLarge(void* memory) noexcept {
-  --FLive;
   ::operator delete(memory);
+  if (--FLive == 0) StartAfresh();
+}
+
+void TArena::StartAfresh() noexcept {
+  FFree.fill(nullptr);
+  for (const TBlock& block : FBlocks)
+    Poison(block.memory.get(), block.size);
+  FCurrentBlock = 0;
+  FCursor = FBlocks.empty() ? nullptr : FBlocks.front().memory.get();
+  FEnd = FBlocks.empty() ? nullptr : FCursor + FBlocks.front().size;
 }

@@ -20,8 +20,10 @@
 // from large blocks in the order it is asked for, so a key and the node made right after it lie
 // side by side, and one descent through the tree touches half as many cache lines. Released
 // memory goes to a free list of its size and is handed out again from there; blocks go back to
-// the system only with the arena. Objects larger than the size classes come from the general
-// heap.
+// the system only with the arena. Once every object has been released, the arena starts cutting
+// from its first block again, so a tree built after a large one was taken apart is laid out in
+// order, not scattered over the free lists. Objects larger than the size classes come from the
+// general heap.
 //
 // Not thread-safe: the program builds and walks its trees on one thread.
 //
@@ -71,7 +73,7 @@ class TArena {
     piece->next = FFree[granules];
     FFree[granules] = piece;
     Poison(piece, granules * kGranule);
-    --FLive;
+    if (--FLive == 0) StartAfresh();
   }
 
   // Objects handed out and not yet released.
@@ -98,6 +100,8 @@ class TArena {
 
   void* AllocateSlowly(std::size_t size);
   void ReleaseLarge(void* memory) noexcept;
+  // Forgets the free lists and cuts from the first block again; only while nothing is live.
+  void StartAfresh() noexcept;
 
   struct TBlock {
     std::unique_ptr<std::byte[]> memory;
@@ -108,6 +112,7 @@ class TArena {
   std::byte* FCursor = nullptr;
   std::byte* FEnd = nullptr;
   std::vector<TBlock> FBlocks;
+  std::size_t FCurrentBlock = 0;  // the block FCursor cuts from, while there is one
   std::size_t FLive = 0;
 };
 

@@ -5,6 +5,7 @@
 # Needs: xvfb openbox xdotool dbus at-spi2-core python3-pyatspi, and a build (./run.sh or ./test.sh).
 set -euo pipefail
 cd "$(dirname "$0")/.."
+source scripts/drive.sh
 if [ -z "${DBUS_SESSION_BUS_ADDRESS:-}" ] || [ -z "${BAUMDEMO_IN_SESSION:-}" ]; then
   exec env BAUMDEMO_IN_SESSION=1 dbus-run-session -- "$0" "$@"
 fi
@@ -19,16 +20,8 @@ openbox >/dev/null 2>&1 &
 sleep 1
 QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 QT_ACCESSIBILITY=1 build/default/ui/baumdemo >/dev/null 2>&1 &
 app=$!
-window=$(xdotool search --sync --name "Binärbaum" | head -1)
-xdotool windowactivate --sync "$window"
-for key in 50 30 70 20 40; do
-  xdotool key F4
-  sleep 0.3
-  xdotool key ctrl+a
-  xdotool type "$key"
-  xdotool key Return
-  sleep 0.2
-done
+activate_window >/dev/null
+insert_keys 50 30 70 20 40
 xdotool key Home Left Right
 sleep 0.5
 /usr/bin/python3 scripts/read-accessible-tree.py

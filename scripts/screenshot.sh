@@ -4,6 +4,7 @@
 # Needs: xvfb openbox xdotool imagemagick (apt-get install them first).
 set -euo pipefail
 cd "$(dirname "$0")/.."
+source scripts/drive.sh
 display=:97
 Xvfb "$display" -screen 0 1280x800x24 >/dev/null 2>&1 &
 xvfb=$!
@@ -14,16 +15,8 @@ sleep 1
 DISPLAY=$display build/default/ui/baumdemo >/dev/null 2>&1 &
 sleep 2
 export DISPLAY=$display
-window=$(xdotool search --sync --name "Binärbaum" | head -1)
-xdotool windowactivate --sync "$window"
-for key in 48 23 71 12 35 60 89 5 17 29 41 66 95 38 99; do
-  xdotool key F4
-  sleep 0.3
-  xdotool key ctrl+a
-  xdotool type "$key"
-  xdotool key Return
-  sleep 0.2
-done
+window=$(activate_window)
+insert_keys 48 23 71 12 35 60 89 5 17 29 41 66 95 38 99
 sleep 0.5
 import -window root docs/screenshot.png
 # The paint box: the window's client area below the menu bar.

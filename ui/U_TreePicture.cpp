@@ -81,11 +81,8 @@ void TTreePicture::PictureChanged(bool shown) {
     if (FFocusIndex < 0 && !keys.empty()) SetFocusedKey(0);
   }
   UpdateFocusFrame();
-  // Cheap without a listener: the events name the paint box, not its keys.
-  QAccessibleEvent reorder(&FBox, QAccessible::ObjectReorder);
-  Notify(reorder);
-  QAccessibleEvent description(&FBox, QAccessible::DescriptionChanged);
-  Notify(description);
+  NotifyPicture(QAccessible::ObjectReorder);
+  NotifyPicture(QAccessible::DescriptionChanged);
   NotifyFocus();
 }
 
@@ -232,16 +229,20 @@ void TTreePicture::NotifyFocus() {
   if (!FBox.hasFocus()) return;
   const int focused = FocusedKey();
   if (focused < 0) return;
-  if (QAccessibleInterface* key = KeyInterface(focused)) {
-    QAccessibleEvent event(key, QAccessible::Focus);
-    Notify(event);
+  // The key's interface is made only for a listener that will ask for it.
+  if (QAccessible::isActive()) {
+    QAccessibleEvent event(KeyInterface(focused), QAccessible::Focus);
+    QAccessible::updateAccessibility(&event);
   }
+  emit Notified(QAccessible::Focus, focused);
 }
 
-void TTreePicture::Notify(QAccessibleEvent& event) {
-  QAccessible::updateAccessibility(&event);
-  QAccessibleInterface* target = event.accessibleInterface();
-  emit Notified(event.type(), target ? target->text(QAccessible::Name) : QString());
+void TTreePicture::NotifyPicture(QAccessible::Event type) {
+  if (QAccessible::isActive()) {
+    QAccessibleEvent event(&FBox, type);
+    QAccessible::updateAccessibility(&event);
+  }
+  emit Notified(type, -1);
 }
 
 QAccessibleInterface* TTreePicture::KeyInterface(int index) {
@@ -282,8 +283,7 @@ QString TTreePicture::Outline() {
 void TTreePicture::Copy(bool image, bool text) {
   if (Keys().empty()) {
     FStatus = QStringLiteral("nichts kopiert, kein Baum gezeichnet");
-    QAccessibleEvent event(&FBox, QAccessible::DescriptionChanged);
-    Notify(event);
+    NotifyPicture(QAccessible::DescriptionChanged);
     return;
   }
   FStatus.clear();

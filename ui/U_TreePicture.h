@@ -73,8 +73,9 @@ class TTreePicture final : public QObject {
 
  signals:
   void MoveRefused();
-  // Sent beside every event for assistive technology, with the name of the object it is about.
-  void Notified(QAccessible::Event type, const QString& name);
+  // Sent with every event for assistive technology (also when none listens), naming the key it
+  // is about, or -1 for the picture as a whole.
+  void Notified(QAccessible::Event type, int key);
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
@@ -86,7 +87,7 @@ class TTreePicture final : public QObject {
   void SetFocusedKey(int index);
   void ShowContextMenu(QPoint globalPosition);
   void UpdateFocusFrame();
-  void Notify(QAccessibleEvent& event);
+  void NotifyPicture(QAccessible::Event type);
   void NotifyFocus();
   void ReleaseKeyInterfaces();
 

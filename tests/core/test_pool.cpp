@@ -128,6 +128,25 @@ TEST_P(Arena, KeepsLiveObjectsIntact) {
 
 INSTANTIATE_TEST_SUITE_P(Pool, Arena, testing::ValuesIn(kArenaCases), test_support::CaseName());
 
+// Once nothing is live, the arena cuts from its first block again, in order.
+TEST(Pool, StartsAfreshOnceEverythingIsReleased) {
+  TArena arena;
+  void* first = arena.Allocate(32);
+  std::vector<void*> more;
+  for (int i = 0; i < 5000; ++i)
+    more.push_back(arena.Allocate(48));
+  for (void* piece : more)
+    arena.Release(piece, 48);
+  EXPECT_EQ(arena.Allocate(48), more.back());  // from the free list while something is live
+  arena.Release(more.back(), 48);
+  arena.Release(first, 32);
+  EXPECT_EQ(arena.Allocate(16), first);
+  void* second = arena.Allocate(16);
+  EXPECT_EQ(static_cast<std::byte*>(second) - static_cast<std::byte*>(first), 16);
+  arena.Release(second, 16);
+  arena.Release(first, 16);
+}
+
 TEST(Pool, KeyAndNodeMadeTogetherLieTogether) {
   TOrderedTree tree;
   tree.Insert(Int(1));

@@ -21,8 +21,10 @@ class TreePicture : public WindowTest {
     // The offscreen platform has no accessibility bridge to receive the events; the picture
     // reports each one it sends.
     QObject::connect(
-        &window->Picture(), &TTreePicture::Notified,
-        [this](QAccessible::Event type, const QString& name) { events.emplace_back(type, name); });
+        &window->Picture(), &TTreePicture::Notified, [this](QAccessible::Event type, int key) {
+          events.emplace_back(
+              type, key < 0 ? QString::fromUtf8("Binärbaum") : window->Picture().KeyName(key));
+        });
     for (const char* key : {"50", "30", "70", "20", "40"})
       Insert(key);
   }
