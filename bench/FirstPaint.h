@@ -1,5 +1,9 @@
 #pragma once
 
+#include <time.h>
+
+#include <cstdio>
+
 #include <QCoreApplication>
 #include <QEvent>
 #include <QObject>
@@ -25,3 +29,13 @@ class TQuitAfterFirstPaint final : public QObject {
  private:
   bool FQuitting = false;
 };
+
+// Prints the CPU time the whole process has used so far, in milliseconds: from its start,
+// dynamic loading included, to here. The clock is the scheduler's exact one, not the coarse
+// accounting of getrusage.
+inline void PrintProcessCpuMilliseconds() {
+  timespec used{};
+  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &used);
+  std::printf("%.3f\n",
+              static_cast<double>(used.tv_sec) * 1e3 + static_cast<double>(used.tv_nsec) / 1e6);
+}

@@ -1,22 +1,18 @@
 #!/usr/bin/env python3
 """Times two start-up executables as whole processes, in pairs: each run of the program beside a
 run of the floor, the order alternating from pair to pair. The time of a run is the CPU time of
-its process (user and system), from its start to its exit after the first paint. Prints every
-pair and the medians as JSON."""
+its process from its start to the first paint, which each executable prints as it ends. Prints
+every pair and the medians as JSON."""
 import json
 import os
-import resource
 import statistics
 import subprocess
 import sys
 
 
 def cpu_ms(executable, env):
-    before = resource.getrusage(resource.RUSAGE_CHILDREN)
-    subprocess.run([executable], env=env, check=True,
-                   stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-    after = resource.getrusage(resource.RUSAGE_CHILDREN)
-    return ((after.ru_utime - before.ru_utime) + (after.ru_stime - before.ru_stime)) * 1000
+    output = subprocess.run([executable], env=env, check=True, capture_output=True, text=True)
+    return float(output.stdout.split()[-1])
 
 
 def main() -> None:

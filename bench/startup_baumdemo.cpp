@@ -10,5 +10,7 @@ int main(int argc, char** argv) {
   TF_Baum F_Baum;
   new TQuitAfterFirstPaint(&F_Baum.PaintBox());
   F_Baum.showMaximized();
-  return application.exec();
+  const int status = application.exec();
+  PrintProcessCpuMilliseconds();
+  return status;
 }

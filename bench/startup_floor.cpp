@@ -16,5 +16,7 @@ int main(int argc, char** argv) {
   window.setCentralWidget(client);
   new TQuitAfterFirstPaint(client);
   window.showMaximized();
-  return application.exec();
+  const int status = application.exec();
+  PrintProcessCpuMilliseconds();
+  return status;
 }

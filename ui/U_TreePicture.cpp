@@ -22,6 +22,8 @@
 
 namespace {
 
+constexpr std::int32_t kMaxIndentedLevel = 40;
+
 QString Count(int number, const char* one, const char* many) {
   return QString::number(number) + u' ' + QString::fromUtf8(number == 1 ? one : many);
 }
@@ -267,7 +269,10 @@ QString TTreePicture::Outline() {
   const std::vector<TDrawnKey>& keys = Keys();
   for (std::size_t i = 0; i < keys.size(); ++i) {
     const TDrawnKey& key = keys[i];
-    outline += QString(2 * key.level, u' ');
+    // Deep down the indentation stops growing, so a long chain gives a text of linear size;
+    // the level is written out there instead.
+    outline += QString(2 * std::min(key.level, kMaxIndentedLevel), u' ');
+    if (key.level > kMaxIndentedLevel) outline += QStringLiteral("(Ebene %1) ").arg(key.level + 1);
     if (key.parent < 0) {
       outline += QStringLiteral("Wurzel: ");
     } else {

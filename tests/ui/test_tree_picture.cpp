@@ -1,4 +1,6 @@
 // The drawn tree for assistive technology, the keyboard and the clipboard.
+#include <functional>
+
 #include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
@@ -8,6 +10,7 @@
 #include <QSignalSpy>
 #include <QTimer>
 
+#include "U_Baumausgabe.h"
 #include "U_TreeAccessible.h"
 #include "U_TreePicture.h"
 #include "WindowFixture.h"
@@ -258,6 +261,47 @@ TEST_F(TreePicture, BlankPictureCopiesNothingAndSaysSo) {
   EXPECT_FALSE(QApplication::clipboard()->mimeData()->hasImage());
   EXPECT_EQ(Accessible()->text(QAccessible::Description),
             "nicht gezeichnet; nichts kopiert, kein Baum gezeichnet");
+}
+
+}  // namespace
+
+namespace {
+
+// A chain of 10,000 keys, each the right child of the one before: exposed and walked key by key,
+// with nothing that recurses per level.
+TEST(TreePictureAtScale, ExposesAndWalksTenThousandLevels) {
+  auto root = std::make_unique<TBinTree>(std::make_unique<TIntegerObjekt>(1));
+  TBinTree* tip = root.get();
+  for (std::int32_t key = 2; key <= 10000; ++key) {
+    auto node = std::make_unique<TBinTree>(std::make_unique<TIntegerObjekt>(key));
+    TBinTree* next = node.get();
+    TBinTree::SetRight(tip, std::move(node));
+    tip = next;
+  }
+  TQtPaintBox box;
+  box.resize(1920, 1080);
+  TTreePicture picture(
+      box, [&root] { return root.get(); }, [](const std::function<void()>& handler) { handler(); });
+  DrawTree(root.get(), box);
+  picture.PictureChanged(true);
+
+  QAccessibleInterface* tree = QAccessible::queryAccessibleInterface(&box);
+  ASSERT_EQ(tree->childCount(), 10000);
+  EXPECT_EQ(tree->text(QAccessible::Description),
+            QString::fromUtf8("10000 Schlüssel, 10000 Ebenen"));
+  EXPECT_EQ(tree->child(9999)->text(QAccessible::Description),
+            "Ebene 10000 von 10000, rechtes Kind von 9999, keine Kinder");
+
+  EXPECT_TRUE(picture.Move(TTreePicture::TMove::Root));
+  for (int step = 1; step < 10000; ++step)
+    ASSERT_TRUE(picture.Move(TTreePicture::TMove::RightChild)) << step;
+  EXPECT_EQ(picture.KeyName(picture.FocusedKey()), "10000");
+  EXPECT_FALSE(picture.Move(TTreePicture::TMove::RightChild));
+  const QStringList outline = picture.Outline().split(u'\n', Qt::SkipEmptyParts);
+  ASSERT_EQ(outline.size(), 10000);
+  EXPECT_EQ(outline[40], QString(80, u' ') + "rechts: 41");
+  EXPECT_EQ(outline.back(), QString(80, u' ') + "(Ebene 10000) rechts: 10000");
+  picture.Forget();
 }
 
 }  // namespace
