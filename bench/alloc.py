@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
-"""Runs bench_alloc_arena and bench_alloc_plain in pairs, the order alternating from pair to pair,
-and prints the CPU time of every benchmark in every run as JSON."""
+"""Runs bench_alloc_arena and bench_alloc_plain in pairs, alternating strictly so that every run
+follows a run of the other program, and prints the CPU time of every benchmark in every run as
+JSON."""
 import json
 import subprocess
 import sys
@@ -14,12 +15,11 @@ def run(executable):
 
 def main() -> None:
     arena, plain, pairs = sys.argv[1], sys.argv[2], int(sys.argv[3])
+    run(plain)  # the first measured run follows one of the other program
     runs = []
-    for index in range(pairs):
-        if index % 2 == 0:
-            ours, base = run(arena), run(plain)
-        else:
-            base, ours = run(plain), run(arena)
+    for _ in range(pairs):
+        ours = run(arena)
+        base = run(plain)
         runs.append({"arena": ours, "plain": base})
     print(json.dumps({"pairs": runs}))
 

@@ -1,8 +1,10 @@
 #!/usr/bin/env python3
-"""Times two start-up executables as whole processes, in pairs: each run of the program beside a
-run of the floor, the order alternating from pair to pair. The time of a run is the CPU time of
-its process from its start to the first paint, which each executable prints as it ends. Prints
-every pair and the medians as JSON."""
+"""Times two start-up executables as whole processes, in pairs: the runs alternate strictly
+between the program and the floor, so that every run follows a run of the other one (a process
+that follows one of its own kind starts measurably faster), and each run of the program is
+paired with the run of the floor after it. The time of a run is the CPU time of its process from
+its start to the first paint, which each executable prints as it ends. Prints every pair and the
+medians as JSON."""
 import json
 import os
 import statistics
@@ -18,16 +20,12 @@ def cpu_ms(executable, env):
 def main() -> None:
     program, floor, pairs = sys.argv[1], sys.argv[2], int(sys.argv[3]) if len(sys.argv) > 3 else 21
     env = dict(os.environ, QT_QPA_PLATFORM="offscreen")
-    for executable in (program, floor):  # warm the file cache
-        cpu_ms(executable, env)
+    cpu_ms(program, env)  # warms the file cache; the first measured run follows the floor
+    cpu_ms(floor, env)
     runs = []
-    for index in range(pairs):
-        if index % 2 == 0:
-            ours = cpu_ms(program, env)
-            base = cpu_ms(floor, env)
-        else:
-            base = cpu_ms(floor, env)
-            ours = cpu_ms(program, env)
+    for _ in range(pairs):
+        ours = cpu_ms(program, env)
+        base = cpu_ms(floor, env)
         runs.append({"ours_ms": ours, "baseline_ms": base, "ratio": ours / base})
     print(json.dumps({
         "pairs": runs,
