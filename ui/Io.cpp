@@ -147,7 +147,7 @@ void TF_Baum::FitRestoredFrame() {
   // Only the size the window was made with is fitted, never one the user chose.
   if (size() != kRestoredFrame.size()) return;
   const QSize frame = frameGeometry().size() - size();
-  if (frame.isEmpty()) return;  // not known yet
+  if (frame == QSize(0, 0)) return;  // not known yet, or a window without a frame
   FRestoredFrameFitted = true;
   resize(kRestoredFrame.size() - frame);
 }
