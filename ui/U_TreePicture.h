@@ -29,7 +29,8 @@ class TTreePicture final : public QObject {
   // Runs a handler so that no exception leaves it.
   using TGuard = std::function<void(const std::function<void()>& handler)>;
 
-  // `drawnRoot` gives the root of the tree the picture shows, or null when it shows none.
+  // `drawnRoot` gives the root of the tree the owner draws; it is asked only while the picture
+  // shows that tree.
   TTreePicture(TQtPaintBox& box, std::function<const TBinTree*()> drawnRoot, TGuard guard);
   ~TTreePicture() override;
 
