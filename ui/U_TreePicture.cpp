@@ -24,6 +24,22 @@ namespace {
 
 constexpr std::int32_t kMaxIndentedLevel = 40;
 
+// The walk the arrow keys and Home make in the picture.
+std::optional<TTreePicture::TMove> MoveFor(int key) {
+  switch (key) {
+    case Qt::Key_Up:
+      return TTreePicture::TMove::Parent;
+    case Qt::Key_Left:
+      return TTreePicture::TMove::LeftChild;
+    case Qt::Key_Right:
+      return TTreePicture::TMove::RightChild;
+    case Qt::Key_Home:
+      return TTreePicture::TMove::Root;
+    default:
+      return std::nullopt;
+  }
+}
+
 QString Count(int number, const char* one, const char* many) {
   return QString::number(number) + u' ' + QString::fromUtf8(number == 1 ? one : many);
 }
@@ -113,6 +129,11 @@ void TTreePicture::EnsureLayout() {
   FKeyInterfaces.assign(FLayout->size(), 0);
 }
 
+bool TTreePicture::IsLeftChild(int index) {
+  const TDrawnKey& key = Keys()[static_cast<std::size_t>(index)];
+  return key.parent >= 0 && Keys()[static_cast<std::size_t>(key.parent)].leftChild == index;
+}
+
 const std::vector<TDrawnKey>& TTreePicture::Keys() {
   EnsureLayout();
   return *FLayout;
@@ -149,11 +170,9 @@ QString TTreePicture::KeyDescription(int index) {
   if (key.parent < 0) {
     description += QStringLiteral("Wurzel");
   } else {
-    const TDrawnKey& parent = Keys()[static_cast<std::size_t>(key.parent)];
-    const bool isLeft = parent.leftChild == index;
-    description +=
-        (isLeft ? QStringLiteral("linkes Kind von ") : QStringLiteral("rechtes Kind von ")) +
-        KeyName(key.parent);
+    description += (IsLeftChild(index) ? QStringLiteral("linkes Kind von ")
+                                       : QStringLiteral("rechtes Kind von ")) +
+                   KeyName(key.parent);
   }
   if (key.leftChild >= 0 && key.rightChild >= 0) {
     description += QStringLiteral(", Kinder: ") + KeyName(key.leftChild) + QStringLiteral(" und ") +
@@ -276,9 +295,8 @@ QString TTreePicture::Outline() {
     if (key.parent < 0) {
       outline += QStringLiteral("Wurzel: ");
     } else {
-      const bool isLeft =
-          keys[static_cast<std::size_t>(key.parent)].leftChild == static_cast<int>(i);
-      outline += isLeft ? QStringLiteral("links: ") : QStringLiteral("rechts: ");
+      outline +=
+          IsLeftChild(static_cast<int>(i)) ? QStringLiteral("links: ") : QStringLiteral("rechts: ");
     }
     outline += FromWin1252(key.text) + u'\n';
   }
@@ -330,22 +348,9 @@ bool TTreePicture::HandleEvent(QEvent& event) {
     case QEvent::KeyPress: {
       const auto& key = static_cast<QKeyEvent&>(event);
       if (key.modifiers() & ~Qt::KeypadModifier) return false;
-      switch (key.key()) {
-        case Qt::Key_Up:
-          Move(TMove::Parent);
-          return true;
-        case Qt::Key_Left:
-          Move(TMove::LeftChild);
-          return true;
-        case Qt::Key_Right:
-          Move(TMove::RightChild);
-          return true;
-        case Qt::Key_Home:
-          Move(TMove::Root);
-          return true;
-        default:
-          return false;
-      }
+      const std::optional<TMove> move = MoveFor(key.key());
+      if (move) Move(*move);
+      return move.has_value();
     }
     case QEvent::MouseButtonPress: {
       const int index = KeyAt(static_cast<QMouseEvent&>(event).position().toPoint());

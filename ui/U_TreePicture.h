@@ -42,7 +42,6 @@ class TTreePicture final : public QObject {
   // The keys the picture shows, in drawing order (the root first).
   const std::vector<TDrawnKey>& Keys();
   int Levels();
-  bool IsShown() const { return FShown; }
   QString Description();
   QString KeyName(int index);
   QString KeyDescription(int index);
@@ -55,16 +54,12 @@ class TTreePicture final : public QObject {
   int FocusedKey() const;
   // Moves the focus; false, with the platform's warning signal, where there is no such key.
   bool Move(TMove move);
-  // Whether the focused key is shown with its frame: after the keyboard or the mouse has been
-  // used in the picture, while the picture has the focus.
-  bool IsNavigating() const { return FNavigating; }
 
   // The tree as text, one key per line, indented by level and marked with its side.
   QString Outline();
   // Puts the picture, its outline or both on the clipboard. With nothing drawn nothing is copied,
   // and the picture's accessible status says so.
   void Copy(bool image, bool text);
-  QString Status() const { return FStatus; }
 
   // The accessible interface of a key, made when first asked for and valid until the picture
   // changes.
@@ -85,6 +80,7 @@ class TTreePicture final : public QObject {
   // Arrow keys, clicks on keys, focus and the context menu; true where the event is used up.
   bool HandleEvent(QEvent& event);
   void EnsureLayout();
+  bool IsLeftChild(int index);
   void SetFocusedKey(int index);
   void ShowContextMenu(QPoint globalPosition);
   void UpdateFocusFrame();
@@ -106,6 +102,7 @@ class TTreePicture final : public QObject {
   };
   std::optional<TKeyIdentity> FFocus;
   int FFocusIndex = -1;
+  // The focus frame shows only once the keyboard or the mouse has been used in the picture.
   bool FNavigating = false;
   QString FStatus;
   std::vector<unsigned> FKeyInterfaces;  // QAccessible ids; 0 where none has been made

@@ -77,6 +77,10 @@ QSize TQtPaintBox::PixelSize() const {
   return size() * devicePixelRatioF();
 }
 
+bool TQtPaintBox::HasPicture() const {
+  return !FImage.isNull() && FImage.size() == PixelSize();
+}
+
 QImage& TQtPaintBox::FittedImage() {
   const qreal ratio = devicePixelRatioF();
   if (FImage.size() != PixelSize() || FImage.devicePixelRatio() != ratio) {
@@ -108,7 +112,7 @@ void TQtPaintBox::Refresh() {
 }
 
 QImage TQtPaintBox::Picture() const {
-  if (!FImage.isNull() && FImage.size() == PixelSize()) return FImage;
+  if (HasPicture()) return FImage;
   QImage blank(PixelSize(), QImage::Format_RGB32);
   blank.setDevicePixelRatio(devicePixelRatioF());
   blank.fill(BackgroundColor());
@@ -124,7 +128,7 @@ void TQtPaintBox::SetFocusFrame(std::optional<QRect> area) {
 void TQtPaintBox::paintEvent(QPaintEvent* event) {
   QPainter painter(this);
   const QRect area = event->rect();
-  if (FImage.isNull() || FImage.size() != PixelSize()) {
+  if (!HasPicture()) {
     painter.fillRect(area, BackgroundColor());
   } else {
     const qreal ratio = FImage.devicePixelRatio();

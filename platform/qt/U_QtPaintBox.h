@@ -95,6 +95,8 @@ class TQtPaintBox final : public QWidget, public TPaintBox {
 
  private:
   QSize PixelSize() const;
+  // Whether an image of the widget's size holds the picture; else the box shows its background.
+  bool HasPicture() const;
   // The image to draw into, made blank when there is none of the widget's size yet.
   QImage& FittedImage();
 

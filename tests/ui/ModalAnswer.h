@@ -22,6 +22,16 @@
 // answer leaves its dialog open (an assertion inside it that fails returns early), the dialog is
 // closed after it. A dialog that never opened at all fails the test when the answer goes out of
 // scope.
+// Closes a modal widget as its close box would, or a dialog as Cancel would.
+inline void CloseModal(QWidget* modal) {
+  if (!modal) return;
+  if (auto* dialog = qobject_cast<QDialog*>(modal)) {
+    dialog->reject();
+  } else {
+    modal->close();
+  }
+}
+
 class TModalAnswer {
  public:
   using TAnswer = std::function<void(QWidget* modal)>;
@@ -50,7 +60,7 @@ class TModalAnswer {
       FTimer.stop();
       FTimedOut = true;
       ADD_FAILURE() << "'" << FWhat << "' did not open within " << kBound.count() << " ms";
-      Close(QApplication::activeModalWidget());
+      CloseModal(QApplication::activeModalWidget());
       return;
     }
     if (FAfter && !FAfter->FAnswered) return;
@@ -63,16 +73,7 @@ class TModalAnswer {
     FAnswer(modal);
     if (FModal && FModal->isVisible()) {
       ADD_FAILURE() << "'" << FWhat << "' was left open by its answer; closed by the test";
-      Close(FModal);
-    }
-  }
-
-  static void Close(QWidget* modal) {
-    if (!modal) return;
-    if (auto* dialog = qobject_cast<QDialog*>(modal)) {
-      dialog->reject();
-    } else {
-      modal->close();
+      CloseModal(FModal);
     }
   }
 
@@ -109,11 +110,7 @@ class TModalWatchdog {
     if (!modal || FClock.elapsed() <= TModalAnswer::kBound.count()) return;
     ADD_FAILURE() << "'" << modal->windowTitle().toStdString() << "' stayed open for "
                   << TModalAnswer::kBound.count() << " ms with nobody to answer it";
-    if (auto* dialog = qobject_cast<QDialog*>(modal)) {
-      dialog->reject();
-    } else {
-      modal->close();
-    }
+    CloseModal(modal);
   }
 
   QTimer FTimer;
