@@ -9,11 +9,7 @@
 // needs to know what an item is asks its class at run time.
 class TObject {
  public:
-  // From the object arena, beside the objects made just before.
-  static void* operator new(std::size_t size) { return ObjectAllocate(size); }
-  static void operator delete(void* memory, std::size_t size) noexcept {
-    ObjectRelease(memory, size);
-  }
+  BAUMDEMO_ARENA_ALLOCATED
 
   TObject() = default;
   TObject(const TObject&) = delete;
@@ -25,11 +21,7 @@ class TObject {
 // function that accepts null. Each node owns its item and both of its subtrees.
 class TBinTree {
  public:
-  // From the object arena, beside the objects made just before.
-  static void* operator new(std::size_t size) { return ObjectAllocate(size); }
-  static void operator delete(void* memory, std::size_t size) noexcept {
-    ObjectRelease(memory, size);
-  }
+  BAUMDEMO_ARENA_ALLOCATED
 
   explicit TBinTree(std::unique_ptr<TObject> item);
   TBinTree(const TBinTree&) = delete;
@@ -64,6 +56,11 @@ class TBinTree {
   static std::unique_ptr<TBinTree> TakeRight(TBinTree* node) {
     return node ? std::move(node->FRight) : nullptr;
   }
+
+ protected:
+  // The links themselves, for descents that change only the link where they end.
+  static std::unique_ptr<TBinTree>& LeftLink(TBinTree& node) { return node.FLeft; }
+  static std::unique_ptr<TBinTree>& RightLink(TBinTree& node) { return node.FRight; }
 
  private:
   std::unique_ptr<TBinTree> FLeft;

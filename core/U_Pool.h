@@ -141,3 +141,11 @@ inline void ObjectRelease(void* memory, std::size_t) noexcept {
   ::operator delete(memory);
 }
 #endif
+
+// In a class body: the class's objects come from the object arena, each beside the objects made
+// just before it. The sized delete gives the arena back the size it handed out.
+#define BAUMDEMO_ARENA_ALLOCATED                                                  \
+  static void* operator new(std::size_t size) { return ObjectAllocate(size); }     \
+  static void operator delete(void* memory, std::size_t size) noexcept {           \
+    ObjectRelease(memory, size);                                                   \
+  }

@@ -9,11 +9,7 @@ class TItem;
 // One cell of a TLinList. It carries an item it does not own.
 class TElement {
  public:
-  // From the object arena, beside the objects made just before.
-  static void* operator new(std::size_t size) { return ObjectAllocate(size); }
-  static void operator delete(void* memory, std::size_t size) noexcept {
-    ObjectRelease(memory, size);
-  }
+  BAUMDEMO_ARENA_ALLOCATED
 
   explicit TElement(const TItem* item) : FItem(item) {}
   TElement(const TElement&) = delete;

@@ -53,3 +53,17 @@ inline void InsertAll(TOrderedTree& tree, const std::vector<std::int32_t>& value
   for (std::int32_t value : values)
     tree.Insert(Int(value));
 }
+
+// A chain of the integer keys 1 to length, each the right child of the one before, built link by
+// link: inserting a long chain key by key takes quadratic time.
+inline std::unique_ptr<TBinTree> Chain(std::int32_t length) {
+  auto root = std::make_unique<TMyOrderedTree>(std::make_unique<TIntegerObjekt>(1));
+  TBinTree* tip = root.get();
+  for (std::int32_t key = 2; key <= length; ++key) {
+    auto node = std::make_unique<TMyOrderedTree>(std::make_unique<TIntegerObjekt>(key));
+    TBinTree* next = node.get();
+    TBinTree::SetRight(tip, std::move(node));
+    tip = next;
+  }
+  return root;
+}

@@ -176,6 +176,52 @@ TEST(OrderedTree, BothKindsInOneTreeStaySorted) {
   EXPECT_EQ(Shape(tree.GetRoot()), "m(5(-3,7),-)");
 }
 
+// An integer key of a class of its own that writes down every comparison it is asked.
+class TLoggedInteger final : public TIntegerObjekt {
+ public:
+  TLoggedInteger(std::int32_t value, std::vector<std::string>& log)
+      : TIntegerObjekt(value), FLog(log) {}
+
+  bool Equal(const TItem& other) const override {
+    Log("Equal", other);
+    return TIntegerObjekt::Equal(other);
+  }
+  bool Greater(const TItem& other) const override {
+    Log("Greater", other);
+    return TIntegerObjekt::Greater(other);
+  }
+
+ private:
+  void Log(const char* question, const TItem& other) const {
+    FLog.push_back(KeyText(this) + "." + question + "(" + KeyText(&other) + ")");
+  }
+  std::vector<std::string>& FLog;
+};
+
+// Every descent asks the stored key, Equal first and Greater only when that fails, about the key
+// passed in, whatever the keys' class.
+TEST(OrderedTree, AsksTheStoredKeyEqualThenGreater) {
+  std::vector<std::string> log;
+  TOrderedTree tree;
+  for (int value : {50, 30, 70})
+    tree.Insert(std::make_unique<TLoggedInteger>(value, log));
+  log.clear();
+  tree.Insert(std::make_unique<TLoggedInteger>(40, log));
+  EXPECT_EQ(log, (std::vector<std::string>{"50.Equal(40)", "50.Greater(40)", "30.Equal(40)",
+                                           "30.Greater(40)"}));
+  log.clear();
+  EXPECT_NE(tree.Search(TIntegerObjekt(40)), nullptr);
+  EXPECT_EQ(log, (std::vector<std::string>{"50.Equal(40)", "50.Greater(40)", "30.Equal(40)",
+                                           "30.Greater(40)", "40.Equal(40)"}));
+  log.clear();
+  tree.Delete(TIntegerObjekt(70));
+  EXPECT_EQ(log, (std::vector<std::string>{"50.Equal(70)", "50.Greater(70)", "70.Equal(70)"}));
+  log.clear();
+  tree.Insert(std::make_unique<TLoggedInteger>(50, log));  // a duplicate, found at the root
+  EXPECT_EQ(log, std::vector<std::string>{"50.Equal(50)"});
+  EXPECT_EQ(Shape(tree.GetRoot()), "50(30(-,40),-)");
+}
+
 TEST(OrderedTree, HolderReleasesEveryNodeAndKey) {
   int released = 0;
   {

@@ -7,6 +7,7 @@
 
 #include "RecordingPaintBox.h"
 #include "TestSupport.h"
+#include "core/TreeTestSupport.h"
 #include "U_Baumausgabe.h"
 #include "U_Items.h"
 #include "U_OrderedTree.h"
@@ -22,20 +23,6 @@ std::unique_ptr<TOrderedTree> TreeOf(const std::vector<int>& keys) {
   for (int key : keys)
     tree->Insert(std::make_unique<TIntegerObjekt>(key));
   return tree;
-}
-
-// 1, 2, ..., length, each the right child of the one before; built by hand, since inserting a
-// long chain key by key takes quadratic time.
-std::unique_ptr<TBinTree> Chain(int length) {
-  auto root = std::make_unique<TBinTree>(std::make_unique<TIntegerObjekt>(1));
-  TBinTree* tip = root.get();
-  for (int key = 2; key <= length; ++key) {
-    auto node = std::make_unique<TBinTree>(std::make_unique<TIntegerObjekt>(key));
-    TBinTree* next = node.get();
-    TBinTree::SetRight(tip, std::move(node));
-    tip = next;
-  }
-  return root;
 }
 
 TEST(DrawTree, WorkedExampleCallByCall) {
