@@ -1,0 +1,118 @@
+// What a drawn tree says of its keys, without Qt.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "RecordingPaintBox.h"
+#include "U_DrawnTree.h"
+#include "core/TreeTestSupport.h"
+
+namespace {
+
+using Strings = std::vector<std::string>;
+
+Strings Lines(const std::string& text) {
+  Strings lines;
+  std::istringstream in(text);
+  for (std::string line; std::getline(in, line);)
+    lines.push_back(line);
+  return lines;
+}
+
+// The worked example: 50, 30, 70, 20, 40 on 800 x 600, 7 pixels a character, 16 high.
+class DrawnTree : public testing::Test {
+ protected:
+  DrawnTree() { InsertAll(tree, {50, 30, 70, 20, 40}); }
+
+  TOrderedTree tree;
+  TRecordingPaintBox box{800, 600};
+};
+
+TEST_F(DrawnTree, DescribesEveryKeyWithItsLevelAndNeighbours) {
+  const TDrawnTree drawn(tree.GetRoot(), box);
+  EXPECT_EQ(drawn.Summary(), "5 Schl\xFCssel, 3 Ebenen");
+  Strings descriptions;
+  for (int i = 0; i < drawn.Count(); ++i)
+    descriptions.push_back(drawn.Key(i).text + ": " + drawn.KeyDescription(i));
+  EXPECT_EQ(descriptions, (Strings{
+                              "50: Ebene 1 von 3, Wurzel, Kinder: 30 und 70",
+                              "30: Ebene 2 von 3, linkes Kind von 50, Kinder: 20 und 40",
+                              "20: Ebene 3 von 3, linkes Kind von 30, keine Kinder",
+                              "40: Ebene 3 von 3, rechtes Kind von 30, keine Kinder",
+                              "70: Ebene 2 von 3, rechtes Kind von 50, keine Kinder",
+                          }));
+  EXPECT_EQ(drawn.KeyDescription(5), "");
+  EXPECT_EQ(drawn.KeyDescription(-1), "");
+}
+
+TEST_F(DrawnTree, OutlineIndentsByLevelAndNamesTheSide) {
+  EXPECT_EQ(TDrawnTree(tree.GetRoot(), box).Outline(),
+            "Wurzel: 50\n"
+            "  links: 30\n"
+            "    links: 20\n"
+            "    rechts: 40\n"
+            "  rechts: 70\n");
+}
+
+TEST_F(DrawnTree, OneChildIsNamedWithItsSide) {
+  tree.Delete(TIntegerObjekt(20));
+  tree.Insert(Int(60));
+  const TDrawnTree drawn(tree.GetRoot(), box);
+  EXPECT_EQ(drawn.KeyDescription(1), "Ebene 2 von 3, linkes Kind von 50, rechtes Kind: 40");
+  EXPECT_EQ(drawn.KeyDescription(3), "Ebene 2 von 3, rechtes Kind von 50, linkes Kind: 60");
+}
+
+TEST_F(DrawnTree, FindsKeysByPointAndByText) {
+  const TDrawnTree drawn(tree.GetRoot(), box);
+  // 30 is drawn at (193, 200), 14 x 16.
+  EXPECT_EQ(drawn.KeyAt(193, 200), 1);
+  EXPECT_EQ(drawn.KeyAt(206, 215), 1);
+  EXPECT_EQ(drawn.KeyAt(207, 200), -1);
+  EXPECT_EQ(drawn.KeyAt(193, 216), -1);
+  EXPECT_EQ(drawn.Find("40", false), 3);
+  EXPECT_EQ(drawn.Find("40", true), -1);
+  EXPECT_EQ(drawn.Find("45", false), -1);
+}
+
+TEST(DrawnTreeEdges, EmptyTreeAndBothKinds) {
+  TRecordingPaintBox box(800, 600);
+  const TDrawnTree empty(nullptr, box);
+  EXPECT_EQ(empty.Count(), 0);
+  EXPECT_EQ(empty.Summary(), "leer");
+  EXPECT_EQ(empty.Outline(), "");
+  EXPECT_EQ(empty.KeyAt(400, 0), -1);
+
+  TOrderedTree tree;
+  tree.Insert(Int(5));
+  tree.Insert(Str("5"));
+  const TDrawnTree mixed(tree.GetRoot(), box);
+  EXPECT_EQ(mixed.Summary(), "2 Schl\xFCssel, 2 Ebenen");
+  EXPECT_FALSE(mixed.IsText(0));
+  EXPECT_TRUE(mixed.IsText(1));
+  EXPECT_EQ(mixed.Find("5", true), 1);
+  EXPECT_EQ(mixed.Find("5", false), 0);
+  EXPECT_EQ(mixed.KeyDescription(1), "Ebene 2 von 2, rechtes Kind von 5, keine Kinder");
+
+  tree.Delete(TIntegerObjekt(5));
+  EXPECT_EQ(TDrawnTree(tree.GetRoot(), box).Summary(), "1 Schl\xFCssel, 1 Ebene");
+}
+
+// Deep down the indentation stops growing and each line names its level.
+TEST(DrawnTreeEdges, TenThousandLevelsGiveAnOutlineOfLinearSize) {
+  const std::unique_ptr<TBinTree> chain = Chain(10000);
+  TRecordingPaintBox box(1920, 1080);
+  const TDrawnTree drawn(chain.get(), box);
+  EXPECT_EQ(drawn.Summary(), "10000 Schl\xFCssel, 10000 Ebenen");
+  EXPECT_EQ(drawn.KeyDescription(9999),
+            "Ebene 10000 von 10000, rechtes Kind von 9999, keine Kinder");
+  const Strings outline = Lines(drawn.Outline());
+  ASSERT_EQ(outline.size(), 10000u);
+  EXPECT_EQ(outline[40], std::string(80, ' ') + "rechts: 41");
+  EXPECT_EQ(outline[41], std::string(80, ' ') + "(Ebene 42) rechts: 42");
+  EXPECT_EQ(outline.back(), std::string(80, ' ') + "(Ebene 10000) rechts: 10000");
+}
+
+}  // namespace
