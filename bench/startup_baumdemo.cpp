@@ -3,7 +3,7 @@
 
 #include "FirstPaint.h"
 #include "Io.h"
-#include "U_QtPaintBox.h"
+#include "U_TreePicture.h"
 
 int main(int argc, char** argv) {
   QApplication application(argc, argv);

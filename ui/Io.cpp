@@ -1,6 +1,5 @@
 #include "Io.h"
 
-#include <stdexcept>
 #include <utility>
 #include <vector>
 
@@ -13,9 +12,9 @@
 #include "U_Dialogs.h"
 #include "U_Items.h"
 #include "U_Menus.h"
-#include "U_QtPaintBox.h"
 #include "U_Random.h"
 #include "U_SysUtils.h"
+#include "U_TreeAccessible.h"
 #include "U_TreePicture.h"
 
 namespace {
@@ -74,25 +73,13 @@ TF_Baum::TF_Baum(QWidget* parent)
   move(kRestoredFrame.topLeft());
   resize(kRestoredFrame.size());
 
-  PB_Baum = new TQtPaintBox(this);
+  PB_Baum = new TTreePicture(this);
   PB_Baum->setObjectName(QStringLiteral("PB_Baum"));
   setCentralWidget(PB_Baum);
-  FPicture = new TTreePicture(
-      *PB_Baum, [this]() -> const TBinTree* { return FTree ? FTree->GetRoot() : nullptr; },
-      [this](const std::function<void()>& handler) { Guarded(handler); });
-  // A new size needs a new layout, unless a kind command has blanked the box.
-  connect(PB_Baum, &TQtPaintBox::Resized, this, [this] {
-    if (FTreeShown) Guarded([this] { Redraw(); });
-  });
+  new TTreeAccessibility(*PB_Baum);  // a child of the picture
 
   CreateMenu();
   FormCreate();
-}
-
-TF_Baum::~TF_Baum() {
-  // The paint box and its picture outlive this part of the window by a little; from here on
-  // they must not call back.
-  FPicture->Forget();
 }
 
 void TF_Baum::CreateMenu() {
@@ -133,13 +120,7 @@ void TF_Baum::Connect(QAction* action, void (TF_Baum::*handler)()) {
 }
 
 void TF_Baum::Guarded(const std::function<void()>& handler) noexcept {
-  try {
-    handler();
-  } catch (const std::exception& error) {
-    FDialogs.ShowException(error);
-  } catch (...) {
-    FDialogs.ShowException(std::runtime_error("Unbekannter Fehler"));
-  }
+  ::Guarded(handler, FDialogs.ShowException);
 }
 
 void TF_Baum::FitRestoredFrame() {
@@ -188,9 +169,8 @@ void TF_Baum::FormActivate() {
 }
 
 void TF_Baum::FormClose() {
+  PB_Baum->SetShownTree(std::nullopt);  // nothing is left to draw again
   FTree.reset();
-  FTreeShown = false;  // nothing is left to draw again
-  FPicture->PictureChanged(false);
 }
 
 void TF_Baum::Integer1Click() {
@@ -262,12 +242,10 @@ std::string TF_Baum::InsertSuggestion() const {
 
 void TF_Baum::Redraw() {
   DrawTree(FTree->GetRoot(), *PB_Baum);
-  FTreeShown = true;
-  FPicture->PictureChanged(true);
+  PB_Baum->SetShownTree(FTree->GetRoot());
 }
 
 void TF_Baum::Blank() {
   PB_Baum->Refresh();
-  FTreeShown = false;
-  FPicture->PictureChanged(false);
+  PB_Baum->SetShownTree(std::nullopt);
 }

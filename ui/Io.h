@@ -12,7 +12,6 @@
 #include "U_OrderedTree.h"
 
 class QAction;
-class TQtPaintBox;
 class TTreePicture;
 
 // The main window: the tree, the kind of key the commands make, the menu and the paint box the
@@ -33,14 +32,12 @@ class TF_Baum final : public QMainWindow {
   };
 
   explicit TF_Baum(QWidget* parent = nullptr);
-  ~TF_Baum() override;
 
   TDialogs& Dialogs() { return FDialogs; }
   // Null once the window has closed.
   const TOrderedTree* Tree() const { return FTree.get(); }
   TKeyKind Kind() const { return FKind; }
-  TQtPaintBox& PaintBox() { return *PB_Baum; }
-  TTreePicture& Picture() { return *FPicture; }
+  TTreePicture& PaintBox() { return *PB_Baum; }
 
   // Event handlers, each named after the part and the event that runs it.
   void FormCreate();
@@ -80,14 +77,10 @@ class TF_Baum final : public QMainWindow {
   // size the one it was designed with.
   void FitRestoredFrame();
 
-  TQtPaintBox* PB_Baum = nullptr;
-  TTreePicture* FPicture = nullptr;
+  TTreePicture* PB_Baum = nullptr;
   TDialogs FDialogs;
   std::unique_ptr<TOrderedTree> FTree;
   TKeyKind FKind = TKeyKind::Integer;
   bool FActivated = false;
-  // Whether the paint box shows the tree (and so must show it again after a change of size) or
-  // has been blanked by a kind command.
-  bool FTreeShown = false;
   bool FRestoredFrameFitted = false;
 };

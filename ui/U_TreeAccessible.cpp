@@ -1,22 +1,16 @@
 #include "U_TreeAccessible.h"
 
-#include <QWidget>
 #include <QWindow>
 
-#include "U_QtPaintBox.h"
 #include "U_TreePicture.h"
 
 namespace {
 
 QAccessibleInterface* TreeAccessibilityFactory(const QString& className, QObject* object) {
-  if (className != QLatin1String(TQtPaintBox::staticMetaObject.className()) || !object ||
-      !object->isWidgetType()) {
-    return nullptr;
-  }
-  auto* widget = static_cast<QWidget*>(object);
-  if (!widget->findChild<TTreePicture*>(QString(), Qt::FindDirectChildrenOnly)) return nullptr;
+  if (className != QLatin1String(TTreePicture::staticMetaObject.className())) return nullptr;
+  auto* picture = qobject_cast<TTreePicture*>(object);
   // QAccessible keeps the interface in its cache and releases it with the widget.
-  return new TTreePictureAccessible(widget);
+  return picture ? new TTreePictureAccessible(picture) : nullptr;
 }
 
 }  // namespace
@@ -29,11 +23,72 @@ void InstallTreeAccessibility() {
   (void)installed;
 }
 
-TTreePictureAccessible::TTreePictureAccessible(QWidget* paintBox)
-    : QAccessibleWidget(paintBox, QAccessible::Tree) {}
+TTreeAccessibility::TTreeAccessibility(TTreePicture& picture)
+    : QObject(&picture), FPicture(picture) {
+  InstallTreeAccessibility();
+  connect(&picture, &TTreePicture::KeysChanged, this, [this] {
+    Send(QAccessible::ObjectReorder);
+    Send(QAccessible::DescriptionChanged);
+  });
+  connect(&picture, &TTreePicture::DescriptionChanged, this,
+          [this] { Send(QAccessible::DescriptionChanged); });
+  connect(&picture, &TTreePicture::KeyFocused, this,
+          [this](int key) { Send(QAccessible::Focus, key); });
+}
 
-TTreePicture* TTreePictureAccessible::Picture() const {
-  return widget()->findChild<TTreePicture*>(QString(), Qt::FindDirectChildrenOnly);
+void TTreeAccessibility::Send(QAccessible::Event type, int key) {
+  // Without a listener nothing is made: no interface for the picture, none for its keys.
+  if (QAccessible::isActive()) {
+    auto* tree =
+        dynamic_cast<TTreePictureAccessible*>(QAccessible::queryAccessibleInterface(&FPicture));
+    if (tree) {
+      tree->ReleaseStaleKeys();
+      if (key < 0) {
+        QAccessibleEvent event(tree, type);
+        QAccessible::updateAccessibility(&event);
+      } else if (QAccessibleInterface* keyInterface = tree->KeyInterface(key)) {
+        QAccessibleEvent event(keyInterface, type);
+        QAccessible::updateAccessibility(&event);
+      }
+    }
+  }
+  emit Notified(type, key);
+}
+
+TTreePictureAccessible::TTreePictureAccessible(TTreePicture* picture)
+    : QAccessibleWidget(picture, QAccessible::Tree) {}
+
+TTreePictureAccessible::~TTreePictureAccessible() {
+  ReleaseKeys();
+}
+
+TTreePicture& TTreePictureAccessible::Picture() const {
+  return *static_cast<TTreePicture*>(widget());
+}
+
+void TTreePictureAccessible::ReleaseKeys() const {
+  for (QAccessible::Id id : FKeys) {
+    if (id != 0) QAccessible::deleteAccessibleInterface(id);
+  }
+  FKeys.clear();
+}
+
+void TTreePictureAccessible::ReleaseStaleKeys() const {
+  if (FKeysGeneration == Picture().Generation()) return;
+  ReleaseKeys();
+  FKeysGeneration = Picture().Generation();
+}
+
+QAccessibleInterface* TTreePictureAccessible::KeyInterface(int index) const {
+  ReleaseStaleKeys();
+  if (!Picture().Drawn().Contains(index)) return nullptr;
+  FKeys.resize(static_cast<std::size_t>(Picture().Drawn().Count()), 0);
+  QAccessible::Id& id = FKeys[static_cast<std::size_t>(index)];
+  if (id == 0) {
+    // QAccessible owns the interface from here on; ReleaseKeys gives it back.
+    id = QAccessible::registerAccessibleInterface(new TTreeKeyAccessible(Picture(), index));
+  }
+  return QAccessible::accessibleInterface(id);
 }
 
 QString TTreePictureAccessible::text(QAccessible::Text type) const {
@@ -41,8 +96,7 @@ QString TTreePictureAccessible::text(QAccessible::Text type) const {
     case QAccessible::Name:
       return QStringLiteral("Binärbaum");
     case QAccessible::Description:
-      if (TTreePicture* picture = Picture()) return picture->Description();
-      return {};
+      return Picture().Description();
     default:
       return QAccessibleWidget::text(type);
   }
@@ -55,13 +109,12 @@ QAccessible::State TTreePictureAccessible::state() const {
 }
 
 int TTreePictureAccessible::childCount() const {
-  TTreePicture* picture = Picture();
-  return picture ? static_cast<int>(picture->Keys().size()) : 0;
+  ReleaseStaleKeys();
+  return Picture().Drawn().Count();
 }
 
 QAccessibleInterface* TTreePictureAccessible::child(int index) const {
-  TTreePicture* picture = Picture();
-  return picture ? picture->KeyInterface(index) : nullptr;
+  return KeyInterface(index);
 }
 
 int TTreePictureAccessible::indexOfChild(const QAccessibleInterface* child) const {
@@ -70,33 +123,28 @@ int TTreePictureAccessible::indexOfChild(const QAccessibleInterface* child) cons
 }
 
 QAccessibleInterface* TTreePictureAccessible::childAt(int x, int y) const {
-  TTreePicture* picture = Picture();
-  if (!picture) return nullptr;
-  const int index = picture->KeyAt(widget()->mapFromGlobal(QPoint(x, y)));
-  return index >= 0 ? picture->KeyInterface(index) : nullptr;
+  const int index = Picture().KeyAt(Picture().mapFromGlobal(QPoint(x, y)));
+  return index >= 0 ? KeyInterface(index) : nullptr;
 }
 
 QAccessibleInterface* TTreePictureAccessible::focusChild() const {
-  TTreePicture* picture = Picture();
-  if (!picture || !widget()->hasFocus()) return nullptr;
-  const int index = picture->FocusedKey();
-  return index >= 0 ? picture->KeyInterface(index) : nullptr;
+  const int index = Picture().FocusedKey();
+  return Picture().hasFocus() && index >= 0 ? KeyInterface(index) : nullptr;
 }
 
 TTreeKeyAccessible::TTreeKeyAccessible(TTreePicture& picture, int index)
     : FPicture(&picture), FIndex(index), FGeneration(picture.Generation()) {}
 
 bool TTreeKeyAccessible::isValid() const {
-  return FPicture && FPicture->Generation() == FGeneration &&
-         FIndex < static_cast<int>(FPicture->Keys().size());
+  return FPicture && FPicture->Generation() == FGeneration && FPicture->Drawn().Contains(FIndex);
 }
 
 QWindow* TTreeKeyAccessible::window() const {
-  return FPicture ? FPicture->PaintBox().window()->windowHandle() : nullptr;
+  return FPicture ? FPicture->window()->windowHandle() : nullptr;
 }
 
 QAccessibleInterface* TTreeKeyAccessible::parent() const {
-  return FPicture ? QAccessible::queryAccessibleInterface(&FPicture->PaintBox()) : nullptr;
+  return FPicture ? QAccessible::queryAccessibleInterface(FPicture.data()) : nullptr;
 }
 
 QString TTreeKeyAccessible::text(QAccessible::Text type) const {
@@ -114,7 +162,7 @@ QString TTreeKeyAccessible::text(QAccessible::Text type) const {
 QRect TTreeKeyAccessible::rect() const {
   if (!isValid()) return {};
   const QRect box = FPicture->KeyRect(FIndex);
-  return QRect(FPicture->PaintBox().mapToGlobal(box.topLeft()), box.size());
+  return QRect(FPicture->mapToGlobal(box.topLeft()), box.size());
 }
 
 QAccessible::State TTreeKeyAccessible::state() const {
@@ -124,6 +172,6 @@ QAccessible::State TTreeKeyAccessible::state() const {
     return state;
   }
   state.focusable = true;
-  state.focused = FPicture->PaintBox().hasFocus() && FPicture->FocusedKey() == FIndex;
+  state.focused = FPicture->hasFocus() && FPicture->FocusedKey() == FIndex;
   return state;
 }

@@ -1,18 +1,43 @@
 #pragma once
 
+#include <vector>
+
+#include <QAccessible>
 #include <QAccessibleInterface>
 #include <QAccessibleWidget>
+#include <QObject>
 #include <QPointer>
 
 class TTreePicture;
 
-// What assistive technology sees of the paint box: a tree named "Binärbaum" whose children are
-// the drawn keys, in drawing order. Installed for every TQtPaintBox that carries a TTreePicture.
+// What assistive technology sees of a TTreePicture: a tree named "Binärbaum" whose children are
+// the drawn keys, in drawing order. Installs, once, the factory that gives every TTreePicture
+// this interface.
 void InstallTreeAccessibility();
+
+// Tells assistive technology what changes in one picture: turns the picture's signals into
+// accessibility events. A child of the picture; it installs the factory too.
+class TTreeAccessibility final : public QObject {
+  Q_OBJECT
+
+ public:
+  explicit TTreeAccessibility(TTreePicture& picture);
+
+ signals:
+  // Sent with every event for assistive technology (also when none listens), naming the key it
+  // is about, or -1 for the picture as a whole.
+  void Notified(QAccessible::Event type, int key);
+
+ private:
+  void Send(QAccessible::Event type, int key = -1);
+
+  TTreePicture& FPicture;
+};
 
 class TTreePictureAccessible final : public QAccessibleWidget {
  public:
-  explicit TTreePictureAccessible(QWidget* paintBox);
+  explicit TTreePictureAccessible(TTreePicture* picture);
+  ~TTreePictureAccessible() override;
 
   QString text(QAccessible::Text type) const override;
   QAccessible::State state() const override;
@@ -22,11 +47,23 @@ class TTreePictureAccessible final : public QAccessibleWidget {
   QAccessibleInterface* childAt(int x, int y) const override;
   QAccessibleInterface* focusChild() const override;
 
+  // The interface of a drawn key, made when first asked for. It lives until the picture changes;
+  // it is released at the next question or event after that.
+  QAccessibleInterface* KeyInterface(int index) const;
+  // Releases the keys' interfaces once the picture has changed since they were made.
+  void ReleaseStaleKeys() const;
+
  private:
-  TTreePicture* Picture() const;
+  TTreePicture& Picture() const;
+  void ReleaseKeys() const;
+
+  // QAccessible ids of the keys' interfaces, 0 where none has been made, for the picture's
+  // generation FKeysGeneration.
+  mutable std::vector<QAccessible::Id> FKeys;
+  mutable unsigned FKeysGeneration = 0;
 };
 
-// One drawn key. It stays valid until the picture changes; then its owner releases it.
+// One drawn key. Once the picture has changed it answers as invalid until it is released.
 class TTreeKeyAccessible final : public QAccessibleInterface {
  public:
   TTreeKeyAccessible(TTreePicture& picture, int index);

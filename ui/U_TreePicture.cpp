@@ -1,10 +1,7 @@
 #include "U_TreePicture.h"
 
-#include <algorithm>
 #include <memory>
-#include <utility>
 
-#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
@@ -14,15 +11,16 @@
 #include <QMenu>
 #include <QMimeData>
 #include <QMouseEvent>
+#include <QPainter>
 
-#include "U_Items.h"
-#include "U_QtPaintBox.h"
-#include "U_TreeAccessible.h"
+#include "U_Dialogs.h"
 #include "U_Win1252.h"
 
 namespace {
 
-constexpr std::int32_t kMaxIndentedLevel = 40;
+// The focus frame stands this far outside the key's text box, so it never covers the text.
+constexpr int kFocusFrameGap = 2;
+constexpr int kFocusFrameWidth = 2;
 
 // The walk the arrow keys and Home make in the picture.
 std::optional<TTreePicture::TMove> MoveFor(int key) {
@@ -40,170 +38,76 @@ std::optional<TTreePicture::TMove> MoveFor(int key) {
   }
 }
 
-QString Count(int number, const char* one, const char* many) {
-  return QString::number(number) + u' ' + QString::fromUtf8(number == 1 ? one : many);
-}
-
 }  // namespace
 
-TTreePicture::TTreePicture(TQtPaintBox& box, std::function<const TBinTree*()> drawnRoot,
-                           TGuard guard)
-    : QObject(&box), FBox(box), FDrawnRoot(std::move(drawnRoot)), FGuard(std::move(guard)) {
-  InstallTreeAccessibility();
-  FBox.setFocusPolicy(Qt::StrongFocus);
-  FBox.installEventFilter(this);
+TTreePicture::TTreePicture(QWidget* parent) : TQtPaintBox(parent) {
+  setFocusPolicy(Qt::StrongFocus);
 
   // Ctrl+C copies both forms; Shift+F10 opens the context menu as the Menu key does. Neither
   // is in the main menu, which stays as it is.
-  auto* copy = new QAction(&FBox);
+  auto* copy = new QAction(this);
   copy->setShortcut(QKeySequence::Copy);
   copy->setShortcutContext(Qt::WindowShortcut);
-  connect(copy, &QAction::triggered, this, [this] { FGuard([this] { Copy(true, true); }); });
-  FBox.addAction(copy);
+  connect(copy, &QAction::triggered, this, [this] { Guarded([this] { Copy(true, true); }); });
+  addAction(copy);
 
-  auto* menu = new QAction(&FBox);
+  auto* menu = new QAction(this);
   menu->setShortcut(QKeySequence(Qt::SHIFT | Qt::Key_F10));
   menu->setShortcutContext(Qt::WindowShortcut);
   connect(menu, &QAction::triggered, this, [this] {
-    FGuard([this] {
+    Guarded([this] {
       const int focused = FocusedKey();
-      const QPoint at = focused >= 0 ? KeyRect(focused).bottomLeft() : QPoint(0, 0);
-      ShowContextMenu(FBox.mapToGlobal(at));
+      ShowContextMenu(mapToGlobal(focused >= 0 ? KeyRect(focused).bottomLeft() : QPoint(0, 0)));
     });
   });
-  FBox.addAction(menu);
+  addAction(menu);
 }
 
-TTreePicture::~TTreePicture() {
-  ReleaseKeyInterfaces();
-}
-
-void TTreePicture::PictureChanged(bool shown) {
-  FShown = shown;
-  FLayout.reset();
+void TTreePicture::SetShownTree(std::optional<const TBinTree*> root) {
+  FShownRoot = root;
+  FDrawn.reset();
   FFocusIndex = -1;
   FStatus.clear();
-  ReleaseKeyInterfaces();
   ++FGeneration;
-  // The focus stays on its key if that is still drawn, else it goes to the root.
+  // The focus stays on its key if that is still drawn, else it goes to the root. A blank
+  // picture keeps the key in mind for the next drawing.
   if (FFocus) {
-    EnsureLayout();
-    const std::vector<TDrawnKey>& keys = *FLayout;
-    for (std::size_t i = 0; i < keys.size(); ++i) {
-      if (keys[i].text == FFocus->text && FIsText[i] == FFocus->isText) {
-        FFocusIndex = static_cast<int>(i);
-        break;
-      }
-    }
-    // A blank picture keeps the key in mind for the next drawing.
-    if (FFocusIndex < 0 && !keys.empty()) SetFocusedKey(0);
+    FFocusIndex = Drawn().Find(FFocus->text, FFocus->isText);
+    if (FFocusIndex < 0 && Drawn().Count() > 0) SetFocusedKey(0);
   }
+  emit KeysChanged();
   UpdateFocusFrame();
-  NotifyPicture(QAccessible::ObjectReorder);
-  NotifyPicture(QAccessible::DescriptionChanged);
   NotifyFocus();
 }
 
-void TTreePicture::Forget() {
-  FBox.removeEventFilter(this);
-  FDrawnRoot = [] { return nullptr; };
-  FGuard = [](const std::function<void()>&) {};
-  FShown = false;
-  FLayout.reset();
-  FFocus.reset();
-  FFocusIndex = -1;
-  ReleaseKeyInterfaces();
-  ++FGeneration;
-}
-
-void TTreePicture::EnsureLayout() {
-  if (FLayout) return;
-  const TBinTree* root = FShown ? FDrawnRoot() : nullptr;
-  FLayout = LayoutTree(root, FBox);
-  FIsText.clear();
-  FLevels = 0;
-  for (const TDrawnKey& key : *FLayout) {
-    FIsText.push_back(dynamic_cast<const TStringObjekt*>(TBinTree::GetItem(key.node)) != nullptr);
-    FLevels = std::max(FLevels, static_cast<int>(key.level) + 1);
-  }
-  FKeyInterfaces.assign(FLayout->size(), 0);
-}
-
-bool TTreePicture::IsLeftChild(int index) {
-  const TDrawnKey& key = Keys()[static_cast<std::size_t>(index)];
-  return key.parent >= 0 && Keys()[static_cast<std::size_t>(key.parent)].leftChild == index;
-}
-
-const std::vector<TDrawnKey>& TTreePicture::Keys() {
-  EnsureLayout();
-  return *FLayout;
-}
-
-int TTreePicture::Levels() {
-  EnsureLayout();
-  return FLevels;
+const TDrawnTree& TTreePicture::Drawn() {
+  if (!FDrawn) FDrawn.emplace(FShownRoot.value_or(nullptr), *this);
+  return *FDrawn;
 }
 
 QString TTreePicture::Description() {
-  QString description;
-  if (!FShown) {
-    description = QStringLiteral("nicht gezeichnet");
-  } else if (Keys().empty()) {
-    description = QStringLiteral("leer");
-  } else {
-    description = Count(static_cast<int>(Keys().size()), "Schlüssel", "Schlüssel") +
-                  QStringLiteral(", ") + Count(Levels(), "Ebene", "Ebenen");
-  }
+  QString description =
+      FromWin1252(FShownRoot ? Drawn().Summary() : std::string(kNotDrawnSummary));
   if (!FStatus.isEmpty()) description += QStringLiteral("; ") + FStatus;
   return description;
 }
 
 QString TTreePicture::KeyName(int index) {
-  if (index < 0 || index >= static_cast<int>(Keys().size())) return {};
-  return FromWin1252(Keys()[static_cast<std::size_t>(index)].text);
+  return Drawn().Contains(index) ? FromWin1252(Drawn().Key(index).text) : QString();
 }
 
 QString TTreePicture::KeyDescription(int index) {
-  if (index < 0 || index >= static_cast<int>(Keys().size())) return {};
-  const TDrawnKey& key = Keys()[static_cast<std::size_t>(index)];
-  QString description = QStringLiteral("Ebene %1 von %2, ").arg(key.level + 1).arg(Levels());
-  if (key.parent < 0) {
-    description += QStringLiteral("Wurzel");
-  } else {
-    description += (IsLeftChild(index) ? QStringLiteral("linkes Kind von ")
-                                       : QStringLiteral("rechtes Kind von ")) +
-                   KeyName(key.parent);
-  }
-  if (key.leftChild >= 0 && key.rightChild >= 0) {
-    description += QStringLiteral(", Kinder: ") + KeyName(key.leftChild) + QStringLiteral(" und ") +
-                   KeyName(key.rightChild);
-  } else if (key.leftChild >= 0) {
-    description += QStringLiteral(", linkes Kind: ") + KeyName(key.leftChild);
-  } else if (key.rightChild >= 0) {
-    description += QStringLiteral(", rechtes Kind: ") + KeyName(key.rightChild);
-  } else {
-    description += QStringLiteral(", keine Kinder");
-  }
-  return description;
+  return FromWin1252(Drawn().KeyDescription(index));
 }
 
 QRect TTreePicture::KeyRect(int index) {
-  if (index < 0 || index >= static_cast<int>(Keys().size())) return {};
-  const TDrawnKey& key = Keys()[static_cast<std::size_t>(index)];
+  if (!Drawn().Contains(index)) return {};
+  const TDrawnKey& key = Drawn().Key(index);
   return QRect(key.x, key.y, key.width, key.height);
 }
 
 int TTreePicture::KeyAt(QPoint point) {
-  const std::vector<TDrawnKey>& keys = Keys();
-  // The last drawn key lies on top where keys overlap.
-  for (std::size_t i = keys.size(); i-- > 0;) {
-    if (KeyRect(static_cast<int>(i)).contains(point)) return static_cast<int>(i);
-  }
-  return -1;
-}
-
-int TTreePicture::FocusedKey() const {
-  return FFocusIndex;
+  return Drawn().KeyAt(point.x(), point.y());
 }
 
 void TTreePicture::SetFocusedKey(int index) {
@@ -211,20 +115,17 @@ void TTreePicture::SetFocusedKey(int index) {
   if (index < 0) {
     FFocus.reset();
   } else {
-    const auto i = static_cast<std::size_t>(index);
-    FFocus = TKeyIdentity{Keys()[i].text, FIsText[i]};
+    FFocus = TKeyIdentity{Drawn().Key(index).text, Drawn().IsText(index)};
   }
 }
 
 bool TTreePicture::Move(TMove move) {
   FNavigating = true;
-  const std::vector<TDrawnKey>& keys = Keys();
   int target = -1;
-  const int current = FocusedKey();
-  if (move == TMove::Root || current < 0) {
-    target = keys.empty() ? -1 : 0;
+  if (move == TMove::Root || FFocusIndex < 0) {
+    target = Drawn().Count() > 0 ? 0 : -1;
   } else {
-    const TDrawnKey& key = keys[static_cast<std::size_t>(current)];
+    const TDrawnKey& key = Drawn().Key(FFocusIndex);
     target = move == TMove::Parent      ? key.parent
              : move == TMove::LeftChild ? key.leftChild
                                         : key.rightChild;
@@ -242,146 +143,113 @@ bool TTreePicture::Move(TMove move) {
 }
 
 void TTreePicture::UpdateFocusFrame() {
-  const int focused = FNavigating ? FocusedKey() : -1;
-  FBox.SetFocusFrame(focused >= 0 ? std::optional<QRect>(KeyRect(focused)) : std::nullopt);
+  const int focused = FNavigating ? FFocusIndex : -1;
+  const std::optional<QRect> frame =
+      focused >= 0 ? std::optional<QRect>(KeyRect(focused)) : std::nullopt;
+  if (frame == FFocusFrame) return;
+  FFocusFrame = frame;
+  update();
 }
 
 void TTreePicture::NotifyFocus() {
-  if (!FBox.hasFocus()) return;
-  const int focused = FocusedKey();
-  if (focused < 0) return;
-  // The key's interface is made only for a listener that will ask for it.
-  if (QAccessible::isActive()) {
-    QAccessibleEvent event(KeyInterface(focused), QAccessible::Focus);
-    QAccessible::updateAccessibility(&event);
-  }
-  emit Notified(QAccessible::Focus, focused);
-}
-
-void TTreePicture::NotifyPicture(QAccessible::Event type) {
-  if (QAccessible::isActive()) {
-    QAccessibleEvent event(&FBox, type);
-    QAccessible::updateAccessibility(&event);
-  }
-  emit Notified(type, -1);
-}
-
-QAccessibleInterface* TTreePicture::KeyInterface(int index) {
-  if (index < 0 || index >= static_cast<int>(Keys().size())) return nullptr;
-  unsigned& id = FKeyInterfaces[static_cast<std::size_t>(index)];
-  if (id == 0) {
-    // QAccessible owns the interface from here on; ReleaseKeyInterfaces gives it back.
-    id = QAccessible::registerAccessibleInterface(new TTreeKeyAccessible(*this, index));
-  }
-  return QAccessible::accessibleInterface(id);
-}
-
-void TTreePicture::ReleaseKeyInterfaces() {
-  for (unsigned id : FKeyInterfaces) {
-    if (id != 0) QAccessible::deleteAccessibleInterface(id);
-  }
-  FKeyInterfaces.assign(FKeyInterfaces.size(), 0);
+  if (hasFocus() && FFocusIndex >= 0) emit KeyFocused(FFocusIndex);
 }
 
 QString TTreePicture::Outline() {
-  QString outline;
-  const std::vector<TDrawnKey>& keys = Keys();
-  for (std::size_t i = 0; i < keys.size(); ++i) {
-    const TDrawnKey& key = keys[i];
-    // Deep down the indentation stops growing, so a long chain gives a text of linear size;
-    // the level is written out there instead.
-    outline += QString(2 * std::min(key.level, kMaxIndentedLevel), u' ');
-    if (key.level > kMaxIndentedLevel) outline += QStringLiteral("(Ebene %1) ").arg(key.level + 1);
-    if (key.parent < 0) {
-      outline += QStringLiteral("Wurzel: ");
-    } else {
-      outline +=
-          IsLeftChild(static_cast<int>(i)) ? QStringLiteral("links: ") : QStringLiteral("rechts: ");
-    }
-    outline += FromWin1252(key.text) + u'\n';
-  }
-  return outline;
+  return FromWin1252(Drawn().Outline());
 }
 
 void TTreePicture::Copy(bool image, bool text) {
-  if (Keys().empty()) {
+  if (Drawn().Count() == 0) {
     FStatus = QStringLiteral("nichts kopiert, kein Baum gezeichnet");
-    NotifyPicture(QAccessible::DescriptionChanged);
+    emit DescriptionChanged();
     return;
   }
   FStatus.clear();
   auto data = std::make_unique<QMimeData>();
-  if (image) data->setImageData(FBox.Picture());
+  if (image) data->setImageData(Picture());
   if (text) data->setText(Outline());
   QApplication::clipboard()->setMimeData(data.release());  // the clipboard takes it over
 }
 
 void TTreePicture::ShowContextMenu(QPoint globalPosition) {
-  QMenu menu(&FBox);
+  QMenu menu(this);
   QAction* image = menu.addAction(QStringLiteral("Bild kopieren"));
   QAction* text = menu.addAction(QStringLiteral("Als Text kopieren"));
   image->setObjectName(QStringLiteral("BildKopieren"));
   text->setObjectName(QStringLiteral("AlsTextKopieren"));
-  connect(image, &QAction::triggered, this, [this] { FGuard([this] { Copy(true, false); }); });
-  connect(text, &QAction::triggered, this, [this] { FGuard([this] { Copy(false, true); }); });
+  connect(image, &QAction::triggered, this, [this] { Guarded([this] { Copy(true, false); }); });
+  connect(text, &QAction::triggered, this, [this] { Guarded([this] { Copy(false, true); }); });
   menu.exec(globalPosition);
 }
 
-bool TTreePicture::eventFilter(QObject* watched, QEvent* event) {
-  if (watched != &FBox) return false;
-  switch (event->type()) {
-    case QEvent::KeyPress:
-    case QEvent::MouseButtonPress:
-    case QEvent::FocusIn:
-    case QEvent::ContextMenu:
-      break;
-    default:
-      return false;  // painting and the rest go their usual way
-  }
-  bool handled = false;
-  FGuard([&] { handled = HandleEvent(*event); });
-  return handled;
+void TTreePicture::paintEvent(QPaintEvent* event) {
+  TQtPaintBox::paintEvent(event);
+  if (!FFocusFrame || !hasFocus()) return;
+  QPainter painter(this);
+  painter.setPen(QPen(palette().color(QPalette::Highlight), kFocusFrameWidth));
+  painter.setBrush(Qt::NoBrush);
+  const int outset = kFocusFrameGap + kFocusFrameWidth / 2;
+  painter.drawRect(FFocusFrame->adjusted(-outset, -outset, outset - 1, outset - 1));
 }
 
-bool TTreePicture::HandleEvent(QEvent& event) {
-  switch (event.type()) {
-    case QEvent::KeyPress: {
-      const auto& key = static_cast<QKeyEvent&>(event);
-      if (key.modifiers() & ~Qt::KeypadModifier) return false;
-      const std::optional<TMove> move = MoveFor(key.key());
-      if (move) Move(*move);
-      return move.has_value();
-    }
-    case QEvent::MouseButtonPress: {
-      const int index = KeyAt(static_cast<QMouseEvent&>(event).position().toPoint());
-      if (index >= 0) {
-        FNavigating = true;
-        SetFocusedKey(index);
-        UpdateFocusFrame();
-        NotifyFocus();
-      }
-      return false;  // the box takes the focus as usual
-    }
-    case QEvent::FocusIn: {
-      const Qt::FocusReason reason = static_cast<QFocusEvent&>(event).reason();
-      if (reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason) {
-        FNavigating = true;
-        if (FocusedKey() < 0 && !Keys().empty()) SetFocusedKey(0);
-        UpdateFocusFrame();
-      }
-      NotifyFocus();
-      return false;
-    }
-    case QEvent::ContextMenu: {
-      const auto& request = static_cast<QContextMenuEvent&>(event);
-      QPoint at = request.globalPos();
-      if (request.reason() == QContextMenuEvent::Keyboard && FocusedKey() >= 0) {
-        at = FBox.mapToGlobal(KeyRect(FocusedKey()).bottomLeft());
-      }
-      ShowContextMenu(at);
-      return true;
-    }
-    default:
-      return false;
+void TTreePicture::resizeEvent(QResizeEvent* event) {
+  TQtPaintBox::resizeEvent(event);
+  // A new size needs a new layout, unless the box has been blanked.
+  if (FShownRoot) {
+    Guarded([this] {
+      DrawTree(*FShownRoot, *this);
+      SetShownTree(FShownRoot);
+    });
   }
+}
+
+void TTreePicture::keyPressEvent(QKeyEvent* event) {
+  const std::optional<TMove> move =
+      event->modifiers() & ~Qt::KeypadModifier ? std::nullopt : MoveFor(event->key());
+  if (!move) {
+    TQtPaintBox::keyPressEvent(event);
+    return;
+  }
+  Guarded([&] { Move(*move); });
+}
+
+void TTreePicture::mousePressEvent(QMouseEvent* event) {
+  Guarded([&] {
+    const int index = KeyAt(event->position().toPoint());
+    if (index < 0) return;
+    FNavigating = true;
+    SetFocusedKey(index);
+    UpdateFocusFrame();
+    NotifyFocus();
+  });
+  TQtPaintBox::mousePressEvent(event);
+}
+
+void TTreePicture::focusInEvent(QFocusEvent* event) {
+  TQtPaintBox::focusInEvent(event);
+  Guarded([&] {
+    if (event->reason() == Qt::TabFocusReason || event->reason() == Qt::BacktabFocusReason) {
+      FNavigating = true;
+      if (FFocusIndex < 0 && Drawn().Count() > 0) SetFocusedKey(0);
+      UpdateFocusFrame();
+    }
+    NotifyFocus();
+  });
+  if (FFocusFrame) update();
+}
+
+void TTreePicture::focusOutEvent(QFocusEvent* event) {
+  TQtPaintBox::focusOutEvent(event);
+  if (FFocusFrame) update();
+}
+
+void TTreePicture::contextMenuEvent(QContextMenuEvent* event) {
+  Guarded([&] {
+    QPoint at = event->globalPos();
+    if (event->reason() == QContextMenuEvent::Keyboard && FFocusIndex >= 0) {
+      at = mapToGlobal(KeyRect(FFocusIndex).bottomLeft());
+    }
+    ShowContextMenu(at);
+  });
 }

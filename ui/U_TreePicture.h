@@ -1,100 +1,88 @@
 #pragma once
 
-#include <functional>
 #include <optional>
 #include <string>
-#include <vector>
 
-#include <QAccessible>
-#include <QObject>
 #include <QRect>
 #include <QString>
 
-#include "U_Baumausgabe.h"
+#include "U_DrawnTree.h"
+#include "U_QtPaintBox.h"
 
-class TQtPaintBox;
-
-// The drawn tree as more than pixels: the keys the picture shows, for assistive technology, for
-// the keyboard (the arrow keys walk from a key to its parent and children) and for the clipboard
-// (the picture, and the tree as an indented outline).
+// The paint box the tree is drawn on, and the drawn tree as more than pixels: the keyboard walks
+// from a key to its parent and children, a click focuses a key, the context menu and Ctrl+C copy
+// the picture and the tree as an indented outline, and the keys are there for assistive
+// technology (U_TreeAccessible turns this widget's signals into accessibility events).
 //
-// It mirrors the picture, not the tree: its owner tells it each time the picture is drawn anew
-// or blanked. Where the keys stand is worked out only when somebody asks (a screen reader, the
-// keyboard, a copy), so a redraw costs nothing more while nobody does.
-class TTreePicture final : public QObject {
+// It mirrors the picture, not the tree: its owner tells it what it has just drawn. Where the keys
+// stand is worked out only when somebody asks (a screen reader, the keyboard, a copy), so a
+// redraw costs nothing more while nobody does.
+class TTreePicture final : public TQtPaintBox {
   Q_OBJECT
 
  public:
   enum class TMove { Parent, LeftChild, RightChild, Root };
-  // Runs a handler so that no exception leaves it.
-  using TGuard = std::function<void(const std::function<void()>& handler)>;
 
-  // `drawnRoot` gives the root of the tree the owner draws; it is asked only while the picture
-  // shows that tree.
-  TTreePicture(TQtPaintBox& box, std::function<const TBinTree*()> drawnRoot, TGuard guard);
-  ~TTreePicture() override;
+  explicit TTreePicture(QWidget* parent = nullptr);
 
-  // The picture has been drawn anew (shown) or blanked (not shown).
-  void PictureChanged(bool shown);
-  // The owner goes away: forget the tree and never call back again.
-  void Forget();
+  // What the box shows, as its owner has just drawn it: the tree under `root` (null for the empty
+  // tree), or, without a value, nothing, the box blanked. A shown tree is drawn anew for a new
+  // size, so the owner keeps it unchanged until it tells the box again.
+  void SetShownTree(std::optional<const TBinTree*> root);
+  bool IsTreeShown() const { return FShownRoot.has_value(); }
 
-  // The keys the picture shows, in drawing order (the root first).
-  const std::vector<TDrawnKey>& Keys();
-  int Levels();
+  // The drawn keys (none while nothing is shown).
+  const TDrawnTree& Drawn();
+  // Changes with every SetShownTree: a key's index means another key after it.
+  unsigned Generation() const { return FGeneration; }
+
   QString Description();
   QString KeyName(int index);
   QString KeyDescription(int index);
-  // The key's text box in the paint box's coordinates.
+  // The key's text box in the widget's coordinates.
   QRect KeyRect(int index);
-  // The key at a point of the paint box, or -1.
+  // The key at a point of the widget, or -1.
   int KeyAt(QPoint point);
 
   // The key that has the keyboard focus inside the picture, or -1.
-  int FocusedKey() const;
+  int FocusedKey() const { return FFocusIndex; }
   // Moves the focus; false, with the platform's warning signal, where there is no such key.
   bool Move(TMove move);
+  // The rectangle the focus frame surrounds while the widget has the focus; none without one.
+  std::optional<QRect> FocusFrame() const { return FFocusFrame; }
 
-  // The tree as text, one key per line, indented by level and marked with its side.
   QString Outline();
   // Puts the picture, its outline or both on the clipboard. With nothing drawn nothing is copied,
-  // and the picture's accessible status says so.
+  // and the picture's description says so.
   void Copy(bool image, bool text);
 
-  // The accessible interface of a key, made when first asked for and valid until the picture
-  // changes.
-  QAccessibleInterface* KeyInterface(int index);
-  unsigned Generation() const { return FGeneration; }
-  TQtPaintBox& PaintBox() const { return FBox; }
-
  signals:
+  // The picture has been drawn anew or blanked: every key index from before is void.
+  void KeysChanged();
+  // The description has changed without a new drawing.
+  void DescriptionChanged();
+  // A key has taken the keyboard focus, or the widget has with a key focused.
+  void KeyFocused(int index);
   void MoveRefused();
-  // Sent with every event for assistive technology (also when none listens), naming the key it
-  // is about, or -1 for the picture as a whole.
-  void Notified(QAccessible::Event type, int key);
 
  protected:
-  bool eventFilter(QObject* watched, QEvent* event) override;
+  void paintEvent(QPaintEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
+  void mousePressEvent(QMouseEvent* event) override;
+  void focusInEvent(QFocusEvent* event) override;
+  void focusOutEvent(QFocusEvent* event) override;
+  void contextMenuEvent(QContextMenuEvent* event) override;
 
  private:
-  // Arrow keys, clicks on keys, focus and the context menu; true where the event is used up.
-  bool HandleEvent(QEvent& event);
-  void EnsureLayout();
-  bool IsLeftChild(int index);
   void SetFocusedKey(int index);
-  void ShowContextMenu(QPoint globalPosition);
   void UpdateFocusFrame();
-  void NotifyPicture(QAccessible::Event type);
   void NotifyFocus();
-  void ReleaseKeyInterfaces();
+  void ShowContextMenu(QPoint globalPosition);
 
-  TQtPaintBox& FBox;
-  std::function<const TBinTree*()> FDrawnRoot;
-  TGuard FGuard;
-  bool FShown = false;
-  std::optional<std::vector<TDrawnKey>> FLayout;
-  std::vector<bool> FIsText;  // beside FLayout: whether each key is a text key
-  int FLevels = 0;
+  std::optional<const TBinTree*> FShownRoot;
+  std::optional<TDrawnTree> FDrawn;
+  unsigned FGeneration = 0;
   // The focused key, kept by what identifies it across redraws: its text and its kind.
   struct TKeyIdentity {
     std::string text;
@@ -104,7 +92,6 @@ class TTreePicture final : public QObject {
   int FFocusIndex = -1;
   // The focus frame shows only once the keyboard or the mouse has been used in the picture.
   bool FNavigating = false;
+  std::optional<QRect> FFocusFrame;
   QString FStatus;
-  std::vector<unsigned> FKeyInterfaces;  // QAccessible ids; 0 where none has been made
-  unsigned FGeneration = 0;
 };

@@ -1,6 +1,7 @@
 #include "U_Dialogs.h"
 
 #include <algorithm>
+#include <stdexcept>
 
 #include <QApplication>
 #include <QDialog>
@@ -91,6 +92,17 @@ void ShowMessage(const std::string& text) {
 
 void ShowException(const std::exception& error) {
   ShowBox(QMessageBox::Critical, ExceptionMessage(error.what()));
+}
+
+void Guarded(const std::function<void()>& handler,
+             const std::function<void(const std::exception&)>& show) noexcept {
+  try {
+    handler();
+  } catch (const std::exception& error) {
+    show(error);
+  } catch (...) {
+    show(std::runtime_error("Unbekannter Fehler"));
+  }
 }
 
 std::string ExceptionMessage(std::string message) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <exception>
+#include <functional>
 #include <string>
 
 #include <QString>
@@ -19,6 +20,12 @@ void ShowMessage(const std::string& text);
 // The display of an error that ended a command: an error box with the application's title and
 // the error's message, completed to a sentence.
 void ShowException(const std::exception& error);
+
+// Runs an event handler so that no exception leaves it: an error that escapes the handler ends it
+// and goes to `show` (the error box, unless the caller has another display). Should `show`
+// itself fail, the program ends rather than let the exception reach the event loop.
+void Guarded(const std::function<void()>& handler,
+             const std::function<void(const std::exception&)>& show = ShowException) noexcept;
 
 // An error message as the error box shows it: a "." is added unless the message is empty or
 // already ends in a character whose code is not above that of ".".

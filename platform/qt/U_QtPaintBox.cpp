@@ -21,10 +21,6 @@ QFont TreeFont() {
 // cache starts afresh only when the texts change faster than the drawings.
 constexpr std::size_t kMinMeasuredTexts = 1 << 16;
 
-// The focus frame stands this far outside the key's text box, so it never covers the text.
-constexpr int kFocusFrameGap = 2;
-constexpr int kFocusFrameWidth = 2;
-
 }  // namespace
 
 TQtCanvas::TQtCanvas() : FFont(TreeFont()), FMetrics(FFont), FMeasuredCapacity(kMinMeasuredTexts) {}
@@ -119,12 +115,6 @@ QImage TQtPaintBox::Picture() const {
   return blank;
 }
 
-void TQtPaintBox::SetFocusFrame(std::optional<QRect> area) {
-  if (area == FFocusFrame) return;
-  FFocusFrame = area;
-  update();
-}
-
 void TQtPaintBox::paintEvent(QPaintEvent* event) {
   QPainter painter(this);
   const QRect area = event->rect();
@@ -134,26 +124,10 @@ void TQtPaintBox::paintEvent(QPaintEvent* event) {
     const qreal ratio = FImage.devicePixelRatio();
     painter.drawImage(area, FImage, QRectF(area.topLeft() * ratio, area.size() * ratio));
   }
-  if (FFocusFrame && hasFocus()) {
-    painter.setPen(QPen(palette().color(QPalette::Highlight), kFocusFrameWidth));
-    painter.setBrush(Qt::NoBrush);
-    const int outset = kFocusFrameGap + kFocusFrameWidth / 2;
-    painter.drawRect(FFocusFrame->adjusted(-outset, -outset, outset - 1, outset - 1));
-  }
 }
 
 void TQtPaintBox::resizeEvent(QResizeEvent* event) {
   QWidget::resizeEvent(event);
   FImage = QImage();  // the old picture no longer fits; the owner draws anew
   emit Resized();
-}
-
-void TQtPaintBox::focusInEvent(QFocusEvent* event) {
-  QWidget::focusInEvent(event);
-  if (FFocusFrame) update();
-}
-
-void TQtPaintBox::focusOutEvent(QFocusEvent* event) {
-  QWidget::focusOutEvent(event);
-  if (FFocusFrame) update();
 }

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <optional>
 #include <string>
 #include <unordered_map>
 
@@ -60,11 +59,8 @@ class TQtCanvas final : public TCanvas {
 // painting the widget only copies that image. So a dialog closed over it, or the window uncovered
 // or restored, shows the last picture again. Until the first drawing, and after a change of size,
 // there is no image and the box shows its background; Resized tells the owner so it can draw
-// anew.
-//
-// Over the picture, never into it, the box can show a focus frame around one rectangle while it
-// has the keyboard focus.
-class TQtPaintBox final : public QWidget, public TPaintBox {
+// anew. A subclass may paint over the picture, never into it, after this class's paintEvent.
+class TQtPaintBox : public QWidget, public TPaintBox {
   Q_OBJECT
 
  public:
@@ -80,18 +76,12 @@ class TQtPaintBox final : public QWidget, public TPaintBox {
   // The current picture, complete, at the device's pixel ratio.
   QImage Picture() const;
 
-  // The rectangle the focus frame surrounds; none hides the frame.
-  void SetFocusFrame(std::optional<QRect> area);
-  std::optional<QRect> FocusFrame() const { return FFocusFrame; }
-
  signals:
   void Resized();
 
  protected:
   void paintEvent(QPaintEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
-  void focusInEvent(QFocusEvent* event) override;
-  void focusOutEvent(QFocusEvent* event) override;
 
  private:
   QSize PixelSize() const;
@@ -102,5 +92,4 @@ class TQtPaintBox final : public QWidget, public TPaintBox {
 
   QImage FImage;
   TQtCanvas FCanvas;
-  std::optional<QRect> FFocusFrame;
 };

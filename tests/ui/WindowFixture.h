@@ -15,7 +15,7 @@
 #include "Io.h"
 #include "U_Dialogs.h"
 #include "U_Items.h"
-#include "U_QtPaintBox.h"
+#include "U_TreePicture.h"
 
 // Failures show Qt's strings as text.
 inline void PrintTo(const QString& text, std::ostream* out) {

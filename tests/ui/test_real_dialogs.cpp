@@ -21,7 +21,7 @@
 #include "TestSupport.h"
 #include "U_Dialogs.h"
 #include "U_Items.h"
-#include "U_QtPaintBox.h"
+#include "U_TreePicture.h"
 
 namespace {
 

@@ -14,6 +14,7 @@
 #include "U_TreeAccessible.h"
 #include "U_TreePicture.h"
 #include "WindowFixture.h"
+#include "core/TreeTestSupport.h"
 
 namespace {
 
@@ -23,10 +24,12 @@ class TreePicture : public WindowTest {
     WindowTest::SetUp();
     // The offscreen platform has no accessibility bridge to receive the events; the picture
     // reports each one it sends.
+    auto* accessibility = window->PaintBox().findChild<TTreeAccessibility*>();
+    ASSERT_NE(accessibility, nullptr);
     QObject::connect(
-        &window->Picture(), &TTreePicture::Notified, [this](QAccessible::Event type, int key) {
+        accessibility, &TTreeAccessibility::Notified, [this](QAccessible::Event type, int key) {
           events.emplace_back(
-              type, key < 0 ? QString::fromUtf8("Binärbaum") : window->Picture().KeyName(key));
+              type, key < 0 ? QString::fromUtf8("Binärbaum") : window->PaintBox().KeyName(key));
         });
     for (const char* key : {"50", "30", "70", "20", "40"})
       Insert(key);
@@ -43,8 +46,8 @@ class TreePicture : public WindowTest {
     return names;
   }
   QString Focused() {
-    const int index = window->Picture().FocusedKey();
-    return index < 0 ? QStringLiteral("(none)") : window->Picture().KeyName(index);
+    const int index = window->PaintBox().FocusedKey();
+    return index < 0 ? QStringLiteral("(none)") : window->PaintBox().KeyName(index);
   }
   void Press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
     QTest::keyClick(&window->PaintBox(), key, modifiers);
@@ -143,7 +146,7 @@ TEST_F(TreePicture, TextKeysReadBackExactly) {
 
 TEST_F(TreePicture, ArrowKeysWalkTheTree) {
   FocusPicture();
-  QSignalSpy refused(&window->Picture(), &TTreePicture::MoveRefused);
+  QSignalSpy refused(&window->PaintBox(), &TTreePicture::MoveRefused);
   const QImage before = window->PaintBox().Picture();
 
   struct Step {
@@ -173,7 +176,7 @@ TEST_F(TreePicture, ArrowKeysWalkTheTree) {
   EXPECT_FALSE(Accessible()->child(0)->state().focused);
   EXPECT_EQ(Accessible()->focusChild(), Accessible()->child(1));
   EXPECT_EQ(window->PaintBox().Picture(), before);
-  EXPECT_EQ(window->PaintBox().FocusFrame(), window->Picture().KeyRect(1));
+  EXPECT_EQ(window->PaintBox().FocusFrame(), window->PaintBox().KeyRect(1));
   const QImage shown = window->PaintBox().grab().toImage().convertToFormat(before.format());
   EXPECT_NE(shown, before);
   // The frame runs a few pixels left of the text box, in the highlight colour.
@@ -194,7 +197,7 @@ TEST_F(TreePicture, FocusStaysOnItsKeyOrGoesToTheRoot) {
   Insert("45");  // redraws; 40 is still drawn, now with a child
   EXPECT_EQ(Focused(), "40");
   EXPECT_EQ(window->PaintBox().FocusFrame(),
-            window->Picture().KeyRect(window->Picture().FocusedKey()));
+            window->PaintBox().KeyRect(window->PaintBox().FocusedKey()));
   Command("MI_Loeschen", {true, "40"});
   EXPECT_EQ(Focused(), "50");
 
@@ -270,22 +273,14 @@ namespace {
 // A chain of 10,000 keys, each the right child of the one before: exposed and walked key by key,
 // with nothing that recurses per level.
 TEST(TreePictureAtScale, ExposesAndWalksTenThousandLevels) {
-  auto root = std::make_unique<TBinTree>(std::make_unique<TIntegerObjekt>(1));
-  TBinTree* tip = root.get();
-  for (std::int32_t key = 2; key <= 10000; ++key) {
-    auto node = std::make_unique<TBinTree>(std::make_unique<TIntegerObjekt>(key));
-    TBinTree* next = node.get();
-    TBinTree::SetRight(tip, std::move(node));
-    tip = next;
-  }
-  TQtPaintBox box;
-  box.resize(1920, 1080);
-  TTreePicture picture(
-      box, [&root] { return root.get(); }, [](const std::function<void()>& handler) { handler(); });
-  DrawTree(root.get(), box);
-  picture.PictureChanged(true);
+  const std::unique_ptr<TBinTree> root = Chain(10000);
+  TTreePicture picture;
+  InstallTreeAccessibility();
+  picture.resize(1920, 1080);
+  DrawTree(root.get(), picture);
+  picture.SetShownTree(root.get());
 
-  QAccessibleInterface* tree = QAccessible::queryAccessibleInterface(&box);
+  QAccessibleInterface* tree = QAccessible::queryAccessibleInterface(&picture);
   ASSERT_EQ(tree->childCount(), 10000);
   EXPECT_EQ(tree->text(QAccessible::Description),
             QString::fromUtf8("10000 Schlüssel, 10000 Ebenen"));
@@ -301,7 +296,7 @@ TEST(TreePictureAtScale, ExposesAndWalksTenThousandLevels) {
   ASSERT_EQ(outline.size(), 10000);
   EXPECT_EQ(outline[40], QString(80, u' ') + "rechts: 41");
   EXPECT_EQ(outline.back(), QString(80, u' ') + "(Ebene 10000) rechts: 10000");
-  picture.Forget();
+  picture.SetShownTree(std::nullopt);  // before the tree goes
 }
 
 }  // namespace
