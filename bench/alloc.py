@@ -1,10 +1,11 @@
 #!/usr/bin/env python3
-"""Runs bench_alloc_arena and bench_alloc_plain in pairs, alternating strictly so that every run
-follows a run of the other program, and prints the CPU time of every benchmark in every run as
-JSON."""
+"""Runs bench_alloc_arena and bench_alloc_plain in pairs, alternating strictly, and prints the CPU
+time of every benchmark in every run as JSON."""
 import json
 import subprocess
 import sys
+
+from alternate import alternate
 
 
 def run(executable):
@@ -15,13 +16,8 @@ def run(executable):
 
 def main() -> None:
     arena, plain, pairs = sys.argv[1], sys.argv[2], int(sys.argv[3])
-    run(plain)  # the first measured run follows one of the other program
-    runs = []
-    for _ in range(pairs):
-        ours = run(arena)
-        base = run(plain)
-        runs.append({"arena": ours, "plain": base})
-    print(json.dumps({"pairs": runs}))
+    runs = alternate(lambda: run(arena), lambda: run(plain), pairs)
+    print(json.dumps({"pairs": [{"arena": ours, "plain": base} for ours, base in runs]}))
 
 
 if __name__ == "__main__":

@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """Prints the benchmark ratios of one bench/run.sh as a Markdown table: for every measure the
 medians of ours and of the baseline, the median of the pairs' ratios and their spread, and the
-goal."""
+goal. Usage: report.py FOLDER [--all]; with --all the rows without a goal are expected too. A
+measure that the run should have made and did not is an error, never a row left out."""
 import glob
 import json
 import os
@@ -23,6 +24,14 @@ def pairs_by_name(path):
         name = bench["run_name"].removesuffix("/manual_time")
         result.setdefault(name, []).append(bench)
     return result
+
+
+def expect(results, name):
+    """The results of one benchmark; stops the report if the run made none."""
+    runs = results.get(name)
+    if not runs:
+        sys.exit(f"bench/report.py: the run has no results for {name}")
+    return runs
 
 
 def fmt(value, unit):
@@ -51,6 +60,7 @@ def paired_row(what, runs, unit_scale, unit, goal=None):
 
 def main() -> None:
     folder = sys.argv[1]
+    everything = "--all" in sys.argv[2:]
     core = pairs_by_name(os.path.join(folder, "core.json"))
     draw = pairs_by_name(os.path.join(folder, "draw.json"))
     alloc = load(os.path.join(folder, "alloc.json"))["pairs"]
@@ -67,23 +77,22 @@ def main() -> None:
                   ("Search<{}, false>", "search, misses", 1.5), ("Delete<{}>", "delete all", 1.5),
                   ("SortedWalk<{}>", "SortedList and its walk", 1.2)]
     for key, label in kinds:
-        for n in (1000, 10000, 100000, 1000000):
+        for n in (1000, 10000, 100000, 1000000) if everything else (100000, 1000000):
             for pattern, what, goal in operations:
-                runs = core.get(f"{pattern.format(key)}/{n}")
-                if runs:
-                    print(paired_row(f"{label} keys, n = {n:,}: {what}", runs, 1e6, "ms",
-                                     goal if n >= 100000 else None))
-        tree_bytes = memory.get(f"TreeMemory<{key}>")
-        set_bytes = memory.get(f"SetMemory<{key}>")
-        if tree_bytes and set_bytes:
-            print(row(f"{label} keys, n = 1,000,000: bytes per key", tree_bytes, set_bytes,
-                      [tree_bytes / set_bytes], "B", 1.1))
-    for n in (1000, 10000):
-        runs = core.get(f"InsertAscending/{n}")
-        if runs:
-            print(paired_row(f"ascending keys, n = {n:,}: insert all (a chain)", runs, 1e6, "ms"))
+                runs = expect(core, f"{pattern.format(key)}/{n}")
+                print(paired_row(f"{label} keys, n = {n:,}: {what}", runs, 1e6, "ms",
+                                 goal if n >= 100000 else None))
+        tree_bytes = expect(memory, f"TreeMemory<{key}>")
+        set_bytes = expect(memory, f"SetMemory<{key}>")
+        print(row(f"{label} keys, n = 1,000,000: bytes per key", tree_bytes, set_bytes,
+                  [tree_bytes / set_bytes], "B", 1.1))
+    for n in (1000, 10000) if everything else ():
+        runs = expect(core, f"InsertAscending/{n}")
+        print(paired_row(f"ascending keys, n = {n:,}: insert all (a chain)", runs, 1e6, "ms"))
 
     names = sorted(alloc[0]["arena"], key=lambda name: (name.split("/")[0], int(name.split("/")[1])))
+    if not names:
+        sys.exit("bench/report.py: the run has no results of the arena")
     for name in names:
         arena = [pair["arena"][name] for pair in alloc]
         plain = [pair["plain"][name] for pair in alloc]
@@ -94,17 +103,15 @@ def main() -> None:
                   1.0, within_spread=True))
 
     for n in (15, 100, 1000, 10000, 100000):
-        runs = draw.get(f"DrawTreeAgainstReplay/{n}")
-        if runs:
-            print(paired_row(f"DrawTree, {n:,} keys, 1920 × 1080", runs, 1e3, "µs",
-                             1.15 if n <= 10000 else None))
-    small, large = draw.get("DrawTreeAgainstReplay/10000"), draw.get("DrawTreeAgainstReplay/100000")
-    if small and large:
-        per_key = [l["ours_ns_per_key"] / s["ours_ns_per_key"] for s, l in zip(small, large)]
-        print(row("DrawTree, cost per key: 100,000 keys against 10,000",
-                  statistics.median(l["ours_ns_per_key"] for l in large) / 1e3,
-                  statistics.median(s["ours_ns_per_key"] for s in small) / 1e3, per_key, "µs",
-                  1.3))
+        runs = expect(draw, f"DrawTreeAgainstReplay/{n}")
+        print(paired_row(f"DrawTree, {n:,} keys, 1920 × 1080", runs, 1e3, "µs",
+                         1.15 if n <= 10000 else None))
+    small = expect(draw, "DrawTreeAgainstReplay/10000")
+    large = expect(draw, "DrawTreeAgainstReplay/100000")
+    per_key = [l["ours_ns_per_key"] / s["ours_ns_per_key"] for s, l in zip(small, large)]
+    print(row("DrawTree, cost per key: 100,000 keys against 10,000",
+              statistics.median(l["ours_ns_per_key"] for l in large) / 1e3,
+              statistics.median(s["ours_ns_per_key"] for s in small) / 1e3, per_key, "µs", 1.3))
 
     print(row("start-up to the first paint (CPU)", startup["program_ms"], startup["floor_ms"],
               [pair["ratio"] for pair in startup["pairs"]], "ms", 1.05))

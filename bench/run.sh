@@ -2,9 +2,18 @@
 # Builds optimised, runs the core, allocation, drawing and start-up benchmarks, and prints one
 # table of ratios. Every ratio compares two things measured in pairs, one right after the other
 # on the same data, in alternating order; the table gives the median of the pairs' ratios and
-# their spread (lowest to highest). Takes about twenty minutes.
+# their spread (lowest to highest).
+#
+#   bench/run.sh         the rows that have a goal: about ten minutes on an idle two-core machine
+#   bench/run.sh --all   also the small trees and the ascending chains, shown without goals
 set -euo pipefail
 cd "$(dirname "$0")/.."
+everything=
+case "${1:-}" in
+  "") ;;
+  --all) everything=--all ;;
+  *) echo "usage: bench/run.sh [--all]" >&2; exit 2 ;;
+esac
 scripts/install-deps.sh
 cmake --preset default >/dev/null
 cmake --build --preset default
@@ -26,11 +35,16 @@ for name in 'TreeMemory<std::int32_t>' 'SetMemory<std::int32_t>' \
   "$bin/bench_core" --benchmark_filter="^$name/" --benchmark_format=json >"$file"
 done
 
-"$bin/bench_core" --benchmark_filter='^(Insert|Search|Delete|SortedWalk|InsertAscending)' \
+if [ -n "$everything" ]; then
+  core='^(Insert|Search|Delete|SortedWalk|InsertAscending)'
+else
+  core='^(Insert|Search|Delete|SortedWalk)<.*>/(100000|1000000)/'
+fi
+"$bin/bench_core" --benchmark_filter="$core" \
   --benchmark_repetitions=$pairs --benchmark_format=json >"$out/core.json"
 python3 bench/alloc.py "$bin/bench_alloc_arena" "$bin/bench_alloc_plain" $pairs >"$out/alloc.json"
 "$bin/bench_draw" --benchmark_repetitions=$pairs --benchmark_format=json >"$out/draw.json"
 python3 bench/startup.py "$bin/startup_baumdemo" "$bin/startup_floor" 31 >"$out/startup.json"
 
 cat /proc/loadavg >"$out/load-after.txt"
-python3 bench/report.py "$out"
+python3 bench/report.py "$out" $everything

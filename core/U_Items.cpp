@@ -60,3 +60,17 @@ std::string KeyText(const TObject* item) {
   if (const auto* text = AsKind<TStringObjekt>(*item)) return text->GetText();
   return {};
 }
+
+TDescentStep DescentStep(const TItem& stored, const TItem& key) {
+  // Comparing the addresses of the type identities may miss an equal pair, which then only
+  // takes the slower way, never a wrong one. A class derived from the integer kind may answer
+  // its own way and is always asked.
+  if (&typeid(stored) == &typeid(TIntegerObjekt) && &typeid(key) == &typeid(TIntegerObjekt)) {
+    const std::int32_t value = static_cast<const TIntegerObjekt&>(stored).GetValue();
+    const std::int32_t wanted = static_cast<const TIntegerObjekt&>(key).GetValue();
+    if (value == wanted) return TDescentStep::Found;
+    return value > wanted ? TDescentStep::Left : TDescentStep::Right;
+  }
+  if (stored.Equal(key)) return TDescentStep::Found;
+  return stored.Greater(key) ? TDescentStep::Left : TDescentStep::Right;
+}

@@ -1,10 +1,6 @@
 #include "U_OrderedTree.h"
 
-#include <cstdint>
-#include <typeinfo>
 #include <utility>
-
-#include "U_Items.h"
 
 namespace {
 
@@ -22,42 +18,9 @@ void AppendInOrder(const TBinTree* node, TLinList& list) {
   AppendInOrder(TBinTree::GetRight(node), list);
 }
 
-// A key of exactly the integer kind, not of a class derived from it; null otherwise. Comparing
-// the addresses of the type identities may miss an equal pair, which then only takes the slower
-// path, never a wrong one.
-const TIntegerObjekt* AsPlainInteger(const TItem& key) {
-  return &typeid(key) == &typeid(TIntegerObjekt) ? static_cast<const TIntegerObjekt*>(&key)
-                                                 : nullptr;
+TDescentStep StepAt(const TBinTree* node, const TItem& key) {
+  return DescentStep(KeyOf(node), key);
 }
-
-enum class TStep { Found, Left, Right };
-
-// The decision at each node of a descent for one key: the stored key is asked Equal, and only
-// if that fails Greater, about the key passed in. Where both are plain integer keys, one
-// comparison of their values gives what those two calls would answer; every other key, of
-// another kind or of a derived class, is asked exactly as always.
-class TDescent {
- public:
-  explicit TDescent(const TItem& key) : FKey(key), FInteger(AsPlainInteger(key)) {}
-
-  TStep At(const TBinTree* node) const {
-    const TItem& stored = KeyOf(node);
-    if (FInteger) {
-      if (const TIntegerObjekt* number = AsPlainInteger(stored)) {
-        const std::int32_t value = number->GetValue();
-        const std::int32_t wanted = FInteger->GetValue();
-        if (value == wanted) return TStep::Found;
-        return value > wanted ? TStep::Left : TStep::Right;
-      }
-    }
-    if (stored.Equal(FKey)) return TStep::Found;
-    return stored.Greater(FKey) ? TStep::Left : TStep::Right;
-  }
-
- private:
-  const TItem& FKey;
-  const TIntegerObjekt* FInteger;
-};
 
 }  // namespace
 
@@ -66,16 +29,15 @@ class TDescent {
 // recursing, so a chain of any length is walked in constant stack.
 
 TNode TMyOrderedTree::Insert(TNode node, std::unique_ptr<TItem>&& key) {
-  const TDescent descent(*key);
   TNode* link = &node;
   while (!IsEmpty(link->get())) {
-    switch (descent.At(link->get())) {
-      case TStep::Found:
+    switch (StepAt(link->get(), *key)) {
+      case TDescentStep::Found:
         return node;
-      case TStep::Left:
+      case TDescentStep::Left:
         link = &LeftLink(**link);
         break;
-      case TStep::Right:
+      case TDescentStep::Right:
         link = &RightLink(**link);
         break;
     }
@@ -85,15 +47,14 @@ TNode TMyOrderedTree::Insert(TNode node, std::unique_ptr<TItem>&& key) {
 }
 
 const TItem* TMyOrderedTree::Search(const TBinTree* node, const TItem& probe) {
-  const TDescent descent(probe);
   while (!IsEmpty(node)) {
-    switch (descent.At(node)) {
-      case TStep::Found:
+    switch (StepAt(node, probe)) {
+      case TDescentStep::Found:
         return &KeyOf(node);
-      case TStep::Left:
+      case TDescentStep::Left:
         node = GetLeft(node);
         break;
-      case TStep::Right:
+      case TDescentStep::Right:
         node = GetRight(node);
         break;
     }
@@ -102,19 +63,18 @@ const TItem* TMyOrderedTree::Search(const TBinTree* node, const TItem& probe) {
 }
 
 TNode TMyOrderedTree::Delete(TNode node, const TItem& probe) {
-  const TDescent descent(probe);
   TNode* link = &node;
   while (!IsEmpty(link->get())) {
-    switch (descent.At(link->get())) {
-      case TStep::Found: {
+    switch (StepAt(link->get(), probe)) {
+      case TDescentStep::Found: {
         auto& root = static_cast<TMyOrderedTree&>(**link);
         *link = root.RemoveRoot(std::move(*link));
         return node;
       }
-      case TStep::Left:
+      case TDescentStep::Left:
         link = &LeftLink(**link);
         break;
-      case TStep::Right:
+      case TDescentStep::Right:
         link = &RightLink(**link);
         break;
     }

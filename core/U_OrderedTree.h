@@ -14,6 +14,15 @@ class TItem : public TObject {
   virtual bool Greater(const TItem& other) const = 0;
 };
 
+// Where a descent goes from a node: the stored key equals the key passed in, or is greater (on
+// to the left), or neither (on to the right).
+enum class TDescentStep { Found, Left, Right };
+
+// Asks the stored key Equal about the key passed in and, only if that fails, Greater. Defined
+// with the key kinds (U_Items.cpp): two keys of exactly the integer kind answer both questions
+// in one comparison of their values; every other key is asked exactly so.
+TDescentStep DescentStep(const TItem& stored, const TItem& key);
+
 // A node of an ordered binary tree, and the recursive operations on the subtree below a node.
 // Every node of such a tree is a TMyOrderedTree and every item a TItem. A recursive operation
 // takes the subtree it works on and returns the subtree's new root, which the caller stores back

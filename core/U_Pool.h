@@ -144,8 +144,10 @@ inline void ObjectRelease(void* memory, std::size_t) noexcept {
 
 // In a class body: the class's objects come from the object arena, each beside the objects made
 // just before it. The sized delete gives the arena back the size it handed out.
-#define BAUMDEMO_ARENA_ALLOCATED                                                  \
-  static void* operator new(std::size_t size) { return ObjectAllocate(size); }     \
-  static void operator delete(void* memory, std::size_t size) noexcept {           \
-    ObjectRelease(memory, size);                                                   \
+#define BAUMDEMO_ARENA_ALLOCATED                                         \
+  static void* operator new(std::size_t size) {                          \
+    return ObjectAllocate(size);                                         \
+  }                                                                      \
+  static void operator delete(void* memory, std::size_t size) noexcept { \
+    ObjectRelease(memory, size);                                         \
   }

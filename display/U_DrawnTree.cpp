@@ -56,8 +56,8 @@ std::string TDrawnTree::KeyDescription(int index) const {
   if (key.parent < 0) {
     description += "Wurzel";
   } else {
-    description += (IsLeftChild(index) ? "linkes Kind von " : "rechtes Kind von ") +
-                   Key(key.parent).text;
+    description +=
+        (IsLeftChild(index) ? "linkes Kind von " : "rechtes Kind von ") + Key(key.parent).text;
   }
   if (key.leftChild >= 0 && key.rightChild >= 0) {
     description += ", Kinder: " + Key(key.leftChild).text + " und " + Key(key.rightChild).text;

@@ -1,5 +1,18 @@
 # Sourced by the scripts that drive the running program under Xvfb with xdotool.
 
+# Starts a virtual screen of 1280 x 800 on the display given (":97") with openbox as its window
+# manager, and makes it this script's DISPLAY. Both end when the script exits (openbox with the
+# screen it runs on).
+start_virtual_display() {
+  Xvfb "$1" -screen 0 1280x800x24 >/dev/null 2>&1 &
+  # shellcheck disable=SC2064  # the process id is meant to be expanded now
+  trap "kill $! 2>/dev/null || true" EXIT
+  sleep 1
+  export DISPLAY=$1
+  openbox >/dev/null 2>&1 &
+  sleep 1
+}
+
 # Waits for the program's window, brings it to the front and prints its id.
 activate_window() {
   local window

@@ -9,6 +9,7 @@ packages=(
   fonts-liberation
   clang libclang-rt-14-dev
   librsvg2-bin desktop-file-utils appstream dpkg-dev file
+  python3
 )
 
 missing=()

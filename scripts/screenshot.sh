@@ -5,16 +5,9 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/drive.sh
-display=:97
-Xvfb "$display" -screen 0 1280x800x24 >/dev/null 2>&1 &
-xvfb=$!
-trap 'kill $xvfb 2>/dev/null' EXIT
-sleep 1
-DISPLAY=$display openbox >/dev/null 2>&1 &
-sleep 1
-DISPLAY=$display build/default/ui/baumdemo >/dev/null 2>&1 &
+start_virtual_display :97
+build/default/ui/baumdemo >/dev/null 2>&1 &
 sleep 2
-export DISPLAY=$display
 window=$(activate_window)
 insert_keys 48 23 71 12 35 60 89 5 17 29 41 66 95 38 99
 sleep 0.5

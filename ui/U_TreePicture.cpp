@@ -86,8 +86,7 @@ const TDrawnTree& TTreePicture::Drawn() {
 }
 
 QString TTreePicture::Description() {
-  QString description =
-      FromWin1252(FShownRoot ? Drawn().Summary() : std::string(kNotDrawnSummary));
+  QString description = FromWin1252(FShownRoot ? Drawn().Summary() : std::string(kNotDrawnSummary));
   if (!FStatus.isEmpty()) description += QStringLiteral("; ") + FStatus;
   return description;
 }

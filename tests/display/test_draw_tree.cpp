@@ -7,10 +7,10 @@
 
 #include "RecordingPaintBox.h"
 #include "TestSupport.h"
-#include "core/TreeTestSupport.h"
 #include "U_Baumausgabe.h"
 #include "U_Items.h"
 #include "U_OrderedTree.h"
+#include "core/TreeTestSupport.h"
 
 namespace {
 
