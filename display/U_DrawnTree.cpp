@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "U_Items.h"
+#include "U_Words.h"
 
 namespace {
 
@@ -44,8 +45,8 @@ int TDrawnTree::Find(const std::string& text, bool isText) const {
 
 std::string TDrawnTree::Summary() const {
   if (FKeys.empty()) return "leer";
-  // "Schlüssel" in Windows-1252, the same in the singular.
-  return std::to_string(Count()) + " Schl\xFCssel, " + Counted(FLevels, "Ebene", "Ebenen");
+  // "Schlüssel" is the same in the singular.
+  return std::to_string(Count()) + Win1252(" Schlüssel, ") + Counted(FLevels, "Ebene", "Ebenen");
 }
 
 std::string TDrawnTree::KeyDescription(int index) const {

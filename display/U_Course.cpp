@@ -1,0 +1,131 @@
+#include "U_Course.h"
+
+#include "U_Items.h"
+#include "U_Words.h"
+
+namespace {
+
+TCourseKey CourseKeyOf(const TObject* item) {
+  return {KeyText(item), dynamic_cast<const TStringObjekt*>(item) != nullptr};
+}
+
+TCourseKey CourseKeyAt(const TBinTree* node) {
+  return CourseKeyOf(TBinTree::GetItem(node));
+}
+
+const TItem& StoredKey(const TBinTree* node) {
+  return static_cast<const TItem&>(*TBinTree::GetItem(node));
+}
+
+// What a delete does at the node that holds its key.
+void WorkOutRemoval(const TBinTree* node, TCourse& course) {
+  const TBinTree* left = TBinTree::GetLeft(node);
+  const TBinTree* right = TBinTree::GetRight(node);
+  if (TBinTree::IsEmpty(right)) {
+    course.deleteCase = left ? TDeleteCase::OnlyLeftChild : TDeleteCase::Leaf;
+    if (left) course.replacement = CourseKeyAt(left);
+  } else if (TBinTree::IsEmpty(left)) {
+    course.deleteCase = TDeleteCase::OnlyRightChild;
+    course.replacement = CourseKeyAt(right);
+  } else {
+    course.deleteCase = TDeleteCase::TwoChildren;
+    const TBinTree* greatest = left;
+    course.walkToGreatest.push_back(CourseKeyAt(greatest));
+    while (const TBinTree* next = TBinTree::GetRight(greatest)) {
+      greatest = next;
+      course.walkToGreatest.push_back(CourseKeyAt(greatest));
+    }
+    course.replacement = CourseKeyAt(greatest);
+  }
+}
+
+}  // namespace
+
+TCourse WorkOutCourse(TCommand command, const TBinTree* root, const TItem& key) {
+  TCourse course;
+  course.command = command;
+  course.key = CourseKeyOf(&key);
+  const TBinTree* parent = nullptr;
+  bool isLeftChild = false;
+  const TBinTree* node = root;
+  while (!TBinTree::IsEmpty(node)) {
+    const TDescentStep step = DescentStep(StoredKey(node), key);
+    course.comparisons.push_back({CourseKeyAt(node), step});
+    if (step == TDescentStep::Found) {
+      course.found = true;
+      break;
+    }
+    parent = node;
+    isLeftChild = step == TDescentStep::Left;
+    node = isLeftChild ? TBinTree::GetLeft(node) : TBinTree::GetRight(node);
+  }
+  course.level = course.Comparisons() + (course.found ? 0 : 1);
+  if (parent) {
+    course.parent = CourseKeyAt(parent);
+    course.isLeftChild = isLeftChild;
+  }
+  if (course.found) {
+    course.key = course.comparisons.back().stored;  // the key as it is stored
+    if (command == TCommand::Delete) WorkOutRemoval(node, course);
+  }
+  return course;
+}
+
+std::optional<TCourseKey> KeyAfter(const TCourse& course) {
+  switch (course.command) {
+    case TCommand::Insert:
+      return course.key;
+    case TCommand::Search:
+      if (course.found) return course.key;
+      return std::nullopt;
+    case TCommand::Delete:
+      if (course.replacement) return course.replacement;
+      if (course.found) return course.parent;
+      return std::nullopt;
+  }
+  return std::nullopt;
+}
+
+std::string ComparisonCount(int count) {
+  return std::to_string(count) + (count == 1 ? " Vergleich" : " Vergleiche");
+}
+
+std::string Outcome(const TCourse& course) {
+  const std::string& key = course.key.text;
+  const std::string count = " " + ComparisonCount(course.Comparisons()) + ".";
+  switch (course.command) {
+    case TCommand::Insert:
+      if (course.found) return key + Win1252(" ist schon im Baum: nichts eingefügt.") + count;
+      if (!course.parent) return key + Win1252(" eingefügt als Wurzel.");
+      return key + Win1252(" eingefügt: Ebene ") + std::to_string(course.level) + ", " +
+             (course.isLeftChild ? "linkes" : "rechtes") + " Kind von " + course.parent->text +
+             "." + count;
+    case TCommand::Search:
+      if (!course.found) return key + " nicht gefunden." + count;
+      return key + " gefunden: Ebene " + std::to_string(course.level) + "." + count;
+    case TCommand::Delete:
+      if (!course.found) return key + Win1252(" nicht im Baum: nichts gelöscht.") + count;
+      if (course.replacement) {
+        return key + Win1252(" gelöscht; ") + course.replacement->text +
+               Win1252(" rückt an seine Stelle.") + count;
+      }
+      return key + Win1252(" gelöscht.") + count;
+  }
+  return {};
+}
+
+std::string StepText(const TCourse& course, int index) {
+  if (index < 0 || index >= course.Comparisons()) return {};
+  const TComparison& comparison = course.comparisons[static_cast<std::size_t>(index)];
+  std::string text = "Schritt " + std::to_string(index + 1) + " von " +
+                     std::to_string(course.Comparisons()) + ": " + course.key.text;
+  switch (comparison.step) {
+    case TDescentStep::Found:
+      return text + " ist gleich " + comparison.stored.text + ", gefunden";
+    case TDescentStep::Left:
+      return text + " ist kleiner als " + comparison.stored.text + ", weiter links";
+    case TDescentStep::Right:
+      return text + Win1252(" ist größer als ") + comparison.stored.text + ", weiter rechts";
+  }
+  return text;
+}
