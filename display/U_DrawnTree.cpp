@@ -21,6 +21,98 @@ TDrawnTree::TDrawnTree(const TBinTree* root, const TPaintBox& paintBox)
     FIsText.push_back(dynamic_cast<const TStringObjekt*>(TBinTree::GetItem(key.node)) != nullptr);
     FLevels = std::max(FLevels, static_cast<int>(key.level) + 1);
   }
+  FHasBothKinds = std::find(FIsText.begin(), FIsText.end(), true) != FIsText.end() &&
+                  std::find(FIsText.begin(), FIsText.end(), false) != FIsText.end();
+}
+
+std::string TDrawnTree::KeyLabel(int index) const {
+  if (!Contains(index)) return {};
+  if (!FHasBothKinds) return Key(index).text;
+  return Key(index).text + (IsText(index) ? " (Text)" : " (Zahl)");
+}
+
+std::vector<int> TDrawnTree::Traverse(TTraversal order) const {
+  std::vector<int> visited;
+  visited.reserve(FKeys.size());
+  if (FKeys.empty()) return visited;
+  switch (order) {
+    case TTraversal::Preorder:
+      // The drawing goes in pre-order already.
+      for (int i = 0; i < Count(); ++i)
+        visited.push_back(i);
+      break;
+    case TTraversal::Inorder: {
+      std::vector<int> pending;
+      for (int node = 0; node >= 0 || !pending.empty();) {
+        for (; node >= 0; node = Key(node).leftChild)
+          pending.push_back(node);
+        node = pending.back();
+        pending.pop_back();
+        visited.push_back(node);
+        node = Key(node).rightChild;
+      }
+      break;
+    }
+    case TTraversal::Postorder: {
+      // Root, right, left, read backwards.
+      std::vector<int> pending{0};
+      while (!pending.empty()) {
+        const int node = pending.back();
+        pending.pop_back();
+        visited.push_back(node);
+        if (Key(node).leftChild >= 0) pending.push_back(Key(node).leftChild);
+        if (Key(node).rightChild >= 0) pending.push_back(Key(node).rightChild);
+      }
+      std::reverse(visited.begin(), visited.end());
+      break;
+    }
+    case TTraversal::Levelorder:
+      visited.push_back(0);
+      for (std::size_t next = 0; next < visited.size(); ++next) {
+        const TDrawnKey& key = Key(visited[next]);
+        if (key.leftChild >= 0) visited.push_back(key.leftChild);
+        if (key.rightChild >= 0) visited.push_back(key.rightChild);
+      }
+      break;
+  }
+  return visited;
+}
+
+std::string TDrawnTree::TraversalText(TTraversal order) const {
+  std::string text = std::string(TraversalName(order)) + ": ";
+  for (int index : Traverse(order))
+    text += Key(index).text + " | ";
+  return text;
+}
+
+std::vector<int> TDrawnTree::PathTo(int index) const {
+  std::vector<int> path;
+  for (int node = Contains(index) ? index : -1; node >= 0; node = Key(node).parent)
+    path.push_back(node);
+  std::reverse(path.begin(), path.end());
+  return path;
+}
+
+std::string TDrawnTree::PathText(int index) const {
+  std::string text = "Weg: ";
+  const std::vector<int> path = PathTo(index);
+  for (std::size_t i = 0; i < path.size(); ++i)
+    text += (i > 0 ? ", " : "") + KeyLabel(path[i]);
+  return text;
+}
+
+const char* TraversalName(TTraversal order) {
+  switch (order) {
+    case TTraversal::Preorder:
+      return "Preorder";
+    case TTraversal::Inorder:
+      return "Inorder";
+    case TTraversal::Postorder:
+      return "Postorder";
+    case TTraversal::Levelorder:
+      return "Levelorder";
+  }
+  return "";
 }
 
 bool TDrawnTree::IsLeftChild(int index) const {
@@ -52,20 +144,21 @@ std::string TDrawnTree::Summary() const {
 std::string TDrawnTree::KeyDescription(int index) const {
   if (!Contains(index)) return {};
   const TDrawnKey& key = Key(index);
-  std::string description =
+  std::string description = FHasBothKinds ? (IsText(index) ? "Text, " : "Zahl, ") : "";
+  description +=
       "Ebene " + std::to_string(key.level + 1) + " von " + std::to_string(FLevels) + ", ";
   if (key.parent < 0) {
     description += "Wurzel";
   } else {
     description +=
-        (IsLeftChild(index) ? "linkes Kind von " : "rechtes Kind von ") + Key(key.parent).text;
+        (IsLeftChild(index) ? "linkes Kind von " : "rechtes Kind von ") + KeyLabel(key.parent);
   }
   if (key.leftChild >= 0 && key.rightChild >= 0) {
-    description += ", Kinder: " + Key(key.leftChild).text + " und " + Key(key.rightChild).text;
+    description += ", Kinder: " + KeyLabel(key.leftChild) + " und " + KeyLabel(key.rightChild);
   } else if (key.leftChild >= 0) {
-    description += ", linkes Kind: " + Key(key.leftChild).text;
+    description += ", linkes Kind: " + KeyLabel(key.leftChild);
   } else if (key.rightChild >= 0) {
-    description += ", rechtes Kind: " + Key(key.rightChild).text;
+    description += ", rechtes Kind: " + KeyLabel(key.rightChild);
   } else {
     description += ", keine Kinder";
   }
@@ -83,7 +176,7 @@ std::string TDrawnTree::Outline() const {
     } else {
       outline += IsLeftChild(i) ? "links: " : "rechts: ";
     }
-    outline += key.text + '\n';
+    outline += KeyLabel(i) + '\n';
   }
   return outline;
 }

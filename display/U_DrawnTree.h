@@ -5,6 +5,8 @@
 
 #include "U_Baumausgabe.h"
 
+enum class TTraversal { Preorder, Inorder, Postorder, Levelorder };
+
 // The keys of one drawn picture and what can be said of them: where each key stands, its parent
 // and children, and the German words a screen reader and the clipboard give them. Like the keys,
 // every text here is Windows-1252.
@@ -29,6 +31,21 @@ class TDrawnTree {
   // The key with this text and kind, or -1.
   int Find(const std::string& text, bool isText) const;
 
+  // Whether keys of both kinds are drawn (after a change of kind): then the words say which kind
+  // each key is, since an integer 5 and a text "5" look the same.
+  bool HasBothKinds() const { return FHasBothKinds; }
+  // The key's text, with its kind where both kinds are drawn: "5 (Zahl)", "5 (Text)".
+  std::string KeyLabel(int index) const;
+
+  // The keys in the order of a traversal, as indexes.
+  std::vector<int> Traverse(TTraversal order) const;
+  // "Preorder: 50 | 30 | 20 | 40 | 70 | ", in the form of the sorted output.
+  std::string TraversalText(TTraversal order) const;
+  // The keys from the root down to the key, as indexes.
+  std::vector<int> PathTo(int index) const;
+  // "Weg: 50, 30, 40".
+  std::string PathText(int index) const;
+
   // "5 Schlüssel, 3 Ebenen", or "leer" for the empty tree.
   std::string Summary() const;
   // "Ebene 2 von 3, linkes Kind von 50, Kinder: 20 und 40".
@@ -44,7 +61,11 @@ class TDrawnTree {
   std::vector<TDrawnKey> FKeys;
   std::vector<bool> FIsText;
   int FLevels = 0;
+  bool FHasBothKinds = false;
 };
+
+// "Preorder", "Inorder", "Postorder", "Levelorder".
+const char* TraversalName(TTraversal order);
 
 // What a picture says of itself while nothing is drawn on it.
 inline constexpr const char* kNotDrawnSummary = "nicht gezeichnet";

@@ -1,5 +1,6 @@
 #include "Io.h"
 
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -77,6 +78,7 @@ TF_Baum::TF_Baum(QWidget* parent)
   PB_Baum->setObjectName(QStringLiteral("PB_Baum"));
   setCentralWidget(PB_Baum);
   new TTreeAccessibility(*PB_Baum);  // a child of the picture
+  PB_Baum->SetShowMessage([this](const std::string& text) { FDialogs.ShowMessage(text); });
 
   CreateMenu();
   FormCreate();
@@ -189,18 +191,19 @@ void TF_Baum::MI_BeendenClick() {
 
 void TF_Baum::MI_EinfuegenClick() {
   RunElementCommand(QStringLiteral("Einfügen"), QStringLiteral("Geben Sie die Zahl an:"),
-                    InsertSuggestion(),
+                    InsertSuggestion(), TCommand::Insert,
                     [this](std::unique_ptr<TItem> key) { FTree->Insert(std::move(key)); });
 }
 
 void TF_Baum::MI_LoeschenClick() {
   RunElementCommand(QStringLiteral("Löschen"), QStringLiteral("Geben Sie die Wurzel an:"), {},
+                    TCommand::Delete,
                     [this](std::unique_ptr<TItem> probe) { FTree->Delete(*probe); });
 }
 
 void TF_Baum::Suchen1Click() {
   RunElementCommand(QStringLiteral("Suchen"), QStringLiteral("Geben Sie die Wurzel an:"), {},
-                    [this](std::unique_ptr<TItem> probe) {
+                    TCommand::Search, [this](std::unique_ptr<TItem> probe) {
                       if (const TItem* found = FTree->Search(*probe)) {
                         FDialogs.ShowMessage(KeyText(found));
                       }
@@ -218,13 +221,18 @@ void TF_Baum::Sortiert1Click() {
 }
 
 void TF_Baum::RunElementCommand(const QString& caption, const QString& integerPrompt,
-                                std::string initialInput, const TTreeOperation& operation) {
+                                std::string initialInput, TCommand command,
+                                const TTreeOperation& operation) {
   const QString& prompt = FKind == TKeyKind::Integer ? integerPrompt : kStringPrompt;
+  std::optional<TCourse> course;
   if (FDialogs.InputQuery(caption, prompt, initialInput)) {
     // A text that is no whole number ends the command here, before the redraw.
-    operation(MakeKey(initialInput));
+    std::unique_ptr<TItem> key = MakeKey(initialInput);
+    // Read from the tree as it stands before the operation changes it.
+    course = WorkOutCourse(command, FTree->GetRoot(), *key);
+    operation(std::move(key));
   }
-  Redraw();
+  Redraw(course ? &*course : nullptr);
 }
 
 std::unique_ptr<TItem> TF_Baum::MakeKey(const std::string& text) const {
@@ -240,9 +248,9 @@ std::string TF_Baum::InsertSuggestion() const {
   return letters;
 }
 
-void TF_Baum::Redraw() {
+void TF_Baum::Redraw(const TCourse* course) {
   DrawTree(FTree->GetRoot(), *PB_Baum);
-  PB_Baum->SetShownTree(FTree->GetRoot());
+  PB_Baum->SetShownTree(FTree->GetRoot(), course);
 }
 
 void TF_Baum::Blank() {

@@ -9,6 +9,7 @@
 #include <QMainWindow>
 #include <QString>
 
+#include "U_Course.h"
 #include "U_OrderedTree.h"
 
 class QAction;
@@ -68,10 +69,12 @@ class TF_Baum final : public QMainWindow {
   // The course that insert, delete and search share: ask for a key of the current kind, apply
   // the operation to it, and draw the tree anew.
   void RunElementCommand(const QString& caption, const QString& integerPrompt,
-                         std::string initialInput, const TTreeOperation& operation);
+                         std::string initialInput, TCommand command,
+                         const TTreeOperation& operation);
   std::unique_ptr<TItem> MakeKey(const std::string& text) const;
   std::string InsertSuggestion() const;
-  void Redraw();
+  // Draws the tree anew; after a command the picture is told the command's course.
+  void Redraw(const TCourse* course = nullptr);
   void Blank();
   // Once the window manager has given the window its frame, makes the restored window's outer
   // size the one it was designed with.

@@ -2,6 +2,7 @@
 
 #include <QWindow>
 
+#include "U_Notice.h"
 #include "U_TreePicture.h"
 
 namespace {
@@ -34,6 +35,13 @@ TTreeAccessibility::TTreeAccessibility(TTreePicture& picture)
           [this] { Send(QAccessible::DescriptionChanged); });
   connect(&picture, &TTreePicture::KeyFocused, this,
           [this](int key) { Send(QAccessible::Focus, key); });
+
+  // What the picture announces is said by a notice without room: the picture itself shows
+  // what sighted users need of it.
+  auto* notice = new TNotice(&picture);
+  notice->setObjectName(QStringLiteral("Ansage"));
+  notice->setFixedSize(0, 0);
+  connect(&picture, &TTreePicture::Announced, notice, &TNotice::Say);
 }
 
 void TTreeAccessibility::Send(QAccessible::Event type, int key) {

@@ -16,7 +16,8 @@ class TTreePicture;
 void InstallTreeAccessibility();
 
 // Tells assistive technology what changes in one picture: turns the picture's signals into
-// accessibility events. A child of the picture; it installs the factory too.
+// accessibility events, and has what the picture announces said by a notice. A child of the
+// picture; it installs the factory too.
 class TTreeAccessibility final : public QObject {
   Q_OBJECT
 

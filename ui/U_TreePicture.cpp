@@ -1,6 +1,8 @@
 #include "U_TreePicture.h"
 
+#include <algorithm>
 #include <memory>
+#include <utility>
 
 #include <QAction>
 #include <QApplication>
@@ -12,6 +14,8 @@
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QSettings>
+#include <QTimer>
 
 #include "U_Dialogs.h"
 #include "U_Win1252.h"
@@ -21,6 +25,14 @@ namespace {
 // The focus frame stands this far outside the key's text box, so it never covers the text.
 constexpr int kFocusFrameGap = 2;
 constexpr int kFocusFrameWidth = 2;
+// The path: a thin frame around each key compared with, a thick one where the command ends.
+constexpr int kPathFrameGap = 1;
+constexpr int kEndFrameWidth = 3;
+constexpr int kPlaceStub = 24;  // the length of the mark for an empty place
+constexpr int kFooterMargin = 4;
+
+const QString kPathSetting = QStringLiteral("Bild/WegZeigen");
+const QString kStepwiseSetting = QStringLiteral("Bild/SchrittFuerSchritt");
 
 // The walk the arrow keys and Home make in the picture.
 std::optional<TTreePicture::TMove> MoveFor(int key) {
@@ -38,10 +50,27 @@ std::optional<TTreePicture::TMove> MoveFor(int key) {
   }
 }
 
+// Why a move goes nowhere, in a word a screen reader can say.
+QString Refusal(TTreePicture::TMove move, bool anyKey) {
+  if (!anyKey) return QStringLiteral("kein Baum gezeichnet");
+  switch (move) {
+    case TTreePicture::TMove::Parent:
+      return QStringLiteral("Wurzel: kein Elternknoten");
+    case TTreePicture::TMove::LeftChild:
+      return QStringLiteral("kein linkes Kind");
+    case TTreePicture::TMove::RightChild:
+      return QStringLiteral("kein rechtes Kind");
+    case TTreePicture::TMove::Root:
+      break;
+  }
+  return QStringLiteral("kein Baum gezeichnet");
+}
+
 }  // namespace
 
-TTreePicture::TTreePicture(QWidget* parent) : TQtPaintBox(parent) {
+TTreePicture::TTreePicture(QWidget* parent) : TQtPaintBox(parent), FShowMessage(::ShowMessage) {
   setFocusPolicy(Qt::StrongFocus);
+  ReadSettings();
 
   // Ctrl+C copies both forms; Shift+F10 opens the context menu as the Menu key does. Neither
   // is in the main menu, which stays as it is.
@@ -57,18 +86,34 @@ TTreePicture::TTreePicture(QWidget* parent) : TQtPaintBox(parent) {
   connect(menu, &QAction::triggered, this, [this] {
     Guarded([this] {
       const int focused = FocusedKey();
-      ShowContextMenu(mapToGlobal(focused >= 0 ? KeyRect(focused).bottomLeft() : QPoint(0, 0)));
+      ShowContextMenu(mapToGlobal(focused >= 0 ? KeyRect(focused).bottomLeft() : QPoint(0, 0)),
+                      true);
     });
   });
   addAction(menu);
 }
 
-void TTreePicture::SetShownTree(std::optional<const TBinTree*> root) {
+void TTreePicture::ReadSettings() {
+  const QSettings settings;
+  FPathShown = settings.value(kPathSetting, false).toBool();
+  FStepwise = settings.value(kStepwiseSetting, false).toBool();
+}
+
+void TTreePicture::SetShownTree(std::optional<const TBinTree*> root, const TCourse* course) {
   FShownRoot = root;
   FDrawn.reset();
   FFocusIndex = -1;
   FStatus.clear();
   ++FGeneration;
+  FTraversal.clear();
+  FCourse.reset();
+  if (course) {
+    FCourse = *course;
+    FStepsShown = FStepwise ? 0 : course->Comparisons();
+    // The focus goes where the command ends: the key inserted, present or found, or the one
+    // that took a deleted key's place, else its parent.
+    if (const std::optional<TCourseKey> key = KeyAfter(*course)) FFocus = *key;
+  }
   // The focus stays on its key if that is still drawn, else it goes to the root. A blank
   // picture keeps the key in mind for the next drawing.
   if (FFocus) {
@@ -77,7 +122,9 @@ void TTreePicture::SetShownTree(std::optional<const TBinTree*> root) {
   }
   emit KeysChanged();
   UpdateFocusFrame();
-  NotifyFocus();
+  update();
+  ScheduleSettled();
+  if (course) Announce(FromWin1252(Outcome(*course)));
 }
 
 const TDrawnTree& TTreePicture::Drawn() {
@@ -114,7 +161,7 @@ void TTreePicture::SetFocusedKey(int index) {
   if (index < 0) {
     FFocus.reset();
   } else {
-    FFocus = TKeyIdentity{Drawn().Key(index).text, Drawn().IsText(index)};
+    FFocus = TCourseKey{Drawn().Key(index).text, Drawn().IsText(index)};
   }
 }
 
@@ -133,12 +180,22 @@ bool TTreePicture::Move(TMove move) {
     UpdateFocusFrame();
     QApplication::beep();
     emit MoveRefused();
+    Announce(Refusal(move, Drawn().Count() > 0));
     return false;
   }
   SetFocusedKey(target);
   UpdateFocusFrame();
   NotifyFocus();
   return true;
+}
+
+void TTreePicture::TellPath() {
+  if (FFocusIndex < 0) {
+    QApplication::beep();
+    Announce(Refusal(TMove::Root, false));
+    return;
+  }
+  Announce(FromWin1252(Drawn().PathText(FFocusIndex)));
 }
 
 void TTreePicture::UpdateFocusFrame() {
@@ -154,6 +211,29 @@ void TTreePicture::NotifyFocus() {
   if (hasFocus() && FFocusIndex >= 0) emit KeyFocused(FFocusIndex);
 }
 
+void TTreePicture::Announce(const QString& text) {
+  FPendingAnnouncements << text;
+  ScheduleSettled();
+}
+
+void TTreePicture::ScheduleSettled() {
+  if (FSettledScheduled) return;
+  FSettledScheduled = true;
+  // Qt tells assistive technology of the widget's own focus right after the focus event, so the
+  // key's focus and the announcement follow once the events waiting now have been handled.
+  QTimer::singleShot(0, this, [this] { Guarded([this] { Settled(); }); });
+}
+
+void TTreePicture::Settled() {
+  FSettledScheduled = false;
+  NotifyFocus();
+  // A window that is not active yet (a dialog has just closed) will be: the announcements wait
+  // for it, so that the focus that comes with the activation does not cut them off.
+  if (!isActiveWindow()) return;
+  for (const QString& text : std::exchange(FPendingAnnouncements, {}))
+    emit Announced(text);
+}
+
 QString TTreePicture::Outline() {
   return FromWin1252(Drawn().Outline());
 }
@@ -162,55 +242,248 @@ void TTreePicture::Copy(bool image, bool text) {
   if (Drawn().Count() == 0) {
     FStatus = QStringLiteral("nichts kopiert, kein Baum gezeichnet");
     emit DescriptionChanged();
+    Announce(FStatus);
     return;
   }
   FStatus.clear();
   auto data = std::make_unique<QMimeData>();
-  if (image) data->setImageData(Picture());
+  if (image) data->setImageData(ShownPicture());
   if (text) data->setText(Outline());
   QApplication::clipboard()->setMimeData(data.release());  // the clipboard takes it over
+  Announce(image && text ? QStringLiteral("Bild und Text kopiert")
+           : image       ? QStringLiteral("Bild kopiert")
+                         : QStringLiteral("Text kopiert"));
 }
 
-void TTreePicture::ShowContextMenu(QPoint globalPosition) {
+QImage TTreePicture::ShownPicture() {
+  QImage picture = Picture();
+  if (FPathShown && (FCourse || !FTraversal.empty())) {
+    QPainter painter(&picture);
+    PaintPath(painter);
+  }
+  return picture;
+}
+
+void TTreePicture::SetPathShown(bool shown) {
+  FPathShown = shown;
+  QSettings().setValue(kPathSetting, shown);
+  update();
+}
+
+void TTreePicture::SetStepwise(bool stepwise) {
+  FStepwise = stepwise;
+  QSettings().setValue(kStepwiseSetting, stepwise);
+}
+
+void TTreePicture::ShowNextStep() {
+  const int steps = FCourse ? FCourse->Comparisons() : static_cast<int>(FTraversal.size());
+  if (FStepsShown >= steps) return;
+  ++FStepsShown;
+  update();
+  if (FCourse) {
+    Announce(FromWin1252(StepText(*FCourse, FStepsShown - 1)));
+  } else {
+    Announce(QStringLiteral("Schritt %1 von %2: %3")
+                 .arg(FStepsShown)
+                 .arg(steps)
+                 .arg(FromWin1252(FTraversal[static_cast<std::size_t>(FStepsShown - 1)].text)));
+  }
+}
+
+void TTreePicture::ShowAllSteps() {
+  FStepsShown = FCourse ? FCourse->Comparisons() : static_cast<int>(FTraversal.size());
+  update();
+}
+
+void TTreePicture::ShowTraversal(TTraversal order) {
+  FCourse.reset();
+  FTraversal.clear();
+  for (int index : Drawn().Traverse(order))
+    FTraversal.push_back({Drawn().Key(index).text, Drawn().IsText(index)});
+  FStepsShown = FStepwise ? 0 : static_cast<int>(FTraversal.size());
+  update();
+  FShowMessage(Drawn().TraversalText(order));
+}
+
+void TTreePicture::SetShowMessage(std::function<void(const std::string&)> showMessage) {
+  FShowMessage = std::move(showMessage);
+}
+
+void TTreePicture::ShowContextMenu(QPoint globalPosition, bool fromKeyboard) {
   QMenu menu(this);
-  QAction* image = menu.addAction(QStringLiteral("Bild kopieren"));
-  QAction* text = menu.addAction(QStringLiteral("Als Text kopieren"));
-  image->setObjectName(QStringLiteral("BildKopieren"));
-  text->setObjectName(QStringLiteral("AlsTextKopieren"));
-  connect(image, &QAction::triggered, this, [this] { Guarded([this] { Copy(true, false); }); });
-  connect(text, &QAction::triggered, this, [this] { Guarded([this] { Copy(false, true); }); });
+  const auto add = [this](QMenu& into, const QString& text, const char* name,
+                          const std::function<void()>& handler) {
+    QAction* action = into.addAction(text);
+    action->setObjectName(QString::fromLatin1(name));
+    connect(action, &QAction::triggered, this, [handler] { Guarded(handler); });
+    return action;
+  };
+  add(menu, QStringLiteral("Bild kopieren"), "BildKopieren", [this] { Copy(true, false); });
+  add(menu, QStringLiteral("Als Text kopieren"), "AlsTextKopieren", [this] { Copy(false, true); });
+  menu.addSeparator();
+  QAction* path = add(menu, QStringLiteral("Weg zeigen"), "WegZeigen", [] {});
+  path->setCheckable(true);
+  path->setChecked(FPathShown);
+  connect(path, &QAction::toggled, this, [this](bool on) { SetPathShown(on); });
+  QAction* stepwise = add(menu, QStringLiteral("Schritt für Schritt"), "SchrittFuerSchritt", [] {});
+  stepwise->setCheckable(true);
+  stepwise->setChecked(FStepwise);
+  connect(stepwise, &QAction::toggled, this, [this](bool on) { SetStepwise(on); });
+  QMenu* traversals = menu.addMenu(QStringLiteral("Durchlauf"));
+  traversals->setObjectName(QStringLiteral("Durchlauf"));
+  for (TTraversal order :
+       {TTraversal::Preorder, TTraversal::Inorder, TTraversal::Postorder, TTraversal::Levelorder}) {
+    const char* name = TraversalName(order);
+    add(*traversals, QString::fromLatin1(name), name, [this, order] { ShowTraversal(order); });
+  }
+  // Opened from the keyboard, the menu starts on its first item, as a screen reader expects.
+  if (fromKeyboard) {
+    QTimer::singleShot(0, &menu, [&menu] { menu.setActiveAction(menu.actions().constFirst()); });
+  }
   menu.exec(globalPosition);
+}
+
+void TTreePicture::PaintNumber(QPainter& painter, int index, int number) {
+  const QRect key = KeyRect(index);
+  painter.setPen(QPen(palette().color(QPalette::Highlight), 1));
+  painter.setBrush(Qt::NoBrush);
+  painter.drawRect(
+      key.adjusted(-kPathFrameGap - 1, -kPathFrameGap - 1, kPathFrameGap, kPathFrameGap));
+  // The number left of the key, white on the highlight colour, so the order reads without
+  // telling colours apart.
+  const QString text = QString::number(number);
+  const QFontMetrics metrics(painter.font());
+  const int side = std::max(metrics.height(), metrics.horizontalAdvance(text) + 4);
+  const QRect badge(key.left() - kPathFrameGap - 2 - side, key.top(), side, metrics.height());
+  painter.fillRect(badge, palette().color(QPalette::Highlight));
+  painter.setPen(palette().color(QPalette::HighlightedText));
+  painter.drawText(badge, Qt::AlignCenter, text);
+}
+
+void TTreePicture::PaintPlace(QPainter& painter, int parent, bool left) {
+  // The empty place below the parent where the key would stand: a dashed stub to that side,
+  // ending in a small circle.
+  const QRect key = KeyRect(parent);
+  const QPoint foot(key.center().x(), key.bottom() + 1);
+  const QPoint end = foot + QPoint(left ? -kPlaceStub : kPlaceStub, kPlaceStub);
+  painter.setPen(QPen(palette().color(QPalette::Highlight), 2, Qt::DashLine));
+  painter.setBrush(Qt::NoBrush);
+  painter.drawLine(foot, end);
+  painter.setPen(QPen(palette().color(QPalette::Highlight), 2));
+  painter.drawEllipse(end, 4, 4);
+}
+
+void TTreePicture::PaintFooter(QPainter& painter, const QString& text) {
+  const QFontMetrics metrics(painter.font());
+  const QRect line(kFooterMargin, height() - metrics.height() - kFooterMargin,
+                   metrics.horizontalAdvance(text), metrics.height());
+  painter.fillRect(line, BackgroundColor());
+  painter.setPen(palette().color(QPalette::WindowText));
+  painter.drawText(line, Qt::AlignLeft | Qt::AlignVCenter, text);
+}
+
+void TTreePicture::PaintPath(QPainter& painter) {
+  painter.save();
+  painter.setFont(font());
+  painter.setRenderHint(QPainter::Antialiasing, false);
+  if (!FTraversal.empty()) {
+    for (int step = 0; step < FStepsShown; ++step) {
+      const TCourseKey& key = FTraversal[static_cast<std::size_t>(step)];
+      const int index = Drawn().Find(key.text, key.isText);
+      if (index >= 0) PaintNumber(painter, index, step + 1);
+    }
+    painter.restore();
+    return;
+  }
+  const TCourse& course = *FCourse;
+  for (int step = 0; step < FStepsShown; ++step) {
+    const TCourseKey& key = course.comparisons[static_cast<std::size_t>(step)].stored;
+    int index = Drawn().Find(key.text, key.isText);
+    // A deleted key's place is taken by the key that moved up, if any.
+    if (index < 0 && course.replacement)
+      index = Drawn().Find(course.replacement->text, course.replacement->isText);
+    if (index >= 0) PaintNumber(painter, index, step + 1);
+  }
+  if (FStepsShown < course.Comparisons()) {
+    if (FStepsShown > 0) PaintFooter(painter, FromWin1252(StepText(course, FStepsShown - 1)));
+    painter.restore();
+    return;
+  }
+  // Where the command ends: the key found, inserted or moved up is framed; an empty place (a
+  // key not there, a leaf deleted) is marked below its parent.
+  const std::optional<TCourseKey> end = course.command == TCommand::Delete ? course.replacement
+                                        : course.found || course.command == TCommand::Insert
+                                            ? std::optional(course.key)
+                                            : std::nullopt;
+  const int endIndex = end ? Drawn().Find(end->text, end->isText) : -1;
+  if (endIndex >= 0) {
+    painter.setPen(QPen(palette().color(QPalette::Highlight), kEndFrameWidth));
+    painter.setBrush(Qt::NoBrush);
+    const int outset = kPathFrameGap + kEndFrameWidth;
+    painter.drawRect(KeyRect(endIndex).adjusted(-outset, -outset, outset - 1, outset - 1));
+  } else if (course.parent) {
+    const int parent = Drawn().Find(course.parent->text, course.parent->isText);
+    if (parent >= 0) PaintPlace(painter, parent, course.isLeftChild);
+  }
+  PaintFooter(painter, FromWin1252(Outcome(course)));
+  painter.restore();
 }
 
 void TTreePicture::paintEvent(QPaintEvent* event) {
   TQtPaintBox::paintEvent(event);
-  if (!FFocusFrame || !hasFocus()) return;
+  const bool path = FPathShown && (FCourse || !FTraversal.empty());
+  const bool frame = FFocusFrame && hasFocus();
+  if (!path && !frame) return;
   QPainter painter(this);
-  painter.setPen(QPen(palette().color(QPalette::Highlight), kFocusFrameWidth));
-  painter.setBrush(Qt::NoBrush);
-  const int outset = kFocusFrameGap + kFocusFrameWidth / 2;
-  painter.drawRect(FFocusFrame->adjusted(-outset, -outset, outset - 1, outset - 1));
+  Guarded([&] {
+    if (path) PaintPath(painter);
+    if (frame) {
+      painter.setPen(QPen(palette().color(QPalette::Highlight), kFocusFrameWidth));
+      painter.setBrush(Qt::NoBrush);
+      const int outset = kFocusFrameGap + kFocusFrameWidth / 2;
+      painter.drawRect(FFocusFrame->adjusted(-outset, -outset, outset - 1, outset - 1));
+    }
+  });
 }
 
 void TTreePicture::resizeEvent(QResizeEvent* event) {
   TQtPaintBox::resizeEvent(event);
-  // A new size needs a new layout, unless the box has been blanked.
-  if (FShownRoot) {
-    Guarded([this] {
-      DrawTree(*FShownRoot, *this);
-      SetShownTree(FShownRoot);
-    });
-  }
+  // A new size needs a new layout, unless the box has been blanked; the path stays.
+  if (!FShownRoot) return;
+  Guarded([this] {
+    std::optional<TCourse> course = FCourse;
+    std::vector<TCourseKey> traversal = FTraversal;
+    const int steps = FStepsShown;
+    DrawTree(*FShownRoot, *this);
+    SetShownTree(FShownRoot);
+    FCourse = std::move(course);
+    FTraversal = std::move(traversal);
+    FStepsShown = steps;
+  });
 }
 
 void TTreePicture::keyPressEvent(QKeyEvent* event) {
-  const std::optional<TMove> move =
-      event->modifiers() & ~Qt::KeypadModifier ? std::nullopt : MoveFor(event->key());
-  if (!move) {
+  if (event->modifiers() & ~Qt::KeypadModifier) {
     TQtPaintBox::keyPressEvent(event);
     return;
   }
-  Guarded([&] { Move(*move); });
+  if (const std::optional<TMove> move = MoveFor(event->key())) {
+    Guarded([&] { Move(*move); });
+    return;
+  }
+  switch (event->key()) {
+    case Qt::Key_Space:
+      Guarded([this] { ShowNextStep(); });
+      return;
+    case Qt::Key_Escape:
+      Guarded([this] { ShowAllSteps(); });
+      return;
+    case Qt::Key_W:
+      Guarded([this] { TellPath(); });
+      return;
+    default:
+      TQtPaintBox::keyPressEvent(event);
+  }
 }
 
 void TTreePicture::mousePressEvent(QMouseEvent* event) {
@@ -233,7 +506,7 @@ void TTreePicture::focusInEvent(QFocusEvent* event) {
       if (FFocusIndex < 0 && Drawn().Count() > 0) SetFocusedKey(0);
       UpdateFocusFrame();
     }
-    NotifyFocus();
+    ScheduleSettled();
   });
   if (FFocusFrame) update();
 }
@@ -243,12 +516,20 @@ void TTreePicture::focusOutEvent(QFocusEvent* event) {
   if (FFocusFrame) update();
 }
 
+void TTreePicture::changeEvent(QEvent* event) {
+  TQtPaintBox::changeEvent(event);
+  // An announcement made while a dialog was still active goes out once this window is again.
+  if (event->type() == QEvent::ActivationChange && isActiveWindow() &&
+      !FPendingAnnouncements.isEmpty()) {
+    ScheduleSettled();
+  }
+}
+
 void TTreePicture::contextMenuEvent(QContextMenuEvent* event) {
   Guarded([&] {
+    const bool fromKeyboard = event->reason() == QContextMenuEvent::Keyboard;
     QPoint at = event->globalPos();
-    if (event->reason() == QContextMenuEvent::Keyboard && FFocusIndex >= 0) {
-      at = mapToGlobal(KeyRect(FFocusIndex).bottomLeft());
-    }
-    ShowContextMenu(at);
+    if (fromKeyboard && FFocusIndex >= 0) at = mapToGlobal(KeyRect(FFocusIndex).bottomLeft());
+    ShowContextMenu(at, fromKeyboard);
   });
 }

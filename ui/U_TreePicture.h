@@ -1,18 +1,27 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 
+#include <QImage>
 #include <QRect>
 #include <QString>
+#include <QStringList>
 
+#include "U_Course.h"
 #include "U_DrawnTree.h"
 #include "U_QtPaintBox.h"
+
+class QPainter;
 
 // The paint box the tree is drawn on, and the drawn tree as more than pixels: the keyboard walks
 // from a key to its parent and children, a click focuses a key, the context menu and Ctrl+C copy
 // the picture and the tree as an indented outline, and the keys are there for assistive
 // technology (U_TreeAccessible turns this widget's signals into accessibility events).
+//
+// After a command it can show the command's course: the keys compared with, numbered, over the
+// picture (never in it), all at once or one step at a time, with the outcome at the foot.
 //
 // It mirrors the picture, not the tree: its owner tells it what it has just drawn. Where the keys
 // stand is worked out only when somebody asks (a screen reader, the keyboard, a copy), so a
@@ -27,8 +36,9 @@ class TTreePicture final : public TQtPaintBox {
 
   // What the box shows, as its owner has just drawn it: the tree under `root` (null for the empty
   // tree), or, without a value, nothing, the box blanked. A shown tree is drawn anew for a new
-  // size, so the owner keeps it unchanged until it tells the box again.
-  void SetShownTree(std::optional<const TBinTree*> root);
+  // size, so the owner keeps it unchanged until it tells the box again. After a command, its
+  // course: the focus goes to the key the command ends at and the outcome is announced.
+  void SetShownTree(std::optional<const TBinTree*> root, const TCourse* course = nullptr);
   bool IsTreeShown() const { return FShownRoot.has_value(); }
 
   // The drawn keys (none while nothing is shown).
@@ -46,15 +56,38 @@ class TTreePicture final : public TQtPaintBox {
 
   // The key that has the keyboard focus inside the picture, or -1.
   int FocusedKey() const { return FFocusIndex; }
-  // Moves the focus; false, with the platform's warning signal, where there is no such key.
+  // Moves the focus; false, with the platform's warning signal and a word why, where there is no
+  // such key.
   bool Move(TMove move);
   // The rectangle the focus frame surrounds while the widget has the focus; none without one.
   std::optional<QRect> FocusFrame() const { return FFocusFrame; }
+  // Announces the way from the root to the focused key: "Weg: 50, 30, 40".
+  void TellPath();
 
   QString Outline();
-  // Puts the picture, its outline or both on the clipboard. With nothing drawn nothing is copied,
-  // and the picture's description says so.
+  // Puts the picture (with the path, where it is shown), its outline or both on the clipboard.
+  // With nothing drawn nothing is copied, and the picture's description says so.
   void Copy(bool image, bool text);
+  // The picture as it is shown, with the path where it is shown and never the focus frame.
+  QImage ShownPicture();
+
+  // The course of the last command over the picture, and one step at a time; both remembered
+  // between runs.
+  bool IsPathShown() const { return FPathShown; }
+  void SetPathShown(bool shown);
+  bool IsStepwise() const { return FStepwise; }
+  void SetStepwise(bool stepwise);
+  // Step by step: shows and announces the next comparison (Space); the rest at once (Esc).
+  void ShowNextStep();
+  void ShowAllSteps();
+  // The comparisons of the last course shown so far.
+  int StepsShown() const { return FStepsShown; }
+
+  // Shows the keys in the order of a traversal in a message box, numbered over the picture
+  // where the path is shown.
+  void ShowTraversal(TTraversal order);
+  // The message box a traversal is shown in; the platform's by default.
+  void SetShowMessage(std::function<void(const std::string& text)> showMessage);
 
  signals:
   // The picture has been drawn anew or blanked: every key index from before is void.
@@ -64,6 +97,10 @@ class TTreePicture final : public TQtPaintBox {
   // A key has taken the keyboard focus, or the widget has with a key focused.
   void KeyFocused(int index);
   void MoveRefused();
+  // A short German sentence for assistive technology: the outcome of a command, a refused move,
+  // a copy, a step. Sent once the window is active and the focus has settled after Qt's own
+  // focus event, so that a screen reader speaks it after the focused key.
+  void Announced(const QString& text);
 
  protected:
   void paintEvent(QPaintEvent* event) override;
@@ -73,25 +110,44 @@ class TTreePicture final : public TQtPaintBox {
   void focusInEvent(QFocusEvent* event) override;
   void focusOutEvent(QFocusEvent* event) override;
   void contextMenuEvent(QContextMenuEvent* event) override;
+  void changeEvent(QEvent* event) override;
 
  private:
   void SetFocusedKey(int index);
+  void FocusKey(const TCourseKey& key);
   void UpdateFocusFrame();
   void NotifyFocus();
-  void ShowContextMenu(QPoint globalPosition);
+  void Announce(const QString& text);
+  // Sends the focused key and then any announcement, after the events now waiting.
+  void ScheduleSettled();
+  void Settled();
+  void ShowContextMenu(QPoint globalPosition, bool fromKeyboard);
+  void ReadSettings();
+  // Numbers the keys of the course (or a traversal) and marks where it ends.
+  void PaintPath(QPainter& painter);
+  void PaintNumber(QPainter& painter, int index, int number);
+  void PaintPlace(QPainter& painter, int parent, bool left);
+  void PaintFooter(QPainter& painter, const QString& text);
 
   std::optional<const TBinTree*> FShownRoot;
   std::optional<TDrawnTree> FDrawn;
   unsigned FGeneration = 0;
   // The focused key, kept by what identifies it across redraws: its text and its kind.
-  struct TKeyIdentity {
-    std::string text;
-    bool isText;
-  };
-  std::optional<TKeyIdentity> FFocus;
+  std::optional<TCourseKey> FFocus;
   int FFocusIndex = -1;
   // The focus frame shows only once the keyboard or the mouse has been used in the picture.
   bool FNavigating = false;
   std::optional<QRect> FFocusFrame;
   QString FStatus;
+
+  std::optional<TCourse> FCourse;
+  // A traversal shown with the path: the keys in visiting order.
+  std::vector<TCourseKey> FTraversal;
+  bool FPathShown = false;
+  bool FStepwise = false;
+  int FStepsShown = 0;
+
+  QStringList FPendingAnnouncements;
+  bool FSettledScheduled = false;
+  std::function<void(const std::string&)> FShowMessage;
 };

@@ -14,6 +14,7 @@
 #include <QVBoxLayout>
 #include <QValidator>
 
+#include "U_Notice.h"
 #include "U_Win1252.h"
 
 namespace {
@@ -35,11 +36,23 @@ class TWin1252Validator final : public QValidator {
                             static_cast<int>(composed.size()));
       input = std::move(composed);
     }
-    for (QChar character : input) {
-      if (!IsWin1252(character)) return Invalid;
+    FRefused.clear();
+    for (qsizetype i = 0; i < input.size(); ++i) {
+      if (!IsWin1252(input[i])) {
+        // A character beyond the basic plane (an emoji) comes as a pair of code units.
+        FRefused = input.mid(i, input[i].isHighSurrogate() && i + 1 < input.size() ? 2 : 1);
+        return Invalid;
+      }
     }
     return Acceptable;
   }
+
+  // The first character that the last text refused could not hold; empty after a text that it
+  // took.
+  const QString& Refused() const { return FRefused; }
+
+ private:
+  mutable QString FRefused;
 };
 
 void ShowBox(QMessageBox::Icon icon, const std::string& text) {
@@ -61,11 +74,23 @@ bool InputQuery(const QString& caption, const QString& prompt, std::string& valu
   label->setWordWrap(true);
 
   auto* line = new QLineEdit(FromWin1252(value), &dialog);
+  label->setBuddy(line);  // names the field for assistive technology
   line->setMaxLength(kMaxInputLength);
-  line->setValidator(new TWin1252Validator(line));
+  auto* validator = new TWin1252Validator(line);
+  line->setValidator(validator);
   line->setMinimumWidth(250);
   line->selectAll();
   line->setFocus();
+
+  // A refused character would otherwise vanish without a sign, and Enter would then take the
+  // text still in the field: the warning signal, and a line that says why, seen and heard.
+  auto* refusal = new TNotice(&dialog);
+  refusal->setObjectName(QStringLiteral("Refusal"));
+  QObject::connect(line, &QLineEdit::inputRejected, refusal, [validator, refusal] {
+    if (validator->Refused().isEmpty()) return;  // the length limit, not a character
+    QApplication::beep();
+    refusal->Say(QStringLiteral("%1 gibt es in Windows-1252 nicht").arg(validator->Refused()));
+  });
 
   auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialog);
   buttons->button(QDialogButtonBox::Ok)->setText(QStringLiteral("OK"));
@@ -77,6 +102,7 @@ bool InputQuery(const QString& caption, const QString& prompt, std::string& valu
   auto* layout = new QVBoxLayout(&dialog);
   layout->addWidget(label);
   layout->addWidget(line);
+  layout->addWidget(refusal);
   layout->addWidget(buttons);
   layout->setSizeConstraint(QLayout::SetFixedSize);
 

@@ -77,6 +77,22 @@ TEST_F(DrawnTree, FindsKeysByPointAndByText) {
   EXPECT_EQ(drawn.Find("45", false), -1);
 }
 
+TEST_F(DrawnTree, TraversalsVisitInTheirOrder) {
+  tree.Insert(Int(60));
+  const TDrawnTree drawn(tree.GetRoot(), box);
+  const std::pair<TTraversal, const char*> orders[] = {
+      {TTraversal::Preorder, "Preorder: 50 | 30 | 20 | 40 | 70 | 60 | "},
+      {TTraversal::Inorder, "Inorder: 20 | 30 | 40 | 50 | 60 | 70 | "},
+      {TTraversal::Postorder, "Postorder: 20 | 40 | 30 | 60 | 70 | 50 | "},
+      {TTraversal::Levelorder, "Levelorder: 50 | 30 | 70 | 20 | 40 | 60 | "},
+  };
+  for (const auto& [order, text] : orders)
+    EXPECT_EQ(drawn.TraversalText(order), text);
+  EXPECT_EQ(drawn.PathText(3), "Weg: 50, 30, 40");
+  EXPECT_EQ(drawn.PathText(0), "Weg: 50");
+  EXPECT_EQ(TDrawnTree(nullptr, box).TraversalText(TTraversal::Inorder), "Inorder: ");
+}
+
 TEST(DrawnTreeEdges, EmptyTreeAndBothKinds) {
   TRecordingPaintBox box(800, 600);
   const TDrawnTree empty(nullptr, box);
@@ -94,7 +110,13 @@ TEST(DrawnTreeEdges, EmptyTreeAndBothKinds) {
   EXPECT_TRUE(mixed.IsText(1));
   EXPECT_EQ(mixed.Find("5", true), 1);
   EXPECT_EQ(mixed.Find("5", false), 0);
-  EXPECT_EQ(mixed.KeyDescription(1), "Ebene 2 von 2, rechtes Kind von 5, keine Kinder");
+  // Where both kinds are drawn, the words say which kind each key is.
+  EXPECT_TRUE(mixed.HasBothKinds());
+  EXPECT_EQ(mixed.KeyDescription(0), "Zahl, Ebene 1 von 2, Wurzel, rechtes Kind: 5 (Text)");
+  EXPECT_EQ(mixed.KeyDescription(1),
+            "Text, Ebene 2 von 2, rechtes Kind von 5 (Zahl), keine Kinder");
+  EXPECT_EQ(mixed.Outline(), "Wurzel: 5 (Zahl)\n  rechts: 5 (Text)\n");
+  EXPECT_EQ(mixed.PathText(1), "Weg: 5 (Zahl), 5 (Text)");
 
   tree.Delete(TIntegerObjekt(5));
   EXPECT_EQ(TDrawnTree(tree.GetRoot(), box).Summary(), "1 Schl\xFCssel, 1 Ebene");
@@ -113,6 +135,10 @@ TEST(DrawnTreeEdges, TenThousandLevelsGiveAnOutlineOfLinearSize) {
   EXPECT_EQ(outline[40], std::string(80, ' ') + "rechts: 41");
   EXPECT_EQ(outline[41], std::string(80, ' ') + "(Ebene 42) rechts: 42");
   EXPECT_EQ(outline.back(), std::string(80, ' ') + "(Ebene 10000) rechts: 10000");
+  for (TTraversal order : {TTraversal::Inorder, TTraversal::Postorder, TTraversal::Levelorder})
+    EXPECT_EQ(drawn.Traverse(order).size(), 10000u);
+  EXPECT_EQ(drawn.Traverse(TTraversal::Postorder).front(), 9999);
+  EXPECT_EQ(drawn.PathTo(9999).size(), 10000u);
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 
 #include <QAction>
 #include <QImage>
+#include <QSettings>
 #include <QTest>
 
 #include "Io.h"
@@ -38,6 +39,7 @@ class WindowTest : public testing::Test {
   };
 
   void SetUp() override {
+    QSettings().clear();  // every test starts with the picture's options off
     window = std::make_unique<TF_Baum>();
     TF_Baum::TDialogs& dialogs = window->Dialogs();
     dialogs.InputQuery = [this](const QString& caption, const QString& prompt, std::string& value) {

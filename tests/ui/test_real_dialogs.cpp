@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QDialogButtonBox>
@@ -21,6 +22,7 @@
 #include "TestSupport.h"
 #include "U_Dialogs.h"
 #include "U_Items.h"
+#include "U_Notice.h"
 #include "U_TreePicture.h"
 
 namespace {
@@ -107,6 +109,35 @@ TEST_F(RealDialogs, InsertOffersASelectedNumberAndEnterTakesIt) {
   ASSERT_TRUE(ok) << offered.toStdString();
   EXPECT_TRUE(number >= 0 && number <= 999);
   EXPECT_EQ(SortedText(), offered.toStdString() + " ");
+}
+
+// A character the keys cannot hold is refused with the warning signal and a line that names it,
+// seen and heard; the field is named by its prompt.
+TEST_F(RealDialogs, RefusedCharactersAreNamed) {
+  window.String1Click();
+  QStringList said;
+  QString fieldName;
+  const TModalAnswer answer("Einfügen", [&](QWidget* dialog) {
+    auto* line = dialog->findChild<QLineEdit*>();
+    auto* refusal = dialog->findChild<TNotice*>("Refusal");
+    ASSERT_NE(refusal, nullptr);
+    EXPECT_FALSE(refusal->isVisible());
+    QObject::connect(refusal, &TNotice::Said, [&said](const QString& text) { said << text; });
+    fieldName = QAccessible::queryAccessibleInterface(line)->text(QAccessible::Name);
+    line->setText("x");
+    line->insert(QString::fromUtf8("a\u03A9b"));  // pasted: refused whole
+    QKeyEvent emoji(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier,
+                    QString::fromUtf8("\U0001F600"));
+    QApplication::sendEvent(line, &emoji);
+    EXPECT_EQ(line->text(), "x");
+    EXPECT_TRUE(refusal->isVisible());
+    QTest::keyClick(line, Qt::Key_Escape);
+  });
+  Trigger("MI_Einfuegen");
+  EXPECT_EQ(fieldName, "Geben Sie die Zeichenkette an:");
+  EXPECT_EQ(said, QStringList({QString::fromUtf8("\u03A9 gibt es in Windows-1252 nicht"),
+                               QString::fromUtf8("\U0001F600 gibt es in Windows-1252 nicht")}));
+  EXPECT_EQ(SortedText(), "");
 }
 
 struct CancelCase {

@@ -1,5 +1,6 @@
 // The drawn tree for assistive technology, the keyboard and the clipboard.
 #include <functional>
+#include <utility>
 
 #include <QAccessible>
 #include <QApplication>
@@ -11,6 +12,7 @@
 #include <QTimer>
 
 #include "U_Baumausgabe.h"
+#include "U_Notice.h"
 #include "U_TreeAccessible.h"
 #include "U_TreePicture.h"
 #include "WindowFixture.h"
@@ -31,9 +33,23 @@ class TreePicture : public WindowTest {
           events.emplace_back(
               type, key < 0 ? QString::fromUtf8("Binärbaum") : window->PaintBox().KeyName(key));
         });
+    auto* notice = window->PaintBox().findChild<TNotice*>("Ansage");
+    ASSERT_NE(notice, nullptr);
+    QObject::connect(notice, &TNotice::Said, [this](const QString& text) { said << text; });
     for (const char* key : {"50", "30", "70", "20", "40"})
       Insert(key);
+    Settle();
+    said.clear();
   }
+
+  // Lets the picture send what waits for the focus to settle.
+  static void Settle() { QCoreApplication::processEvents(); }
+  // What was said since the last call.
+  QStringList Said() {
+    Settle();
+    return std::exchange(said, {});
+  }
+  QStringList said;
 
   QAccessibleInterface* Accessible() {
     return QAccessible::queryAccessibleInterface(&window->PaintBox());
@@ -139,9 +155,10 @@ TEST_F(TreePicture, TextKeysReadBackExactly) {
   Insert("");
   EXPECT_EQ(ChildNames(),
             QStringList({"50", "30", "20", "40", "70", QString::fromUtf8("Grüße €Ÿ"), ""}));
-  // Both kinds in one tree: the first text key hangs right of the last integer key.
+  // Both kinds in one tree: the first text key hangs right of the last integer key, and the
+  // descriptions say which kind each key is.
   EXPECT_EQ(Accessible()->child(5)->text(QAccessible::Description),
-            "Ebene 3 von 4, rechtes Kind von 70, linkes Kind: ");
+            "Text, Ebene 3 von 4, rechtes Kind von 70 (Zahl), linkes Kind:  (Text)");
 }
 
 TEST_F(TreePicture, ArrowKeysWalkTheTree) {
@@ -188,25 +205,48 @@ TEST_F(TreePicture, ArrowKeysWalkTheTree) {
   EXPECT_GE(highlighted, 2);
 }
 
-TEST_F(TreePicture, FocusStaysOnItsKeyOrGoesToTheRoot) {
+// After a command the focus goes where the command ends: the key inserted or already there, the
+// key found, the key that took a deleted key's place, else the deleted key's parent.
+TEST_F(TreePicture, FocusFollowsTheCommands) {
   FocusPicture();
   Press(Qt::Key_Home);
   Press(Qt::Key_Left);
   Press(Qt::Key_Right);
   ASSERT_EQ(Focused(), "40");
-  Insert("45");  // redraws; 40 is still drawn, now with a child
+  struct Step {
+    const char* command;
+    const char* key;
+    const char* focused;
+  };
+  const Step steps[] = {
+      {"MI_Einfuegen", "45", "45"}, {"MI_Einfuegen", "30", "30"}, {"Suchen1", "20", "20"},
+      {"Suchen1", "99", "20"},      {"MI_Loeschen", "30", "20"},  {"MI_Loeschen", "20", "40"},
+      {"MI_Loeschen", "45", "40"},  {"MI_Loeschen", "99", "40"},
+  };
+  for (const Step& step : steps) {
+    Command(step.command, {true, step.key});
+    EXPECT_EQ(Focused(), step.focused) << step.command << " " << step.key;
+    EXPECT_EQ(window->PaintBox().FocusFrame(),
+              window->PaintBox().KeyRect(window->PaintBox().FocusedKey()));
+  }
+  Command("MI_Einfuegen", {false, {}});  // cancelled: the focus stays
   EXPECT_EQ(Focused(), "40");
-  EXPECT_EQ(window->PaintBox().FocusFrame(),
-            window->PaintBox().KeyRect(window->PaintBox().FocusedKey()));
-  Command("MI_Loeschen", {true, "40"});
-  EXPECT_EQ(Focused(), "50");
+
+  // The key's focus reaches assistive technology after the widget's own focus event.
+  events.clear();
+  window->PaintBox().clearFocus();
+  FocusPicture();
+  EXPECT_TRUE(events.empty());
+  QCoreApplication::processEvents();
+  ASSERT_FALSE(events.empty());
+  EXPECT_EQ(events.back(), (std::pair{QAccessible::Focus, QStringLiteral("40")}));
 
   // F3, F4 and F5 work while the picture has the focus.
   answers = {{false, {}}, {false, {}}, {false, {}}};
   Press(Qt::Key_F4);
   Press(Qt::Key_F3);
   Press(Qt::Key_F5);
-  EXPECT_EQ(asked.size(), 10u);
+  EXPECT_EQ(asked.size(), 17u);
   EXPECT_TRUE(window->PaintBox().hasFocus());
 }
 
@@ -238,11 +278,14 @@ TEST_F(TreePicture, ContextMenuCopiesOneForm) {
   QApplication::clipboard()->clear();
   FocusPicture();
   QString items;
-  QTimer::singleShot(50, [&items] {
+  QString active;
+  QTimer::singleShot(50, [&items, &active] {
     auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
     if (!menu) return;
     for (QAction* action : menu->actions())
       items += action->text() + "|";
+    // Opened from the keyboard, the menu starts on its first item.
+    if (menu->activeAction()) active = menu->activeAction()->text();
     menu->findChild<QAction*>("AlsTextKopieren")->trigger();
     menu->close();
   });
@@ -250,7 +293,10 @@ TEST_F(TreePicture, ContextMenuCopiesOneForm) {
   QContextMenuEvent request(QContextMenuEvent::Keyboard, QPoint(5, 5),
                             window->PaintBox().mapToGlobal(QPoint(5, 5)));
   QApplication::sendEvent(&window->PaintBox(), &request);
-  EXPECT_EQ(items, "Bild kopieren|Als Text kopieren|");
+  EXPECT_EQ(items,
+            QString::fromUtf8(
+                "Bild kopieren|Als Text kopieren||Weg zeigen|Schritt für Schritt|Durchlauf|"));
+  EXPECT_EQ(active, "Bild kopieren");
   const QMimeData* copied = QApplication::clipboard()->mimeData();
   EXPECT_EQ(copied->text(), kOutline);
   EXPECT_FALSE(copied->hasImage());
@@ -264,6 +310,132 @@ TEST_F(TreePicture, BlankPictureCopiesNothingAndSaysSo) {
   EXPECT_FALSE(QApplication::clipboard()->mimeData()->hasImage());
   EXPECT_EQ(Accessible()->text(QAccessible::Description),
             "nicht gezeichnet; nichts kopiert, kein Baum gezeichnet");
+}
+
+// Every command's outcome is said once the picture is drawn anew; a cancelled command and a bad
+// integer say nothing new.
+TEST_F(TreePicture, SaysTheOutcomeOfEveryCommand) {
+  struct Case {
+    const char* command;
+    Answer answer;
+    const char* said;  // UTF-8; empty for nothing
+  };
+  const Case cases[] = {
+      {"MI_Einfuegen", {true, "35"}, "35 eingefügt: Ebene 4, linkes Kind von 40. 3 Vergleiche."},
+      {"MI_Einfuegen", {true, "40"}, "40 ist schon im Baum: nichts eingefügt. 3 Vergleiche."},
+      {"Suchen1", {true, "40"}, "40 gefunden: Ebene 3. 3 Vergleiche."},
+      {"Suchen1", {true, "99"}, "99 nicht gefunden. 2 Vergleiche."},
+      {"MI_Loeschen", {true, "30"}, "30 gelöscht; 20 rückt an seine Stelle. 2 Vergleiche."},
+      {"MI_Loeschen", {true, "35"}, "35 gelöscht. 4 Vergleiche."},
+      {"MI_Loeschen", {true, "99"}, "99 nicht im Baum: nichts gelöscht. 2 Vergleiche."},
+      {"MI_Einfuegen", {false, {}}, ""},
+      {"MI_Einfuegen", {true, "x"}, ""},
+  };
+  for (const Case& c : cases) {
+    Command(c.command, c.answer);
+    const QStringList expected = *c.said ? QStringList{QString::fromUtf8(c.said)} : QStringList{};
+    EXPECT_EQ(Said(), expected) << c.command << " " << c.answer.text;
+  }
+  EXPECT_EQ(messages.back(), "40");  // the search's own message box came first
+  EXPECT_EQ(errors.size(), 1u);
+
+  // In the picture: impossible moves, the way to a key and copies.
+  FocusPicture();
+  Settle();
+  said.clear();
+  Press(Qt::Key_Home);
+  Press(Qt::Key_Up);
+  Press(Qt::Key_Right);  // to 70
+  Press(Qt::Key_Left);
+  Press(Qt::Key_Right);
+  EXPECT_EQ(Said(),
+            QStringList({"Wurzel: kein Elternknoten", "kein linkes Kind", "kein rechtes Kind"}));
+  Press(Qt::Key_W);
+  EXPECT_EQ(Said(), QStringList{"Weg: 50, 70"});
+  QTest::keyClick(window.get(), Qt::Key_C, Qt::ControlModifier);
+  EXPECT_EQ(Said(), QStringList{"Bild und Text kopiert"});
+  window->PaintBox().Copy(false, true);
+  EXPECT_EQ(Said(), QStringList{"Text kopiert"});
+  Trigger("String1");
+  window->PaintBox().Copy(true, false);
+  EXPECT_EQ(Said(), QStringList{"nichts kopiert, kein Baum gezeichnet"});
+}
+
+// The path is laid over the picture, never into it; a copy takes it with it, never the focus frame.
+TEST_F(TreePicture, PathIsAnOverlayThatCopiesTakeAlong) {
+  const QImage specified = window->PaintBox().Picture();
+  EXPECT_EQ(window->PaintBox().ShownPicture(), specified);  // off: nothing new
+  window->PaintBox().SetPathShown(true);
+  Insert("45");
+  const QImage retained = window->PaintBox().Picture();
+  const QImage shown = window->PaintBox().ShownPicture();
+  EXPECT_NE(shown, retained);
+  EXPECT_EQ(window->PaintBox().grab().toImage().convertToFormat(shown.format()), shown);
+  // Each key on the way is numbered in the highlight colour, left of its text.
+  const QColor highlight = window->PaintBox().palette().color(QPalette::Highlight);
+  for (int index : {0, 1, 3}) {  // 50, 30, 40
+    const QRect key = window->PaintBox().KeyRect(index);
+    int marked = 0;
+    for (int x = key.left() - 12; x < key.left(); ++x)
+      marked += shown.pixelColor(x, key.center().y()) == highlight;
+    EXPECT_GT(marked, 3) << index;
+    for (int x = key.left() - 12; x < key.left(); ++x)
+      EXPECT_NE(retained.pixelColor(x, key.center().y()), highlight);
+  }
+
+  // The focus frame stays out of copies.
+  FocusPicture();
+  Press(Qt::Key_Home);
+  QTest::keyClick(window.get(), Qt::Key_C, Qt::ControlModifier);
+  const QImage copied = qvariant_cast<QImage>(QApplication::clipboard()->mimeData()->imageData());
+  EXPECT_EQ(copied.convertToFormat(shown.format()), shown);
+
+  // Remembered between runs; off again, the picture is the specified one.
+  EXPECT_TRUE(TTreePicture().IsPathShown());
+  window->PaintBox().SetPathShown(false);
+  EXPECT_FALSE(TTreePicture().IsPathShown());
+  EXPECT_EQ(window->PaintBox().ShownPicture(), window->PaintBox().Picture());
+}
+
+TEST_F(TreePicture, StepByStepWithSpaceAndEscape) {
+  window->PaintBox().SetPathShown(true);
+  window->PaintBox().SetStepwise(true);
+  EXPECT_TRUE(TTreePicture().IsStepwise());
+  FocusPicture();
+  Insert("35");
+  EXPECT_EQ(window->PaintBox().StepsShown(), 0);
+  Said();
+  Press(Qt::Key_Space);
+  EXPECT_EQ(Said(), QStringList{"Schritt 1 von 3: 35 ist kleiner als 50, weiter links"});
+  Press(Qt::Key_Space);
+  EXPECT_EQ(Said(),
+            QStringList{QString::fromUtf8("Schritt 2 von 3: 35 ist größer als 30, weiter rechts")});
+  const QImage twoSteps = window->PaintBox().ShownPicture();
+  Press(Qt::Key_Escape);
+  EXPECT_EQ(window->PaintBox().StepsShown(), 3);
+  EXPECT_NE(window->PaintBox().ShownPicture(), twoSteps);
+  Press(Qt::Key_Space);  // nothing more to show
+  EXPECT_EQ(window->PaintBox().StepsShown(), 3);
+  Command("Suchen1", {true, "20"});  // the next command starts its own steps
+  EXPECT_EQ(window->PaintBox().StepsShown(), 0);
+}
+
+TEST_F(TreePicture, TraversalsInTheFormOfTheSortedOutput) {
+  const std::pair<TTraversal, const char*> orders[] = {
+      {TTraversal::Preorder, "Preorder: 50 | 30 | 20 | 40 | 70 | "},
+      {TTraversal::Inorder, "Inorder: 20 | 30 | 40 | 50 | 70 | "},
+      {TTraversal::Postorder, "Postorder: 20 | 40 | 30 | 70 | 50 | "},
+      {TTraversal::Levelorder, "Levelorder: 50 | 30 | 70 | 20 | 40 | "},
+  };
+  for (const auto& [order, text] : orders) {
+    window->PaintBox().ShowTraversal(order);
+    EXPECT_EQ(messages.back(), text);
+  }
+  // Numbered over the picture where the path is shown.
+  const QImage plain = window->PaintBox().ShownPicture();
+  window->PaintBox().SetPathShown(true);
+  window->PaintBox().ShowTraversal(TTraversal::Inorder);
+  EXPECT_NE(window->PaintBox().ShownPicture(), plain);
 }
 
 }  // namespace
