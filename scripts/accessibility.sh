@@ -1,17 +1,46 @@
 #!/usr/bin/env bash
-# Hears the program as a screen reader would: starts it on a virtual display with the
-# accessibility bus, inserts five keys and walks to one with the arrow keys, then reads the
-# accessible tree over AT-SPI (scripts/read-accessible-tree.py).
-# Needs: xvfb openbox xdotool dbus at-spi2-core python3-pyatspi, and a build (./run.sh or ./test.sh).
+# Hears the program as a blind user does: starts it on a virtual display with the accessibility
+# bus and a real screen reader (Orca, speaking German through speech-dispatcher and espeak-ng,
+# its sound going to a file), inserts five keys and walks to one with the arrow keys, reads the
+# accessible tree over AT-SPI (scripts/read-accessible-tree.py), then runs the commands whose
+# outcome a screen reader should speak and prints what Orca said for them. Last, twenty searches
+# check that the focus lands on the key found, after the picture's own focus, every time.
+# Needs: xvfb openbox xdotool dbus at-spi2-core python3-pyatspi orca speech-dispatcher
+#        speech-dispatcher-espeak-ng espeak-ng, and a build (./run.sh or ./test.sh).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/drive.sh
 if [ -z "${DBUS_SESSION_BUS_ADDRESS:-}" ] || [ -z "${BAUMDEMO_IN_SESSION:-}" ]; then
   exec env BAUMDEMO_IN_SESSION=1 dbus-run-session -- "$0" "$@"
 fi
+
+# A home of its own: Orca's and speech-dispatcher's settings, and the sound as a file.
+home=$(mktemp -d)
+export HOME=$home
+trap 'stop_virtual_display; rm -rf "$home"' EXIT
+log=$home/orca.log
+cat >"$HOME/.asoundrc" <<ALSA
+pcm.!default { type file slave.pcm "null" file "$home/speech.raw" format "raw" }
+ALSA
+mkdir -p "$HOME/.config/speech-dispatcher"
+cat >"$HOME/.config/speech-dispatcher/speechd.conf" <<'SPEECHD'
+AudioOutputMethod "alsa"
+DefaultModule espeak-ng
+AddModule "espeak-ng" "sd_espeak-ng" "espeak-ng.conf"
+DefaultLanguage "de"
+SPEECHD
+
 start_virtual_display :98
 /usr/libexec/at-spi-bus-launcher --launch-immediately >/dev/null 2>&1 &
 sleep 1
+speech-dispatcher --spawn >/dev/null 2>&1
+# Orca speaks its own words in German where the machine has the locale (as root:
+# localedef -i de_DE -f UTF-8 de_DE.UTF-8).
+orca_lang=C.UTF-8
+if locale -a 2>/dev/null | grep -qi '^de_DE\.utf-\?8$'; then orca_lang=de_DE.UTF-8; fi
+LANG=$orca_lang LANGUAGE=de orca --replace --debug-file="$log" >/dev/null 2>&1 &
+orca=$!
+sleep 5
 QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 QT_ACCESSIBILITY=1 build/default/ui/baumdemo >/dev/null 2>&1 &
 app=$!
 activate_window >/dev/null
@@ -19,4 +48,74 @@ insert_keys 50 30 70 20 40
 xdotool key Home Left Right
 sleep 0.5
 /usr/bin/python3 scripts/read-accessible-tree.py
+
+# What is spoken from here on.
+mark() { echo "=== $1" >>"$home/marks"; sleep 2; date +%H:%M:%S.%N >>"$home/marks"; }
+command_key() {  # F-key, text, then Enter; a found key's message box is closed with Enter too
+  xdotool key "$1"
+  sleep 0.4
+  xdotool key ctrl+a
+  xdotool type "$2"
+  xdotool key Return
+  sleep 0.6
+}
+: >"$home/marks"
+start=$(date +%H:%M:%S.%N)
+command_key F4 35; mark "Einfügen 35"
+command_key F4 40; mark "Einfügen 40 (schon im Baum)"
+command_key F5 40; xdotool key Return; sleep 0.3; mark "Suchen 40 (Meldung mit OK geschlossen)"
+command_key F5 99; mark "Suchen 99"
+command_key F3 30; mark "Löschen 30"
+xdotool key Home Up; sleep 0.3; mark "Pfeil hoch an der Wurzel"
+press_chord ctrl c; mark "Strg+C"
+
+# Twenty searches: each time the key found is spoken after the tree, and its outcome after it.
+trials=$(date +%H:%M:%S.%N)
+keys=(50 20 70 40 35)
+for trial in $(seq 0 19); do
+  command_key F5 "${keys[trial % 5]}"
+  xdotool key Return
+  sleep 0.8
+done
+sleep 3
+# Orca writes the rest of its log as it quits.
+orca --quit >/dev/null 2>&1 || kill -INT "$orca" 2>/dev/null || true
+sleep 2
 kill "$app"
+pkill -f speech-dispatcher || true
+
+# Orca's log is complete only now that it has quit.
+/usr/bin/python3 - "$log" "$home/marks" "$start" <<'PY'
+import re, sys
+log, marks, start = sys.argv[1], sys.argv[2], sys.argv[3]
+spoken = []
+for line in open(log, encoding="utf-8", errors="replace"):
+    found = re.match(r"(\d\d:\d\d:\d\d\.\d+) - SPEECH OUTPUT: '(.*)'\s*\{", line)
+    # Orca's echo of the keys typed ends in a blank; the rest is what it says of the program.
+    if found and not found.group(2).endswith(" "):
+        spoken.append((found.group(1), found.group(2)))
+lines = open(marks, encoding="utf-8").read().split("\n")
+previous = start
+for name, until in zip(lines[0::2], lines[1::2]):
+    print(name.removeprefix("=== ") + ":")
+    for when, text in spoken:
+        if previous[:15] < when[:15] <= until[:15]:
+            print("    " + text)
+    previous = until
+PY
+/usr/bin/python3 - "$log" "$trials" <<'PY'
+import re, sys
+spoken = [m.group(2) for m in (re.match(r"(\S+) - SPEECH OUTPUT: '(.*)'\s*\{", l)
+          for l in open(sys.argv[1], encoding="utf-8", errors="replace"))
+          if m and m.group(1)[:15] > sys.argv[2][:15]]
+landed = trials = 0
+for i, text in enumerate(spoken):
+    found = re.match(r"(?:notification|Benachrichtigung) (\S+) gefunden", text)
+    if not found:
+        continue
+    trials += 1
+    # Between the tree and the outcome, the key found is spoken with its own name.
+    before = spoken[max(0, i - 4):i]
+    landed += any(t.startswith("Binärbaum ") for t in before) and f"{found.group(1)}." in before
+print(f"focus on the key found after the search: {landed} of {trials}")
+PY

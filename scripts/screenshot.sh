@@ -5,6 +5,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/drive.sh
+trap stop_virtual_display EXIT
 start_virtual_display :97
 build/default/ui/baumdemo >/dev/null 2>&1 &
 sleep 2
