@@ -62,6 +62,7 @@ def main() -> None:
     folder = sys.argv[1]
     everything = "--all" in sys.argv[2:]
     core = pairs_by_name(os.path.join(folder, "core.json"))
+    course = pairs_by_name(os.path.join(folder, "course.json"))
     draw = pairs_by_name(os.path.join(folder, "draw.json"))
     alloc = load(os.path.join(folder, "alloc.json"))["pairs"]
     startup = load(os.path.join(folder, "startup.json"))
@@ -101,6 +102,13 @@ def main() -> None:
         print(row(f"arena against plain new/delete, n = {int(n):,}: {function}",
                   statistics.median(arena) / 1000, statistics.median(plain) / 1000, ratios, "ms",
                   1.0, within_spread=True))
+
+    # A command's course is one descent that notes the keys it passes: at most one more search.
+    for key, label in kinds:
+        for n in (10000, 100000):
+            runs = expect(course, f"CourseAgainstSearch<{key}>/{n}")
+            print(paired_row(f"{label} keys, n = {n:,}: a command's course against its search", runs,
+                             1e6, "ms", 2.0 if n >= 100000 else None))
 
     for n in (15, 100, 1000, 10000, 100000):
         runs = expect(draw, f"DrawTreeAgainstReplay/{n}")

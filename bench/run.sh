@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Builds optimised, runs the core, allocation, drawing and start-up benchmarks, and prints one
+# Builds optimised, runs the core, allocation, course, drawing and start-up benchmarks, and prints one
 # table of ratios. Every ratio compares two things measured in pairs, one right after the other
 # on the same data, in alternating order; the table gives the median of the pairs' ratios and
 # their spread (lowest to highest).
@@ -43,6 +43,7 @@ fi
 "$bin/bench_core" --benchmark_filter="$core" \
   --benchmark_repetitions=$pairs --benchmark_format=json >"$out/core.json"
 python3 bench/alloc.py "$bin/bench_alloc_arena" "$bin/bench_alloc_plain" $pairs >"$out/alloc.json"
+"$bin/bench_course" --benchmark_repetitions=$pairs --benchmark_format=json >"$out/course.json"
 "$bin/bench_draw" --benchmark_repetitions=$pairs --benchmark_format=json >"$out/draw.json"
 python3 bench/startup.py "$bin/startup_baumdemo" "$bin/startup_floor" 31 >"$out/startup.json"
 

@@ -11,13 +11,17 @@ template <typename TKind>
 
 // The object as a key of the kind TKind (the class itself or one derived from it), or null.
 // Comparisons run at every level of every descent and the key texts on every redraw, so the
-// common case, an object of exactly that class, costs one comparison of type identities; only a
-// derived class or another kind pays for the full dynamic_cast.
+// common cases, an object of exactly that class or of exactly the other kind (neither kind
+// derives from the other), cost a comparison of type identities; only a class of its own pays
+// for the full dynamic_cast. Comparing the identities' addresses may miss an equal pair, which
+// then only takes the slower way.
 template <typename TKind>
 [[gnu::always_inline]] inline const TKind* AsKind(const TObject& object) {
-  if (typeid(object) == typeid(TKind)) [[likely]] {
+  const std::type_info& type = typeid(object);
+  if (type == typeid(TKind)) [[likely]] {
     return static_cast<const TKind*>(&object);
   }
+  if (&type == &typeid(TIntegerObjekt) || &type == &typeid(TStringObjekt)) return nullptr;
   return AsDerivedKind<TKind>(object);
 }
 
@@ -59,6 +63,16 @@ std::string KeyText(const TObject* item) {
   if (const auto* number = AsKind<TIntegerObjekt>(*item)) return std::to_string(number->GetValue());
   if (const auto* text = AsKind<TStringObjekt>(*item)) return text->GetText();
   return {};
+}
+
+std::optional<std::int32_t> IntegerValue(const TObject* item) {
+  if (const auto* number = item ? AsKind<TIntegerObjekt>(*item) : nullptr)
+    return number->GetValue();
+  return std::nullopt;
+}
+
+bool IsTextKey(const TObject* item) {
+  return item && AsKind<TStringObjekt>(*item);
 }
 
 TDescentStep DescentStep(const TItem& stored, const TItem& key) {

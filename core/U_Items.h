@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "U_OrderedTree.h"
@@ -43,3 +44,8 @@ class TStringObjekt : public TItem {
 // The text by which an item is shown: an integer key in decimal, a text key as it stands, and the
 // empty text for anything else (also for no item at all).
 std::string KeyText(const TObject* item);
+// The value of an integer key (of the class TIntegerObjekt or one derived from it); none for
+// anything else.
+std::optional<std::int32_t> IntegerValue(const TObject* item);
+// Whether the item is a text key (of the class TStringObjekt or one derived from it).
+bool IsTextKey(const TObject* item);

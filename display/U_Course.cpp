@@ -6,7 +6,8 @@
 namespace {
 
 TCourseKey CourseKeyOf(const TObject* item) {
-  return {KeyText(item), dynamic_cast<const TStringObjekt*>(item) != nullptr};
+  if (const std::optional<std::int32_t> number = IntegerValue(item)) return {false, number, {}};
+  return {IsTextKey(item), std::nullopt, KeyText(item)};
 }
 
 TCourseKey CourseKeyAt(const TBinTree* node) {
@@ -45,6 +46,8 @@ TCourse WorkOutCourse(TCommand command, const TBinTree* root, const TItem& key) 
   TCourse course;
   course.command = command;
   course.key = CourseKeyOf(&key);
+  // Room for the path of a tree of a million random keys without growing.
+  course.comparisons.reserve(48);
   const TBinTree* parent = nullptr;
   bool isLeftChild = false;
   const TBinTree* node = root;
@@ -91,14 +94,14 @@ std::string ComparisonCount(int count) {
 }
 
 std::string Outcome(const TCourse& course) {
-  const std::string& key = course.key.text;
+  const std::string key = course.key.Text();
   const std::string count = " " + ComparisonCount(course.Comparisons()) + ".";
   switch (course.command) {
     case TCommand::Insert:
       if (course.found) return key + Win1252(" ist schon im Baum: nichts eingefügt.") + count;
       if (!course.parent) return key + Win1252(" eingefügt als Wurzel.");
       return key + Win1252(" eingefügt: Ebene ") + std::to_string(course.level) + ", " +
-             (course.isLeftChild ? "linkes" : "rechtes") + " Kind von " + course.parent->text +
+             (course.isLeftChild ? "linkes" : "rechtes") + " Kind von " + course.parent->Text() +
              "." + count;
     case TCommand::Search:
       if (!course.found) return key + " nicht gefunden." + count;
@@ -106,7 +109,7 @@ std::string Outcome(const TCourse& course) {
     case TCommand::Delete:
       if (!course.found) return key + Win1252(" nicht im Baum: nichts gelöscht.") + count;
       if (course.replacement) {
-        return key + Win1252(" gelöscht; ") + course.replacement->text +
+        return key + Win1252(" gelöscht; ") + course.replacement->Text() +
                Win1252(" rückt an seine Stelle.") + count;
       }
       return key + Win1252(" gelöscht.") + count;
@@ -118,14 +121,14 @@ std::string StepText(const TCourse& course, int index) {
   if (index < 0 || index >= course.Comparisons()) return {};
   const TComparison& comparison = course.comparisons[static_cast<std::size_t>(index)];
   std::string text = "Schritt " + std::to_string(index + 1) + " von " +
-                     std::to_string(course.Comparisons()) + ": " + course.key.text;
+                     std::to_string(course.Comparisons()) + ": " + course.key.Text();
   switch (comparison.step) {
     case TDescentStep::Found:
-      return text + " ist gleich " + comparison.stored.text + ", gefunden";
+      return text + " ist gleich " + comparison.stored.Text() + ", gefunden";
     case TDescentStep::Left:
-      return text + " ist kleiner als " + comparison.stored.text + ", weiter links";
+      return text + " ist kleiner als " + comparison.stored.Text() + ", weiter links";
     case TDescentStep::Right:
-      return text + Win1252(" ist größer als ") + comparison.stored.text + ", weiter rechts";
+      return text + Win1252(" ist größer als ") + comparison.stored.Text() + ", weiter rechts";
   }
   return text;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -14,11 +15,15 @@
 
 enum class TCommand { Insert, Search, Delete };
 
-// A key as the course names it: its text and its kind (both kinds may share a tree).
+// A key as the course names it: its kind (both kinds may share a tree) and its text. An integer
+// key keeps its value, and its decimal text is made only when it is asked for, so that noting
+// the keys on the way costs little more than passing them.
 struct TCourseKey {
-  std::string text;
   bool isText = false;
+  std::optional<std::int32_t> number;  // an integer key's value
+  std::string text;                    // the text of a key of any other kind
 
+  std::string Text() const { return number ? std::to_string(*number) : text; }
   bool operator==(const TCourseKey&) const = default;
 };
 

@@ -18,7 +18,7 @@ TDrawnTree::TDrawnTree(const TBinTree* root, const TPaintBox& paintBox)
     : FKeys(LayoutTree(root, paintBox)) {
   FIsText.reserve(FKeys.size());
   for (const TDrawnKey& key : FKeys) {
-    FIsText.push_back(dynamic_cast<const TStringObjekt*>(TBinTree::GetItem(key.node)) != nullptr);
+    FIsText.push_back(IsTextKey(TBinTree::GetItem(key.node)));
     FLevels = std::max(FLevels, static_cast<int>(key.level) + 1);
   }
   FHasBothKinds = std::find(FIsText.begin(), FIsText.end(), true) != FIsText.end() &&

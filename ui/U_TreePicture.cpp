@@ -112,7 +112,8 @@ void TTreePicture::SetShownTree(std::optional<const TBinTree*> root, const TCour
     FStepsShown = FStepwise ? 0 : course->Comparisons();
     // The focus goes where the command ends: the key inserted, present or found, or the one
     // that took a deleted key's place, else its parent.
-    if (const std::optional<TCourseKey> key = KeyAfter(*course)) FFocus = *key;
+    if (const std::optional<TCourseKey> key = KeyAfter(*course))
+      FFocus = TKeyIdentity{key->Text(), key->isText};
   }
   // The focus stays on its key if that is still drawn, else it goes to the root. A blank
   // picture keeps the key in mind for the next drawing.
@@ -156,12 +157,16 @@ int TTreePicture::KeyAt(QPoint point) {
   return Drawn().KeyAt(point.x(), point.y());
 }
 
+int TTreePicture::Find(const TCourseKey& key) {
+  return Drawn().Find(key.Text(), key.isText);
+}
+
 void TTreePicture::SetFocusedKey(int index) {
   FFocusIndex = index;
   if (index < 0) {
     FFocus.reset();
   } else {
-    FFocus = TCourseKey{Drawn().Key(index).text, Drawn().IsText(index)};
+    FFocus = TKeyIdentity{Drawn().Key(index).text, Drawn().IsText(index)};
   }
 }
 
@@ -299,7 +304,7 @@ void TTreePicture::ShowTraversal(TTraversal order) {
   FCourse.reset();
   FTraversal.clear();
   for (int index : Drawn().Traverse(order))
-    FTraversal.push_back({Drawn().Key(index).text, Drawn().IsText(index)});
+    FTraversal.push_back(TKeyIdentity{Drawn().Key(index).text, Drawn().IsText(index)});
   FStepsShown = FStepwise ? 0 : static_cast<int>(FTraversal.size());
   update();
   FShowMessage(Drawn().TraversalText(order));
@@ -388,7 +393,7 @@ void TTreePicture::PaintPath(QPainter& painter) {
   painter.setRenderHint(QPainter::Antialiasing, false);
   if (!FTraversal.empty()) {
     for (int step = 0; step < FStepsShown; ++step) {
-      const TCourseKey& key = FTraversal[static_cast<std::size_t>(step)];
+      const TKeyIdentity& key = FTraversal[static_cast<std::size_t>(step)];
       const int index = Drawn().Find(key.text, key.isText);
       if (index >= 0) PaintNumber(painter, index, step + 1);
     }
@@ -398,10 +403,9 @@ void TTreePicture::PaintPath(QPainter& painter) {
   const TCourse& course = *FCourse;
   for (int step = 0; step < FStepsShown; ++step) {
     const TCourseKey& key = course.comparisons[static_cast<std::size_t>(step)].stored;
-    int index = Drawn().Find(key.text, key.isText);
+    int index = Find(key);
     // A deleted key's place is taken by the key that moved up, if any.
-    if (index < 0 && course.replacement)
-      index = Drawn().Find(course.replacement->text, course.replacement->isText);
+    if (index < 0 && course.replacement) index = Find(*course.replacement);
     if (index >= 0) PaintNumber(painter, index, step + 1);
   }
   if (FStepsShown < course.Comparisons()) {
@@ -415,14 +419,14 @@ void TTreePicture::PaintPath(QPainter& painter) {
                                         : course.found || course.command == TCommand::Insert
                                             ? std::optional(course.key)
                                             : std::nullopt;
-  const int endIndex = end ? Drawn().Find(end->text, end->isText) : -1;
+  const int endIndex = end ? Find(*end) : -1;
   if (endIndex >= 0) {
     painter.setPen(QPen(palette().color(QPalette::Highlight), kEndFrameWidth));
     painter.setBrush(Qt::NoBrush);
     const int outset = kPathFrameGap + kEndFrameWidth;
     painter.drawRect(KeyRect(endIndex).adjusted(-outset, -outset, outset - 1, outset - 1));
   } else if (course.parent) {
-    const int parent = Drawn().Find(course.parent->text, course.parent->isText);
+    const int parent = Find(*course.parent);
     if (parent >= 0) PaintPlace(painter, parent, course.isLeftChild);
   }
   PaintFooter(painter, FromWin1252(Outcome(course)));
@@ -452,7 +456,7 @@ void TTreePicture::resizeEvent(QResizeEvent* event) {
   if (!FShownRoot) return;
   Guarded([this] {
     std::optional<TCourse> course = FCourse;
-    std::vector<TCourseKey> traversal = FTraversal;
+    std::vector<TKeyIdentity> traversal = FTraversal;
     const int steps = FStepsShown;
     DrawTree(*FShownRoot, *this);
     SetShownTree(FShownRoot);

@@ -113,8 +113,9 @@ class TTreePicture final : public TQtPaintBox {
   void changeEvent(QEvent* event) override;
 
  private:
+  // The drawn key that a course names, or -1.
+  int Find(const TCourseKey& key);
   void SetFocusedKey(int index);
-  void FocusKey(const TCourseKey& key);
   void UpdateFocusFrame();
   void NotifyFocus();
   void Announce(const QString& text);
@@ -132,8 +133,12 @@ class TTreePicture final : public TQtPaintBox {
   std::optional<const TBinTree*> FShownRoot;
   std::optional<TDrawnTree> FDrawn;
   unsigned FGeneration = 0;
-  // The focused key, kept by what identifies it across redraws: its text and its kind.
-  std::optional<TCourseKey> FFocus;
+  // A key, kept by what identifies it across redraws: its text and its kind.
+  struct TKeyIdentity {
+    std::string text;
+    bool isText;
+  };
+  std::optional<TKeyIdentity> FFocus;
   int FFocusIndex = -1;
   // The focus frame shows only once the keyboard or the mouse has been used in the picture.
   bool FNavigating = false;
@@ -142,7 +147,7 @@ class TTreePicture final : public TQtPaintBox {
 
   std::optional<TCourse> FCourse;
   // A traversal shown with the path: the keys in visiting order.
-  std::vector<TCourseKey> FTraversal;
+  std::vector<TKeyIdentity> FTraversal;
   bool FPathShown = false;
   bool FStepwise = false;
   int FStepsShown = 0;

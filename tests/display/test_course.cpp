@@ -27,7 +27,7 @@ std::string Path(const TCourse& course) {
   std::string path;
   for (const TComparison& comparison : course.comparisons) {
     if (!path.empty()) path += ' ';
-    path += comparison.stored.text;
+    path += comparison.stored.Text();
     path += comparison.step == TDescentStep::Found  ? "="
             : comparison.step == TDescentStep::Left ? "<"
                                                     : ">";
@@ -149,7 +149,7 @@ TEST_P(Course, ComparesLikeTheTreeAndSaysTheOutcome) {
             !course.comparisons.empty() && course.comparisons.back().step == TDescentStep::Found);
   EXPECT_EQ(Outcome(course), Win1252(c.outcome));
   const std::optional<TCourseKey> after = KeyAfter(course);
-  EXPECT_EQ(after ? std::optional(after->text) : std::nullopt, c.focusAfter);
+  EXPECT_EQ(after ? std::optional(after->Text()) : std::nullopt, c.focusAfter);
 }
 
 INSTANTIATE_TEST_SUITE_P(Commands, Course, testing::ValuesIn(kCourses), test_support::CaseName());
@@ -163,10 +163,10 @@ TEST(CourseOfDelete, NamesItsCaseAndTheWalkToTheGreatestKey) {
   ASSERT_EQ(course.deleteCase, TDeleteCase::TwoChildren);
   std::vector<std::string> walk;
   for (const TCourseKey& key : course.walkToGreatest)
-    walk.push_back(key.text);
+    walk.push_back(key.Text());
   EXPECT_EQ(walk, (std::vector<std::string>{"30", "40", "45"}));
   tree.Delete(TIntegerObjekt(50));
-  EXPECT_EQ(KeyText(TBinTree::GetItem(tree.GetRoot())), course.replacement->text);
+  EXPECT_EQ(KeyText(TBinTree::GetItem(tree.GetRoot())), course.replacement->Text());
 
   EXPECT_EQ(WorkOutCourse(TCommand::Delete, tree.GetRoot(), TIntegerObjekt(20)).deleteCase,
             TDeleteCase::Leaf);
@@ -190,7 +190,7 @@ TEST(CourseAtScale, WalksAChainOfTenThousandKeys) {
   const TCourse course = WorkOutCourse(TCommand::Delete, chain.get(), TIntegerObjekt(10000));
   EXPECT_EQ(course.Comparisons(), 10000);
   EXPECT_EQ(Outcome(course), Win1252("10000 gelöscht. 10000 Vergleiche."));
-  EXPECT_EQ(KeyAfter(course)->text, "9999");
+  EXPECT_EQ(KeyAfter(course)->Text(), "9999");
 }
 
 }  // namespace
