@@ -1,0 +1,247 @@
+#include "U_TreeFile.h"
+
+#include <algorithm>
+#include <charconv>
+#include <map>
+#include <utility>
+#include <vector>
+
+#include "U_CodePage.h"
+#include "U_Items.h"
+#include "U_SysUtils.h"
+
+namespace {
+
+constexpr std::string_view kHeader =
+    "# baumdemo: ein Schlüssel je Zeile, in der Reihenfolge des Einfügens\n";
+constexpr std::string_view kNumbersLine = "#Zahlen";
+constexpr std::string_view kTextsLine = "#Texte";
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+// How often a long reading tells its progress.
+constexpr std::size_t kProgressEvery = 4096;
+
+std::string Quoted(std::string_view text) {
+  return "„" + std::string(text) + "“";
+}
+
+std::string_view Trimmed(std::string_view text) {
+  const auto blank = [](char c) { return c == ' ' || c == '\t'; };
+  while (!text.empty() && blank(text.front()))
+    text.remove_prefix(1);
+  while (!text.empty() && blank(text.back()))
+    text.remove_suffix(1);
+  return text;
+}
+
+// The number of levels of a tree, without recursion.
+std::int32_t Levels(const TBinTree* root) {
+  std::int32_t deepest = 0;
+  std::vector<std::pair<const TBinTree*, std::int32_t>> pending;
+  if (root) pending.emplace_back(root, 1);
+  while (!pending.empty()) {
+    const auto [node, level] = pending.back();
+    pending.pop_back();
+    deepest = std::max(deepest, level);
+    if (const TBinTree* left = TBinTree::GetLeft(node)) pending.emplace_back(left, level + 1);
+    if (const TBinTree* right = TBinTree::GetRight(node)) pending.emplace_back(right, level + 1);
+  }
+  return deepest;
+}
+
+// Reads the keys of a file's text line by line.
+class TKeyReader {
+ public:
+  explicit TKeyReader(std::string_view text) : FText(text) {
+    if (FText.substr(0, kByteOrderMark.size()) == kByteOrderMark) {
+      FText.remove_prefix(kByteOrderMark.size());
+    }
+  }
+
+  // The next key; null at the end of the text or at a bad line (then Error is set).
+  std::unique_ptr<TItem> Next() {
+    while (FAt < FText.size()) {
+      std::size_t end = FText.find('\n', FAt);
+      if (end == std::string_view::npos) end = FText.size();
+      std::string_view line = FText.substr(FAt, end - FAt);
+      FAt = end + 1;
+      ++FLine;
+      if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+      if (std::unique_ptr<TItem> key = KeyOf(line)) {
+        FLastKeyKind = FKind;
+        return key;
+      }
+      if (!FError.empty()) return nullptr;
+    }
+    return nullptr;
+  }
+
+  std::size_t Line() const { return FLine; }
+  std::size_t Done() const { return std::min(FAt, FText.size()); }
+  const std::string& Error() const { return FError; }
+  // The kind of the last key read; numbers before the first.
+  TFileKind LastKeyKind() const { return FLastKeyKind; }
+
+ private:
+  // The key of a line, or null for a line without one (or a bad line).
+  std::unique_ptr<TItem> KeyOf(std::string_view line) {
+    if (!line.empty() && line.front() == '#') {
+      if (line == kNumbersLine) {
+        FKind = TFileKind::Integer;
+        return nullptr;
+      }
+      if (line == kTextsLine) {
+        FKind = TFileKind::String;
+        return nullptr;
+      }
+      if (line == "#" || line.substr(0, 2) == "# ") return nullptr;  // a comment
+      if (FKind == TFileKind::String && line.substr(0, 2) == "##") {
+        line.remove_prefix(1);  // a text that begins with "#"
+      } else {
+        FError = Quoted(line) + " ist keine Art: erlaubt sind „#Zahlen“ und „#Texte“";
+        return nullptr;
+      }
+      return TextKey(line);
+    }
+    if (FKind == TFileKind::String) return TextKey(line);
+    return NumberKey(Trimmed(line));
+  }
+
+  std::unique_ptr<TItem> TextKey(std::string_view line) {
+    TWin1252Result text = Win1252FromUtf8(line);
+    if (text.invalidUtf8) {
+      FError = "kein UTF-8-Text";
+    } else if (!text.refused.empty()) {
+      FError = Quoted(text.refused) + " gibt es in Windows-1252 nicht";
+    } else {
+      return std::make_unique<TStringObjekt>(std::move(text.bytes));
+    }
+    return nullptr;
+  }
+
+  std::unique_ptr<TItem> NumberKey(std::string_view line) {
+    if (line.empty()) return nullptr;  // blank lines among numbers are left out
+    // Plain decimal numbers, by far the most common, are read directly; everything else as the
+    // input line reads it ("$1F", "+7").
+    std::int32_t value = 0;
+    const char* first = line.data();
+    const char* last = line.data() + line.size();
+    const auto [end, failure] = std::from_chars(first, last, value);
+    if (failure == std::errc() && end == last) return std::make_unique<TIntegerObjekt>(value);
+    if (failure == std::errc::result_out_of_range && end == last) {
+      FError = Quoted(line) + " liegt nicht zwischen -2147483648 und 2147483647";
+      return nullptr;
+    }
+    try {
+      return std::make_unique<TIntegerObjekt>(StrToInt(std::string(line)));
+    } catch (const EConvertError&) {
+      const TWin1252Result text = Win1252FromUtf8(line);
+      FError = text.invalidUtf8 ? "kein UTF-8-Text" : Quoted(line) + " ist keine ganze Zahl";
+      return nullptr;
+    }
+  }
+
+  std::string_view FText;
+  std::size_t FAt = 0;
+  std::size_t FLine = 0;
+  TFileKind FKind = TFileKind::Integer;
+  TFileKind FLastKeyKind = TFileKind::Integer;
+  std::string FError;
+};
+
+// The number of levels the keys of the text would give the tree, worked out without building
+// it: a new key hangs below its nearest neighbour in order, the one of the two that came later,
+// which is the deeper one. The order is the tree's own (Equal, then Greater, of the key there).
+std::int32_t LevelsItWouldHave(std::string_view text) {
+  const auto less = [](const TItem* a, const TItem* b) {
+    return DescentStep(*b, *a) == TDescentStep::Left;  // b is greater than a
+  };
+  std::vector<std::unique_ptr<TItem>> keys;
+  std::map<const TItem*, std::int32_t, decltype(less)> levels(less);
+  std::int32_t deepest = 0;
+  TKeyReader reader(text);
+  while (std::unique_ptr<TItem> key = reader.Next()) {
+    const auto next = levels.lower_bound(key.get());
+    if (next != levels.end() && !less(key.get(), next->first)) continue;  // already there
+    std::int32_t level = 1;
+    if (next != levels.end()) level = next->second + 1;
+    if (next != levels.begin()) level = std::max(level, std::prev(next)->second + 1);
+    deepest = std::max(deepest, level);
+    levels.emplace_hint(next, key.get(), level);
+    keys.push_back(std::move(key));
+  }
+  return deepest;
+}
+
+}  // namespace
+
+std::optional<std::string> WriteTreeFile(const TBinTree* root, std::string* error) {
+  std::string text(kHeader);
+  TFileKind kind = TFileKind::Integer;
+  // Root first, then the left subtree, then the right one.
+  std::vector<const TBinTree*> pending;
+  if (root) pending.push_back(root);
+  while (!pending.empty()) {
+    const TBinTree* node = pending.back();
+    pending.pop_back();
+    if (const TBinTree* right = TBinTree::GetRight(node)) pending.push_back(right);
+    if (const TBinTree* left = TBinTree::GetLeft(node)) pending.push_back(left);
+
+    const TObject* item = TBinTree::GetItem(node);
+    if (const std::optional<std::int32_t> number = IntegerValue(item)) {
+      if (kind != TFileKind::Integer) text.append(kNumbersLine).append("\n");
+      kind = TFileKind::Integer;
+      text += std::to_string(*number) + '\n';
+      continue;
+    }
+    const std::string key = KeyText(item);
+    if (!IsTextKey(item) || key.find_first_of(std::string_view("\n\r\0", 3)) != std::string::npos) {
+      if (error) *error = Quoted(Utf8FromWin1252(key)) + " lässt sich nicht als Zeile schreiben";
+      return std::nullopt;
+    }
+    if (kind != TFileKind::String) text.append(kTextsLine).append("\n");
+    kind = TFileKind::String;
+    if (!key.empty() && key.front() == '#') text += '#';
+    text += Utf8FromWin1252(key) + '\n';
+  }
+  return text;
+}
+
+TTreeFileResult ReadTreeFile(std::string_view text, const TFileProgress& progress) {
+  TTreeFileResult result;
+  if (text.find('\0') != std::string_view::npos) {
+    result.error = "keine Textdatei";
+    return result;
+  }
+  auto tree = std::make_unique<TOrderedTree>();
+  TKeyReader reader(text);
+  const auto tooDeep = [&](std::int32_t levels) {
+    if (levels <= kMaxFileLevels) return false;
+    result.error = "der Baum hätte " + std::to_string(LevelsItWouldHave(text)) +
+                   " Ebenen; gezeichnet werden höchstens " + std::to_string(kMaxFileLevels);
+    return true;
+  };
+  // A tree cannot be deeper than it has keys; past the limit its depth is looked at each time
+  // the keys have doubled, so that a chain is refused early and a wide tree costs little.
+  std::size_t nextDepthCheck = kMaxFileLevels + 1;
+  while (std::unique_ptr<TItem> key = reader.Next()) {
+    tree->Insert(std::move(key));
+    ++result.keys;
+    if (result.keys == nextDepthCheck) {
+      nextDepthCheck *= 2;
+      if (tooDeep(Levels(tree->GetRoot()))) return result;
+    }
+    if (result.keys % kProgressEvery == 0 && progress && !progress(reader.Done(), text.size())) {
+      result.cancelled = true;
+      return result;
+    }
+  }
+  if (!reader.Error().empty()) {
+    result.badLine = reader.Line();
+    result.error = reader.Error();
+    return result;
+  }
+  if (tooDeep(Levels(tree->GetRoot()))) return result;
+  result.lastKind = reader.LastKeyKind();
+  result.tree = std::move(tree);
+  return result;
+}

@@ -1,0 +1,52 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "U_OrderedTree.h"
+
+// A tree as a plain UTF-8 text file that any editor shows and a teacher can write by hand: one
+// key a line, inserted in the order of the lines. In its simplest form every line is a whole
+// number. A line "#Texte" makes the keys that follow texts, one whole line each (an empty line is
+// the empty text, a text that begins with "#" is written with one "#" more); "#Zahlen" makes them
+// numbers again. A line that begins with "# ", or is "#" alone, is a comment; among numbers,
+// blank lines are left out. Saving writes the keys root first, each subtree after its root, so
+// the file builds exactly the same shape again.
+//
+// Messages are German UTF-8 texts, since they may quote a character of the file that the keys
+// cannot hold.
+
+// The deepest tree a file may build: every part of the program, drawing and listing included,
+// handles this many levels safely.
+inline constexpr std::int32_t kMaxFileLevels = 10000;
+
+// The file's text for the tree under `root`; nothing, with the message in `error`, for a tree
+// that such a file cannot hold (a text key with a line break or a NUL in it).
+std::optional<std::string> WriteTreeFile(const TBinTree* root, std::string* error = nullptr);
+
+enum class TFileKind { Integer, String };
+
+struct TTreeFileResult {
+  // The tree the file builds; null where the file was refused or the reading cancelled.
+  std::unique_ptr<TOrderedTree> tree;
+  // The kind of the last key read (numbers for a file without a key).
+  TFileKind lastKind = TFileKind::Integer;
+  std::size_t keys = 0;        // keys read
+  std::size_t duplicates = 0;  // keys already in the tree before them
+  // Why the file was refused: its first bad line (1 for the first; 0 for the file as a whole)
+  // and what is wrong there.
+  std::size_t badLine = 0;
+  std::string error;
+  bool cancelled = false;
+};
+
+// Tells how far the reading is, in bytes of `total`; returning false cancels it.
+using TFileProgress = std::function<bool(std::size_t done, std::size_t total)>;
+
+// Reads a file's text into a new tree; the tree the caller holds is not touched.
+TTreeFileResult ReadTreeFile(std::string_view text, const TFileProgress& progress = {});

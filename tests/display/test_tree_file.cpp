@@ -1,0 +1,165 @@
+// The tree file: what it writes, what it reads back, and the files it refuses.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "TestSupport.h"
+#include "U_TreeFile.h"
+#include "core/TreeTestSupport.h"
+
+namespace {
+
+using test_support::PrintTo;
+
+// The shape with each key's kind: texts in quotes.
+std::string KindedShape(const TBinTree* node) {
+  if (!node) return "-";
+  const TObject* item = TBinTree::GetItem(node);
+  std::string text = IsTextKey(item) ? "'" + KeyText(item) + "'" : KeyText(item);
+  const TBinTree* left = TBinTree::GetLeft(node);
+  const TBinTree* right = TBinTree::GetRight(node);
+  if (left || right) text += "(" + KindedShape(left) + "," + KindedShape(right) + ")";
+  return text;
+}
+
+struct RoundTrip {
+  const char* name;
+  std::vector<std::string> keys;  // "'" before a text, as in the other tables
+  TFileKind lastKind;
+};
+
+std::unique_ptr<TItem> KeyFrom(const std::string& spec) {
+  if (!spec.empty() && spec[0] == '\'') return Str(spec.substr(1));
+  return Int(std::stoi(spec));
+}
+
+const RoundTrip kRoundTrips[] = {
+    {"EmptyTree", {}, TFileKind::Integer},
+    {"OneKey", {"7"}, TFileKind::Integer},
+    {"WorkedExample", {"50", "30", "70", "20", "40"}, TFileKind::Integer},
+    {"NegativeAndExtremes", {"0", "-2147483648", "2147483647", "-1"}, TFileKind::Integer},
+    {"BothKindsMixed", {"50", "'m", "30", "'a", "'z", "70"}, TFileKind::String},
+    {"TextsOfEveryShape",
+     {"'Gr\xFC\xDF\x65 aus K\xF6ln", "'", "' f\xFChrende und folgende Leerzeichen ", "'#Raute",
+      "'##", "'5", "'-0", "'$1F", "'\x80 und \x9F", "'#Zahlen", "'\t"},
+     TFileKind::String},
+};
+
+class TreeFileRoundTrip : public testing::TestWithParam<RoundTrip> {};
+
+TEST_P(TreeFileRoundTrip, BuildsTheSameShapeKeyForKey) {
+  TOrderedTree tree;
+  for (const std::string& key : GetParam().keys)
+    tree.Insert(KeyFrom(key));
+  const std::optional<std::string> text = WriteTreeFile(tree.GetRoot());
+  ASSERT_TRUE(text.has_value());
+  const TTreeFileResult read = ReadTreeFile(*text);
+  ASSERT_NE(read.tree, nullptr) << read.error;
+  EXPECT_EQ(KindedShape(read.tree->GetRoot()), KindedShape(tree.GetRoot()));
+  EXPECT_EQ(read.keys, GetParam().keys.size());
+  if (!GetParam().keys.empty()) {
+    EXPECT_EQ(read.lastKind, GetParam().lastKind);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(TreeFile, TreeFileRoundTrip, testing::ValuesIn(kRoundTrips),
+                         test_support::CaseName());
+
+TEST(TreeFile, WritesRootFirstWithKindLinesWhereNeeded) {
+  TOrderedTree tree;
+  for (const char* key : {"50", "30", "70"})
+    tree.Insert(KeyFrom(key));
+  tree.Insert(Str("#a"));
+  tree.Insert(Int(20));
+  EXPECT_EQ(WriteTreeFile(tree.GetRoot()),
+            "# baumdemo: ein Schlüssel je Zeile, in der Reihenfolge des Einfügens\n"
+            "50\n30\n20\n70\n#Texte\n##a\n");
+}
+
+TEST(TreeFile, ReadsAHandWrittenFile) {
+  const TTreeFileResult read =
+      ReadTreeFile("\xEF\xBB\xBF# Stunde 3\r\n50\r\n  30\r\n\r\n70 \r\n$14\r\n#Texte\r\nGrüße\r\n");
+  ASSERT_NE(read.tree, nullptr) << read.error;
+  EXPECT_EQ(KindedShape(read.tree->GetRoot()), "50(30(20,-),70(-,'Gr\xFC\xDF\x65'))");
+  EXPECT_EQ(read.keys, 5u);
+  EXPECT_EQ(read.lastKind, TFileKind::String);
+
+  const TTreeFileResult empty = ReadTreeFile("# nichts\n\n");
+  ASSERT_NE(empty.tree, nullptr);
+  EXPECT_EQ(empty.tree->GetRoot(), nullptr);
+  EXPECT_EQ(empty.keys, 0u);
+}
+
+// 10,000 ascending keys make a chain as deep as a file may build; it comes back key for key.
+TEST(TreeFile, ChainOfTenThousandKeys) {
+  const std::unique_ptr<TBinTree> chain = Chain(10000);
+  const std::optional<std::string> text = WriteTreeFile(chain.get());
+  ASSERT_TRUE(text.has_value());
+  const TTreeFileResult read = ReadTreeFile(*text);
+  ASSERT_NE(read.tree, nullptr) << read.error;
+  EXPECT_EQ(KindedShape(read.tree->GetRoot()), KindedShape(chain.get()));
+}
+
+struct BadFile {
+  const char* name;
+  std::string text;
+  std::size_t badLine;
+  std::string error;
+};
+
+std::string Ascending(int count) {
+  std::string text;
+  for (int key = 1; key <= count; ++key)
+    text += std::to_string(key) + "\n";
+  return text;
+}
+
+const BadFile kBadFiles[] = {
+    {"NotText", std::string("1\n\0\n", 4), 0, "keine Textdatei"},
+    {"NotUtf8", "#Texte\nGr\xFC\xDF\x65\n", 2, "kein UTF-8-Text"},
+    {"OutsideWindows1252", "#Texte\nab\nα\n", 3, "„α“ gibt es in Windows-1252 nicht"},
+    {"NumberOutOfRange", "1\n2147483648\n", 2,
+     "„2147483648“ liegt nicht zwischen -2147483648 und 2147483647"},
+    {"NotANumber", "1\n12a\n", 2, "„12a“ ist keine ganze Zahl"},
+    {"TextAmongNumbers", "Grüße\n", 1, "„Grüße“ ist keine ganze Zahl"},
+    {"NoKindLine", "1\n#Wörter\n", 2,
+     "„#Wörter“ ist keine Art: erlaubt sind „#Zahlen“ und „#Texte“"},
+    {"TooDeep", Ascending(10001) + "0\n", 0,
+     "der Baum hätte 10001 Ebenen; gezeichnet werden höchstens 10000"},
+};
+
+class TreeFileRefuses : public testing::TestWithParam<BadFile> {};
+
+TEST_P(TreeFileRefuses, NamesTheFirstBadLineAndBuildsNothing) {
+  const TTreeFileResult read = ReadTreeFile(GetParam().text);
+  EXPECT_EQ(read.tree, nullptr);
+  EXPECT_EQ(read.badLine, GetParam().badLine);
+  EXPECT_EQ(read.error, GetParam().error);
+}
+
+INSTANTIATE_TEST_SUITE_P(TreeFile, TreeFileRefuses, testing::ValuesIn(kBadFiles),
+                         test_support::CaseName());
+
+TEST(TreeFile, ReadingCanBeCancelled) {
+  std::size_t asked = 0;
+  const TTreeFileResult read =
+      ReadTreeFile(Ascending(9000), [&asked](std::size_t done, std::size_t total) {
+        EXPECT_LE(done, total);
+        return ++asked < 2;
+      });
+  EXPECT_TRUE(read.cancelled);
+  EXPECT_EQ(read.tree, nullptr);
+  EXPECT_EQ(asked, 2u);
+}
+
+TEST(TreeFile, RefusesToWriteWhatALineCannotHold) {
+  TOrderedTree tree;
+  tree.Insert(Str("zwei\nZeilen"));
+  std::string error;
+  EXPECT_FALSE(WriteTreeFile(tree.GetRoot(), &error).has_value());
+  EXPECT_EQ(error, "„zwei\nZeilen“ lässt sich nicht als Zeile schreiben");
+}
+
+}  // namespace
