@@ -8,6 +8,7 @@
 #include <QCloseEvent>
 #include <QMenu>
 #include <QMenuBar>
+#include <QTimer>
 
 #include "U_Baumausgabe.h"
 #include "U_Dialogs.h"
@@ -67,7 +68,8 @@ void AddMenuItems(TMenuParent* parent, const std::vector<TMenuItem>& items,
 }  // namespace
 
 TF_Baum::TF_Baum(QWidget* parent)
-    : QMainWindow(parent), FDialogs{::InputQuery, ::ShowMessage, ::ShowException} {
+    : QMainWindow(parent), FDialogs{::InputQuery,  ::ShowMessage,     ::ShowException,
+                                    ::ShowWarning, ::GetOpenFileName, ::GetSaveFileName} {
   setWindowTitle(QStringLiteral("Der Binärbaum - Grafische Demonstration"));
   // Where the window goes when the user restores it from maximised. The frame is not known
   // before the window is on screen, so the size is the inner one until FitRestoredFrame.
@@ -81,6 +83,8 @@ TF_Baum::TF_Baum(QWidget* parent)
   PB_Baum->SetShowMessage([this](const std::string& text) { FDialogs.ShowMessage(text); });
 
   CreateMenu();
+  CreateFileActions();
+  setAcceptDrops(true);
   FormCreate();
 }
 
@@ -152,6 +156,11 @@ bool TF_Baum::event(QEvent* event) {
   if (event->type() == QEvent::WindowActivate && !FActivated) {
     FActivated = true;
     Guarded([this] { FormActivate(); });
+    // A file named on the command line opens after the start, which sets the kind of key.
+    if (!FOpenAtStart.isEmpty()) {
+      QTimer::singleShot(
+          0, this, [this] { Guarded([this] { OpenTreeFile(std::exchange(FOpenAtStart, {})); }); });
+    }
   }
   return QMainWindow::event(event);
 }

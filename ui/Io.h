@@ -30,6 +30,9 @@ class TF_Baum final : public QMainWindow {
         InputQuery;
     std::function<void(const std::string& text)> ShowMessage;
     std::function<void(const std::exception& error)> ShowException;
+    std::function<void(const QString& text)> ShowWarning;
+    std::function<QString(const QString& caption)> GetOpenFileName;
+    std::function<QString(const QString& caption)> GetSaveFileName;
   };
 
   explicit TF_Baum(QWidget* parent = nullptr);
@@ -52,14 +55,25 @@ class TF_Baum final : public QMainWindow {
   void Suchen1Click();
   void Sortiert1Click();
 
+  // Trees in files (the picture's menu, Ctrl+O and Ctrl+S, a file dropped on the window, the
+  // command line). Opening replaces the tree only once the whole file has been read correctly.
+  void OpenTreeFile(const QString& path);
+  void SaveTreeFile(const QString& path);
+  // Opens the file once the window has been activated for the first time.
+  void OpenAtStart(const QString& path);
+
  protected:
   bool event(QEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
+  void dragEnterEvent(QDragEnterEvent* event) override;
+  void dropEvent(QDropEvent* event) override;
 
  private:
   using TTreeOperation = std::function<void(std::unique_ptr<TItem> key)>;
 
   void CreateMenu();
+  // The file commands, in the picture's menu and on their shortcuts, not in the main menu.
+  void CreateFileActions();
   // Connects a menu action to a handler, run through Guarded.
   void Connect(QAction* action, void (TF_Baum::*handler)());
   // Runs a handler; an error that escapes it ends the command and is shown in the error box. No
@@ -86,4 +100,5 @@ class TF_Baum final : public QMainWindow {
   TKeyKind FKind = TKeyKind::Integer;
   bool FActivated = false;
   bool FRestoredFrameFitted = false;
+  QString FOpenAtStart;
 };

@@ -325,6 +325,10 @@ void TTreePicture::ShowContextMenu(QPoint globalPosition, bool fromKeyboard) {
   };
   add(menu, QStringLiteral("Bild kopieren"), "BildKopieren", [this] { Copy(true, false); });
   add(menu, QStringLiteral("Als Text kopieren"), "AlsTextKopieren", [this] { Copy(false, true); });
+  if (!FOwnerActions.isEmpty()) {
+    menu.addSeparator();
+    menu.addActions(FOwnerActions);
+  }
   menu.addSeparator();
   QAction* path = add(menu, QStringLiteral("Weg zeigen"), "WegZeigen", [] {});
   path->setCheckable(true);

@@ -5,6 +5,7 @@
 #include <string>
 
 #include <QImage>
+#include <QList>
 #include <QRect>
 #include <QString>
 #include <QStringList>
@@ -13,6 +14,7 @@
 #include "U_DrawnTree.h"
 #include "U_QtPaintBox.h"
 
+class QAction;
 class QPainter;
 
 // The paint box the tree is drawn on, and the drawn tree as more than pixels: the keyboard walks
@@ -86,6 +88,11 @@ class TTreePicture final : public TQtPaintBox {
   // Shows the keys in the order of a traversal in a message box, numbered over the picture
   // where the path is shown.
   void ShowTraversal(TTraversal order);
+  // Actions of the owner's that the picture's menu offers too (opening and saving the tree).
+  void SetOwnerActions(QList<QAction*> actions) { FOwnerActions = std::move(actions); }
+  // Says a short German sentence to assistive technology, as the picture's own are said.
+  void Tell(const QString& text) { Announce(text); }
+
   // The message box a traversal is shown in; the platform's by default.
   void SetShowMessage(std::function<void(const std::string& text)> showMessage);
 
@@ -155,4 +162,5 @@ class TTreePicture final : public TQtPaintBox {
   QStringList FPendingAnnouncements;
   bool FSettledScheduled = false;
   std::function<void(const std::string&)> FShowMessage;
+  QList<QAction*> FOwnerActions;
 };

@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QDialog>
 #include <QDialogButtonBox>
+#include <QFileDialog>
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
@@ -55,9 +56,11 @@ class TWin1252Validator final : public QValidator {
   mutable QString FRefused;
 };
 
-void ShowBox(QMessageBox::Icon icon, const std::string& text) {
-  QMessageBox box(icon, ApplicationTitle(), FromWin1252(text), QMessageBox::Ok,
-                  QApplication::activeWindow());
+// Tree files are plain text; any file may be chosen.
+const QString kTreeFileFilter = QStringLiteral("Bäume als Text (*.txt);;Alle Dateien (*)");
+
+void ShowBox(QMessageBox::Icon icon, const QString& text) {
+  QMessageBox box(icon, ApplicationTitle(), text, QMessageBox::Ok, QApplication::activeWindow());
   box.setTextFormat(Qt::PlainText);  // a key like "<b>" is shown as typed
   box.button(QMessageBox::Ok)->setText(QStringLiteral("OK"));
   box.exec();
@@ -113,11 +116,23 @@ bool InputQuery(const QString& caption, const QString& prompt, std::string& valu
 }
 
 void ShowMessage(const std::string& text) {
-  ShowBox(QMessageBox::NoIcon, text);
+  ShowBox(QMessageBox::NoIcon, FromWin1252(text));
 }
 
 void ShowException(const std::exception& error) {
-  ShowBox(QMessageBox::Critical, ExceptionMessage(error.what()));
+  ShowBox(QMessageBox::Critical, FromWin1252(ExceptionMessage(error.what())));
+}
+
+void ShowWarning(const QString& text) {
+  ShowBox(QMessageBox::Warning, text);
+}
+
+QString GetOpenFileName(const QString& caption) {
+  return QFileDialog::getOpenFileName(QApplication::activeWindow(), caption, {}, kTreeFileFilter);
+}
+
+QString GetSaveFileName(const QString& caption) {
+  return QFileDialog::getSaveFileName(QApplication::activeWindow(), caption, {}, kTreeFileFilter);
 }
 
 void Guarded(const std::function<void()>& handler,

@@ -17,6 +17,13 @@ bool InputQuery(const QString& caption, const QString& prompt, std::string& valu
 // A message box with the application's title, the text, no icon and one "OK" button.
 void ShowMessage(const std::string& text);
 
+// A warning of the program's own, a German text: an error box with the application's title.
+void ShowWarning(const QString& text);
+
+// The platform's file dialogs for a tree file: the chosen file, or an empty text after "Cancel".
+QString GetOpenFileName(const QString& caption);
+QString GetSaveFileName(const QString& caption);
+
 // The display of an error that ended a command: an error box with the application's title and
 // the error's message, completed to a sentence.
 void ShowException(const std::exception& error);

@@ -6,6 +6,7 @@
 #include <memory>
 #include <ostream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <QAction>
@@ -60,6 +61,9 @@ class WindowTest : public testing::Test {
     dialogs.ShowException = [this](const std::exception& error) {
       errors.push_back(ExceptionMessage(error.what()));
     };
+    dialogs.ShowWarning = [this](const QString& text) { warnings.push_back(text); };
+    dialogs.GetOpenFileName = [this](const QString&) { return std::exchange(fileToChoose, {}); };
+    dialogs.GetSaveFileName = [this](const QString&) { return std::exchange(fileToChoose, {}); };
     window->resize(800, 600);
     window->show();
     ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
@@ -105,4 +109,7 @@ class WindowTest : public testing::Test {
   std::vector<std::string> messages;
   std::vector<bool> blankWhenMessageShown;
   std::vector<std::string> errors;
+  std::vector<QString> warnings;
+  // The file the next file dialog answers with; empty for "Cancel".
+  QString fileToChoose;
 };

@@ -1,0 +1,108 @@
+// Trees in files, from the window: opening, saving, dropping, and bad files.
+#include <QFile>
+#include <QMimeData>
+#include <QTemporaryDir>
+#include <QUrl>
+
+#include "U_Course.h"
+#include "U_TreeFile.h"
+#include "WindowFixture.h"
+
+namespace {
+
+class TreeFiles : public WindowTest {
+ protected:
+  QString Write(const char* name, const QByteArray& content) {
+    const QString path = folder.filePath(QString::fromUtf8(name));
+    QFile file(path);
+    EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(content);
+    return path;
+  }
+  std::string Shape() { return WriteTreeFile(window->Tree()->GetRoot()).value_or("(kein Text)"); }
+  void Open(const QString& path) {
+    fileToChoose = path;
+    Trigger("BaumOeffnen");
+  }
+
+  QTemporaryDir folder;
+};
+
+TEST_F(TreeFiles, SaveAndOpenGiveBackTheSameTreeAndKind) {
+  for (const char* key : {"50", "30", "70"})
+    Insert(key);
+  Trigger("String1");
+  Insert("Grüße");
+  const std::string saved = Shape();
+  const QString path = folder.filePath("baum.txt");
+  fileToChoose = path;
+  Trigger("BaumSpeichern");
+  ASSERT_TRUE(QFile::exists(path));
+
+  Command("MI_Loeschen", {true, "Grüße"});
+  Trigger("Integer1");
+  Open(path);
+  EXPECT_TRUE(warnings.empty());
+  EXPECT_EQ(Shape(), saved);
+  EXPECT_EQ(window->Kind(), TF_Baum::TKeyKind::String);  // the kind of the last key read
+  EXPECT_FALSE(IsBlank());
+  EXPECT_EQ(window->PaintBox().Drawn().Count(), 4);
+}
+
+TEST_F(TreeFiles, BadFilesChangeNothingAndSayWhy) {
+  for (const char* key : {"50", "30"})
+    Insert(key);
+  const std::string before = Shape();
+  struct Case {
+    QString path;
+    const char* warning;
+  };
+  const Case cases[] = {
+      {folder.filePath("fehlt.txt"), "Die Datei „fehlt.txt“ gibt es nicht."},
+      {Write("zahl.txt", "1\n2\nzwei\n"),
+       "Die Datei „zahl.txt“ wurde nicht geöffnet, der Baum bleibt, wie er war.\n"
+       "Zeile 3: „zwei“ ist keine ganze Zahl."},
+      {Write("bild.png", QByteArray("\x89PNG\r\n\x1a\n\0\0", 10)),
+       "Die Datei „bild.png“ wurde nicht geöffnet, der Baum bleibt, wie er war.\n"
+       "keine Textdatei."},
+  };
+  for (const Case& c : cases) {
+    warnings.clear();
+    Open(c.path);
+    ASSERT_EQ(warnings.size(), 1u);
+    EXPECT_EQ(warnings.front(), QString::fromUtf8(c.warning));
+    EXPECT_EQ(Shape(), before);
+  }
+  // An empty file is fine: the tree is empty now, and the program says so.
+  warnings.clear();
+  Open(Write("leer.txt", ""));
+  EXPECT_EQ(window->Tree()->GetRoot(), nullptr);
+  ASSERT_EQ(warnings.size(), 1u);
+  EXPECT_EQ(
+      warnings.front(),
+      QString::fromUtf8("Die Datei „leer.txt“ enthält keinen Schlüssel: der Baum ist jetzt leer."));
+}
+
+TEST_F(TreeFiles, ADroppedFileOpens) {
+  const QString path = Write("gezogen.txt", "8\n4\n12\n");
+  QMimeData data;
+  data.setUrls({QUrl::fromLocalFile(path)});
+  QDragEnterEvent enter(QPoint(10, 10), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(window.get(), &enter);
+  EXPECT_TRUE(enter.isAccepted());
+  QDropEvent drop(QPointF(10, 10), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(window.get(), &drop);
+  QCoreApplication::processEvents();
+  EXPECT_EQ(KeyText(TBinTree::GetItem(window->Tree()->GetRoot())), "8");
+}
+
+TEST_F(TreeFiles, CancelledDialogsDoNothing) {
+  Insert("5");
+  const std::string before = Shape();
+  Trigger("BaumOeffnen");
+  Trigger("BaumSpeichern");
+  EXPECT_EQ(Shape(), before);
+  EXPECT_TRUE(warnings.empty());
+}
+
+}  // namespace

@@ -1,0 +1,145 @@
+// The window's tree files: opening, saving, dropping and the file named at start.
+#include <QAction>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QFile>
+#include <QFileInfo>
+#include <QMimeData>
+#include <QProgressDialog>
+#include <QSaveFile>
+#include <QTimer>
+
+#include "Io.h"
+#include "U_TreeFile.h"
+#include "U_TreePicture.h"
+
+namespace {
+
+// A long reading shows its progress after this long and can be cancelled.
+constexpr int kProgressDelayMs = 500;
+
+QString Named(const QString& path) {
+  return QStringLiteral("„%1“").arg(QFileInfo(path).fileName());
+}
+
+// The first local file among the dropped URLs, or an empty text.
+QString DroppedFile(const QMimeData* data) {
+  if (!data) return {};
+  for (const QUrl& url : data->urls()) {
+    if (url.isLocalFile()) return url.toLocalFile();
+  }
+  return {};
+}
+
+}  // namespace
+
+void TF_Baum::CreateFileActions() {
+  auto* open = new QAction(QStringLiteral("Baum öffnen …"), this);
+  open->setObjectName(QStringLiteral("BaumOeffnen"));
+  open->setShortcut(QKeySequence::Open);
+  connect(open, &QAction::triggered, this, [this] {
+    Guarded([this] {
+      const QString path = FDialogs.GetOpenFileName(QStringLiteral("Baum öffnen"));
+      if (!path.isEmpty()) OpenTreeFile(path);
+    });
+  });
+  auto* save = new QAction(QStringLiteral("Baum speichern …"), this);
+  save->setObjectName(QStringLiteral("BaumSpeichern"));
+  save->setShortcut(QKeySequence::Save);
+  connect(save, &QAction::triggered, this, [this] {
+    Guarded([this] {
+      const QString path = FDialogs.GetSaveFileName(QStringLiteral("Baum speichern"));
+      if (!path.isEmpty()) SaveTreeFile(path);
+    });
+  });
+  // On the window, for their shortcuts, and in the picture's menu; the main menu stays as it is.
+  addAction(open);
+  addAction(save);
+  PB_Baum->SetOwnerActions({open, save});
+}
+
+void TF_Baum::OpenAtStart(const QString& path) {
+  FOpenAtStart = path;
+}
+
+void TF_Baum::OpenTreeFile(const QString& path) {
+  QFile file(path);
+  if (!file.exists()) {
+    FDialogs.ShowWarning(QStringLiteral("Die Datei %1 gibt es nicht.").arg(Named(path)));
+    return;
+  }
+  if (!file.open(QIODevice::ReadOnly)) {
+    FDialogs.ShowWarning(QStringLiteral("Die Datei %1 lässt sich nicht lesen: %2.")
+                             .arg(Named(path), file.errorString()));
+    return;
+  }
+  const QByteArray text = file.readAll();
+
+  QProgressDialog progress(QStringLiteral("Der Baum aus %1 wird gebaut …").arg(Named(path)),
+                           QStringLiteral("Abbrechen"), 0, 1000, this);
+  progress.setWindowModality(Qt::ApplicationModal);
+  progress.setMinimumDuration(kProgressDelayMs);
+  progress.setValue(0);
+  TTreeFileResult read = ReadTreeFile(
+      std::string_view(text.constData(), static_cast<std::size_t>(text.size())),
+      [&progress](std::size_t done, std::size_t total) {
+        progress.setValue(static_cast<int>(1000.0 * static_cast<double>(done) /
+                                           static_cast<double>(std::max<std::size_t>(total, 1))));
+        return !progress.wasCanceled();
+      });
+  progress.reset();
+  if (read.cancelled) return;  // the tree stays as it was
+  if (!read.tree) {
+    const QString where =
+        read.badLine > 0 ? QStringLiteral("Zeile %1: ").arg(read.badLine) : QString();
+    FDialogs.ShowWarning(
+        QStringLiteral("Die Datei %1 wurde nicht geöffnet, der Baum bleibt, wie er "
+                       "war.\n%2%3.")
+            .arg(Named(path), where, QString::fromStdString(read.error)));
+    return;
+  }
+
+  FTree = std::move(read.tree);
+  FKind = read.lastKind == TFileKind::String ? TKeyKind::String : TKeyKind::Integer;
+  Redraw();  // the picture lets go of the old tree before it is released
+  const QString outcome =
+      read.keys == 0
+          ? QStringLiteral("Die Datei %1 enthält keinen Schlüssel: der Baum ist jetzt leer.")
+                .arg(Named(path))
+          : QStringLiteral("%1 Schlüssel aus %2 geladen.").arg(read.keys).arg(Named(path));
+  if (read.keys == 0) FDialogs.ShowWarning(outcome);
+  PB_Baum->Tell(outcome);
+}
+
+void TF_Baum::SaveTreeFile(const QString& path) {
+  std::string error;
+  const std::optional<std::string> text = WriteTreeFile(FTree->GetRoot(), &error);
+  if (!text) {
+    FDialogs.ShowWarning(
+        QStringLiteral("Der Baum wurde nicht gespeichert: %1.").arg(QString::fromStdString(error)));
+    return;
+  }
+  // Written aside and put in place at the end, so a failure leaves the old file whole.
+  QSaveFile file(path);
+  if (!file.open(QIODevice::WriteOnly) ||
+      file.write(text->data(), static_cast<qint64>(text->size())) !=
+          static_cast<qint64>(text->size()) ||
+      !file.commit()) {
+    FDialogs.ShowWarning(QStringLiteral("Die Datei %1 lässt sich nicht schreiben: %2.")
+                             .arg(Named(path), file.errorString()));
+    return;
+  }
+  PB_Baum->Tell(QStringLiteral("Baum in %1 gespeichert.").arg(Named(path)));
+}
+
+void TF_Baum::dragEnterEvent(QDragEnterEvent* event) {
+  if (!DroppedFile(event->mimeData()).isEmpty()) event->acceptProposedAction();
+}
+
+void TF_Baum::dropEvent(QDropEvent* event) {
+  const QString path = DroppedFile(event->mimeData());
+  if (path.isEmpty()) return;
+  event->acceptProposedAction();
+  // Opened once the drop is over, so that no dialog runs inside the drag and drop.
+  QTimer::singleShot(0, this, [this, path] { Guarded([this, &path] { OpenTreeFile(path); }); });
+}
