@@ -29,6 +29,23 @@ constexpr QRect kRestoredFrame(224, 266, 744, 489);
 
 using THandler = void (TF_Baum::*)();
 
+// What the picture offers beyond the menu, for F1.
+const QString kPictureHelp = QStringLiteral(
+    "Das Bild des Baums\n\n"
+    "Tab oder ein Klick: das Bild erhält den Tastaturfokus; ein Klick auf einen Schlüssel wählt "
+    "ihn.\n"
+    "Pfeil hoch, links, rechts: zum Elternknoten, zum linken, zum rechten Kind. Pos1: zur "
+    "Wurzel.\n"
+    "W: sagt den Weg von der Wurzel zum gewählten Schlüssel.\n"
+    "Leertaste, Esc: bei „Schritt für Schritt“ den nächsten Vergleich, alle übrigen.\n"
+    "Strg+C: das Bild und den Baum als Gliederung kopieren.\n"
+    "Strg+O, Strg+S: einen Baum aus einer Textdatei öffnen, in eine speichern.\n\n"
+    "Menütaste, Umschalt+F10 oder rechte Maustaste öffnen das Menü des Bilds: Bild kopieren, Als "
+    "Text kopieren, Baum öffnen …, Baum speichern …, Weg zeigen (die Vergleiche jedes Befehls "
+    "im Bild), Schritt für Schritt und Durchlauf (Preorder, Inorder, Postorder, Levelorder).\n\n"
+    "Eine Baumdatei lässt sich auch auf das Fenster ziehen oder beim Start nennen: baumdemo "
+    "DATEI. Nach jedem Befehl sagt ein Bildschirmleser, was geschehen ist.");
+
 // One item of the menu: an action with a handler, a separator ("-"), or a submenu.
 struct TMenuItem {
   const char* name;
@@ -68,8 +85,9 @@ void AddMenuItems(TMenuParent* parent, const std::vector<TMenuItem>& items,
 }  // namespace
 
 TF_Baum::TF_Baum(QWidget* parent)
-    : QMainWindow(parent), FDialogs{::InputQuery,  ::ShowMessage,     ::ShowException,
-                                    ::ShowWarning, ::GetOpenFileName, ::GetSaveFileName} {
+    : QMainWindow(parent), FDialogs{::InputQuery,     ::ShowMessage,     ::ShowException,
+                                    ::ShowWarning,    ::ShowInformation, ::GetOpenFileName,
+                                    ::GetSaveFileName} {
   setWindowTitle(QStringLiteral("Der Binärbaum - Grafische Demonstration"));
   // Where the window goes when the user restores it from maximised. The frame is not known
   // before the window is on screen, so the size is the inner one until FitRestoredFrame.
@@ -84,6 +102,7 @@ TF_Baum::TF_Baum(QWidget* parent)
 
   CreateMenu();
   CreateFileActions();
+  CreateHelpAction();
   setAcceptDrops(true);
   FormCreate();
 }
@@ -118,6 +137,15 @@ void TF_Baum::CreateMenu() {
   menuBar()->setObjectName(QStringLiteral("MM_Baum"));
   AddMenuItems(menuBar(), items,
                [this](QAction* action, THandler handler) { Connect(action, handler); });
+}
+
+void TF_Baum::CreateHelpAction() {
+  auto* help = new QAction(this);
+  help->setObjectName(QStringLiteral("Hilfe"));
+  help->setShortcut(QKeySequence::HelpContents);
+  connect(help, &QAction::triggered, this,
+          [this] { Guarded([this] { FDialogs.ShowInformation(kPictureHelp); }); });
+  addAction(help);
 }
 
 void TF_Baum::Connect(QAction* action, void (TF_Baum::*handler)()) {

@@ -31,6 +31,7 @@ class TF_Baum final : public QMainWindow {
     std::function<void(const std::string& text)> ShowMessage;
     std::function<void(const std::exception& error)> ShowException;
     std::function<void(const QString& text)> ShowWarning;
+    std::function<void(const QString& text)> ShowInformation;
     std::function<QString(const QString& caption)> GetOpenFileName;
     std::function<QString(const QString& caption)> GetSaveFileName;
   };
@@ -74,6 +75,8 @@ class TF_Baum final : public QMainWindow {
   void CreateMenu();
   // The file commands, in the picture's menu and on their shortcuts, not in the main menu.
   void CreateFileActions();
+  // F1: what the picture offers beyond the menu.
+  void CreateHelpAction();
   // Connects a menu action to a handler, run through Guarded.
   void Connect(QAction* action, void (TF_Baum::*handler)());
   // Runs a handler; an error that escapes it ends the command and is shown in the error box. No

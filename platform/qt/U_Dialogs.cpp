@@ -123,6 +123,10 @@ void ShowException(const std::exception& error) {
   ShowBox(QMessageBox::Critical, FromWin1252(ExceptionMessage(error.what())));
 }
 
+void ShowInformation(const QString& text) {
+  ShowBox(QMessageBox::Information, text);
+}
+
 void ShowWarning(const QString& text) {
   ShowBox(QMessageBox::Warning, text);
 }

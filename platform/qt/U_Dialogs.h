@@ -17,6 +17,10 @@ bool InputQuery(const QString& caption, const QString& prompt, std::string& valu
 // A message box with the application's title, the text, no icon and one "OK" button.
 void ShowMessage(const std::string& text);
 
+// A note of the program's own, a German text: a box with the application's title and the
+// information icon.
+void ShowInformation(const QString& text);
+
 // A warning of the program's own, a German text: an error box with the application's title.
 void ShowWarning(const QString& text);
 

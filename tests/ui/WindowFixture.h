@@ -62,6 +62,7 @@ class WindowTest : public testing::Test {
       errors.push_back(ExceptionMessage(error.what()));
     };
     dialogs.ShowWarning = [this](const QString& text) { warnings.push_back(text); };
+    dialogs.ShowInformation = [this](const QString& text) { informations.push_back(text); };
     dialogs.GetOpenFileName = [this](const QString&) { return std::exchange(fileToChoose, {}); };
     dialogs.GetSaveFileName = [this](const QString&) { return std::exchange(fileToChoose, {}); };
     window->resize(800, 600);
@@ -110,6 +111,7 @@ class WindowTest : public testing::Test {
   std::vector<bool> blankWhenMessageShown;
   std::vector<std::string> errors;
   std::vector<QString> warnings;
+  std::vector<QString> informations;
   // The file the next file dialog answers with; empty for "Cancel".
   QString fileToChoose;
 };

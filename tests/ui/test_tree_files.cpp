@@ -105,4 +105,13 @@ TEST_F(TreeFiles, CancelledDialogsDoNothing) {
   EXPECT_TRUE(warnings.empty());
 }
 
+// F1 tells what the picture offers, since none of it is in the main menu.
+TEST_F(TreeFiles, F1ShowsWhatThePictureOffers) {
+  QTest::keyClick(window.get(), Qt::Key_F1);
+  ASSERT_EQ(informations.size(), 1u);
+  for (const char* part : {"Pfeil hoch", "Weg zeigen", "Schritt für Schritt", "Durchlauf",
+                           "Baum öffnen", "Strg+C", "baumdemo DATEI"})
+    EXPECT_TRUE(informations.front().contains(QString::fromUtf8(part))) << part;
+}
+
 }  // namespace
