@@ -93,13 +93,22 @@ TEST(TreeFile, ReadsAHandWrittenFile) {
 }
 
 // 10,000 ascending keys make a chain as deep as a file may build; it comes back key for key.
+// (The pre-order of a search tree fixes its shape, so equal files mean equal trees; comparing
+// them keeps the test itself free of recursion.)
 TEST(TreeFile, ChainOfTenThousandKeys) {
   const std::unique_ptr<TBinTree> chain = Chain(10000);
   const std::optional<std::string> text = WriteTreeFile(chain.get());
   ASSERT_TRUE(text.has_value());
   const TTreeFileResult read = ReadTreeFile(*text);
   ASSERT_NE(read.tree, nullptr) << read.error;
-  EXPECT_EQ(KindedShape(read.tree->GetRoot()), KindedShape(chain.get()));
+  EXPECT_EQ(WriteTreeFile(read.tree->GetRoot()), text);
+  const TBinTree* tip = read.tree->GetRoot();
+  int levels = 0;
+  for (; tip; tip = TBinTree::GetRight(tip)) {
+    EXPECT_EQ(TBinTree::GetLeft(tip), nullptr);
+    ++levels;
+  }
+  EXPECT_EQ(levels, 10000);
 }
 
 struct BadFile {
