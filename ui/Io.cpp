@@ -39,6 +39,8 @@ const QString kPictureHelp = QStringLiteral(
     "W: sagt den Weg von der Wurzel zum gewählten Schlüssel.\n"
     "Leertaste, Esc: bei „Schritt für Schritt“ den nächsten Vergleich, alle übrigen.\n"
     "Strg+C: das Bild und den Baum als Gliederung kopieren.\n"
+    "Strg+Plus, Strg+Minus, Strg+0 oder Strg+Mausrad: die Schlüssel größer, kleiner, wie am "
+    "Anfang (für den Beamer).\n"
     "Strg+O, Strg+S: einen Baum aus einer Textdatei öffnen, in eine speichern.\n\n"
     "Menütaste, Umschalt+F10 oder rechte Maustaste öffnen das Menü des Bilds: Bild kopieren, Als "
     "Text kopieren, Baum öffnen …, Baum speichern …, Weg zeigen (die Vergleiche jedes Befehls "

@@ -1,6 +1,7 @@
 #include "U_TreePicture.h"
 
 #include <algorithm>
+#include <array>
 #include <memory>
 #include <utility>
 
@@ -16,6 +17,7 @@
 #include <QPainter>
 #include <QSettings>
 #include <QTimer>
+#include <QWheelEvent>
 
 #include "U_Dialogs.h"
 #include "U_Win1252.h"
@@ -32,6 +34,10 @@ constexpr int kPlaceStub = 24;  // the length of the mark for an empty place
 constexpr int kFooterMargin = 4;
 
 const QString kPathSetting = QStringLiteral("Bild/WegZeigen");
+const QString kZoomSetting = QStringLiteral("Bild/Zoom");
+// The zoom's steps in percent; 100 is the specified picture.
+constexpr std::array<int, 14> kZoomSteps = {50,  67,  75,  80,  90,  100, 110,
+                                            125, 150, 175, 200, 250, 300, 400};
 const QString kStepwiseSetting = QStringLiteral("Bild/SchrittFuerSchritt");
 
 // The walk the arrow keys and Home make in the picture.
@@ -71,7 +77,10 @@ QString Refusal(TTreePicture::TMove move, bool anyKey) {
 TTreePicture::TTreePicture(QWidget* parent) : TQtPaintBox(parent), FShowMessage(::ShowMessage) {
   setFocusPolicy(Qt::StrongFocus);
   ReadSettings();
+  CreateShortcuts();
+}
 
+void TTreePicture::CreateShortcuts() {
   // Ctrl+C copies both forms; Shift+F10 opens the context menu as the Menu key does. Neither
   // is in the main menu, which stays as it is.
   auto* copy = new QAction(this);
@@ -91,12 +100,50 @@ TTreePicture::TTreePicture(QWidget* parent) : TQtPaintBox(parent), FShowMessage(
     });
   });
   addAction(menu);
+
+  // The zoom, as image viewers have it: Ctrl+Plus (also Ctrl+= where Plus needs Shift),
+  // Ctrl+Minus, Ctrl+0.
+  const auto zoom = [this](const char* name, QList<QKeySequence> keys, auto handler) {
+    auto* action = new QAction(this);
+    action->setObjectName(QString::fromLatin1(name));
+    action->setShortcuts(keys);
+    action->setShortcutContext(Qt::WindowShortcut);
+    connect(action, &QAction::triggered, this, [this, handler] { Guarded([&] { handler(); }); });
+    addAction(action);
+  };
+  zoom("Vergroessern", {QKeySequence::ZoomIn, QKeySequence(Qt::CTRL | Qt::Key_Equal)},
+       [this] { ZoomIn(); });
+  zoom("Verkleinern", {QKeySequence::ZoomOut}, [this] { ZoomOut(); });
+  zoom("Originalgroesse", {QKeySequence(Qt::CTRL | Qt::Key_0)}, [this] { SetZoom(100); });
 }
 
 void TTreePicture::ReadSettings() {
   const QSettings settings;
   FPathShown = settings.value(kPathSetting, false).toBool();
   FStepwise = settings.value(kStepwiseSetting, false).toBool();
+  FZoom =
+      std::clamp(settings.value(kZoomSetting, 100).toInt(), kZoomSteps.front(), kZoomSteps.back());
+  if (FZoom != 100) SetTextScale(FZoom / 100.0);
+}
+
+void TTreePicture::SetZoom(int percent) {
+  percent = std::clamp(percent, kZoomSteps.front(), kZoomSteps.back());
+  if (percent == FZoom) return;
+  FZoom = percent;
+  QSettings().setValue(kZoomSetting, percent);
+  SetTextScale(percent / 100.0);
+  DrawAgain();
+  Announce(QStringLiteral("Zoom %1 %").arg(percent));
+}
+
+void TTreePicture::ZoomIn() {
+  const auto* next = std::upper_bound(kZoomSteps.begin(), kZoomSteps.end(), FZoom);
+  SetZoom(next == kZoomSteps.end() ? kZoomSteps.back() : *next);
+}
+
+void TTreePicture::ZoomOut() {
+  const auto* next = std::lower_bound(kZoomSteps.begin(), kZoomSteps.end(), FZoom);
+  SetZoom(next == kZoomSteps.begin() ? kZoomSteps.front() : *std::prev(next));
 }
 
 void TTreePicture::SetShownTree(std::optional<const TBinTree*> root, const TCourse* course) {
@@ -454,20 +501,33 @@ void TTreePicture::paintEvent(QPaintEvent* event) {
   });
 }
 
+void TTreePicture::DrawAgain() {
+  // A blanked box stays blank.
+  if (!FShownRoot) return;
+  std::optional<TCourse> course = FCourse;
+  std::vector<TKeyIdentity> traversal = FTraversal;
+  const int steps = FStepsShown;
+  DrawTree(*FShownRoot, *this);
+  SetShownTree(FShownRoot);
+  FCourse = std::move(course);
+  FTraversal = std::move(traversal);
+  FStepsShown = steps;
+  update();
+}
+
 void TTreePicture::resizeEvent(QResizeEvent* event) {
   TQtPaintBox::resizeEvent(event);
-  // A new size needs a new layout, unless the box has been blanked; the path stays.
-  if (!FShownRoot) return;
-  Guarded([this] {
-    std::optional<TCourse> course = FCourse;
-    std::vector<TKeyIdentity> traversal = FTraversal;
-    const int steps = FStepsShown;
-    DrawTree(*FShownRoot, *this);
-    SetShownTree(FShownRoot);
-    FCourse = std::move(course);
-    FTraversal = std::move(traversal);
-    FStepsShown = steps;
-  });
+  // A new size needs a new layout.
+  Guarded([this] { DrawAgain(); });
+}
+
+void TTreePicture::wheelEvent(QWheelEvent* event) {
+  if (!(event->modifiers() & Qt::ControlModifier) || event->angleDelta().y() == 0) {
+    TQtPaintBox::wheelEvent(event);
+    return;
+  }
+  Guarded([&] { event->angleDelta().y() > 0 ? ZoomIn() : ZoomOut(); });
+  event->accept();
 }
 
 void TTreePicture::keyPressEvent(QKeyEvent* event) {

@@ -88,6 +88,14 @@ class TTreePicture final : public TQtPaintBox {
   // Shows the keys in the order of a traversal in a message box, numbered over the picture
   // where the path is shown.
   void ShowTraversal(TTraversal order);
+  // The size of the keys' texts, in percent of the specified picture (50 to 400), for the
+  // projector; the layout follows the texts. Remembered between runs.
+  int Zoom() const { return FZoom; }
+  void SetZoom(int percent);
+  // To the next larger or smaller of the usual steps (Ctrl+Plus, Ctrl+Minus, Ctrl+wheel).
+  void ZoomIn();
+  void ZoomOut();
+
   // Actions of the owner's that the picture's menu offers too (opening and saving the tree).
   void SetOwnerActions(QList<QAction*> actions) { FOwnerActions = std::move(actions); }
   // Says a short German sentence to assistive technology, as the picture's own are said.
@@ -118,6 +126,7 @@ class TTreePicture final : public TQtPaintBox {
   void focusOutEvent(QFocusEvent* event) override;
   void contextMenuEvent(QContextMenuEvent* event) override;
   void changeEvent(QEvent* event) override;
+  void wheelEvent(QWheelEvent* event) override;
 
  private:
   // The drawn key that a course names, or -1.
@@ -131,6 +140,9 @@ class TTreePicture final : public TQtPaintBox {
   void Settled();
   void ShowContextMenu(QPoint globalPosition, bool fromKeyboard);
   void ReadSettings();
+  void CreateShortcuts();
+  // Draws the shown tree anew (new size, new zoom), keeping the path shown over it.
+  void DrawAgain();
   // Numbers the keys of the course (or a traversal) and marks where it ends.
   void PaintPath(QPainter& painter);
   void PaintNumber(QPainter& painter, int index, int number);
@@ -155,6 +167,7 @@ class TTreePicture final : public TQtPaintBox {
   std::optional<TCourse> FCourse;
   // A traversal shown with the path: the keys in visiting order.
   std::vector<TKeyIdentity> FTraversal;
+  int FZoom = 100;
   bool FPathShown = false;
   bool FStepwise = false;
   int FStepsShown = 0;

@@ -1,6 +1,7 @@
 #include "U_QtPaintBox.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include <QPaintEvent>
 #include <QPainter>
@@ -10,9 +11,11 @@
 
 namespace {
 
-QFont TreeFont() {
+constexpr int kTextPixels = 13;
+
+QFont TreeFont(double scale = 1) {
   QFont font(QStringLiteral("Arial"));
-  font.setPixelSize(13);
+  font.setPixelSize(std::max(1, static_cast<int>(std::lround(kTextPixels * scale))));
   return font;
 }
 
@@ -24,6 +27,12 @@ constexpr std::size_t kMinMeasuredTexts = 1 << 16;
 }  // namespace
 
 TQtCanvas::TQtCanvas() : FFont(TreeFont()), FMetrics(FFont), FMeasuredCapacity(kMinMeasuredTexts) {}
+
+void TQtCanvas::SetScale(double scale) {
+  FFont = TreeFont(scale);
+  FMetrics = QFontMetrics(FFont);
+  FMeasured.clear();  // measured in the old size
+}
 
 const TQtCanvas::TMeasuredText& TQtCanvas::Measure(const std::string& text) const {
   if (const auto found = FMeasured.find(text); found != FMeasured.end()) return found->second;
@@ -99,6 +108,11 @@ void TQtPaintBox::Draw(const TDrawing& drawing) {
     drawing(FCanvas);
   }
   update();
+}
+
+void TQtPaintBox::SetTextScale(double scale) {
+  FCanvas.SetScale(scale);
+  setFont(FCanvas.Font());
 }
 
 void TQtPaintBox::Refresh() {

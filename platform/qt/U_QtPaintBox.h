@@ -29,6 +29,8 @@ class TQtCanvas final : public TCanvas {
   void LineTo(int X, int Y) override;
 
   const QFont& Font() const { return FFont; }
+  // The text's size: its pixel height times `scale` (1 is the specified 13 pixels).
+  void SetScale(double scale);
 
   // Paints through `painter` until End: texts in the palette's window-text colour on boxes of
   // `background`, lines in the window-text colour too, so they show in any colour scheme.
@@ -71,6 +73,9 @@ class TQtPaintBox : public QWidget, public TPaintBox {
   void Draw(const TDrawing& drawing) override;
   const TCanvas& Canvas() const override { return FCanvas; }
   void Refresh() override;
+
+  // Draws the texts larger or smaller from the next drawing on (1 is the specified size).
+  void SetTextScale(double scale);
 
   QColor BackgroundColor() const { return palette().color(QPalette::Button); }
   // The current picture, complete, at the device's pixel ratio.

@@ -10,6 +10,7 @@
 #include <QMimeData>
 #include <QSignalSpy>
 #include <QTimer>
+#include <QWheelEvent>
 
 #include "U_Baumausgabe.h"
 #include "U_Notice.h"
@@ -419,6 +420,39 @@ TEST_F(TreePicture, StepByStepWithSpaceAndEscape) {
   EXPECT_EQ(window->PaintBox().StepsShown(), 3);
   Command("Suchen1", {true, "20"});  // the next command starts its own steps
   EXPECT_EQ(window->PaintBox().StepsShown(), 0);
+}
+
+// For the projector: the texts grow and the layout follows; 100 % is the specified picture.
+TEST_F(TreePicture, ZoomForTheProjector) {
+  TTreePicture& picture = window->PaintBox();
+  const QImage specified = picture.Picture();
+  const QRect normal = picture.KeyRect(0);
+  QTest::keyClick(window.get(), Qt::Key_Plus, Qt::ControlModifier);
+  EXPECT_EQ(picture.Zoom(), 110);
+  QTest::keyClick(window.get(), Qt::Key_Minus, Qt::ControlModifier);
+  QTest::keyClick(window.get(), Qt::Key_Minus, Qt::ControlModifier);
+  EXPECT_EQ(picture.Zoom(), 90);
+
+  picture.SetZoom(200);
+  const QRect large = picture.KeyRect(0);
+  EXPECT_EQ(large.height(), 2 * normal.height());
+  EXPECT_NEAR(large.width(), 2 * normal.width(), 2);
+  EXPECT_EQ(Accessible()->child(0)->rect().size(), large.size());
+  EXPECT_NE(picture.Picture(), specified);
+  EXPECT_EQ(TTreePicture().Zoom(), 200);  // remembered
+
+  QWheelEvent wheel(QPointF(5, 5), picture.mapToGlobal(QPointF(5, 5)), QPoint(), QPoint(0, 120),
+                    Qt::NoButton, Qt::ControlModifier, Qt::NoScrollPhase, false);
+  QApplication::sendEvent(&picture, &wheel);
+  EXPECT_EQ(picture.Zoom(), 250);
+  picture.SetZoom(1000);
+  EXPECT_EQ(picture.Zoom(), 400);
+  picture.ZoomIn();
+  EXPECT_EQ(picture.Zoom(), 400);
+
+  QTest::keyClick(window.get(), Qt::Key_0, Qt::ControlModifier);
+  EXPECT_EQ(picture.Zoom(), 100);
+  EXPECT_EQ(picture.Picture(), specified);
 }
 
 TEST_F(TreePicture, TraversalsInTheFormOfTheSortedOutput) {
