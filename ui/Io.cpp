@@ -87,9 +87,9 @@ void AddMenuItems(TMenuParent* parent, const std::vector<TMenuItem>& items,
 }  // namespace
 
 TF_Baum::TF_Baum(QWidget* parent)
-    : QMainWindow(parent), FDialogs{::InputQuery,     ::ShowMessage,     ::ShowException,
-                                    ::ShowWarning,    ::ShowInformation, ::GetOpenFileName,
-                                    ::GetSaveFileName} {
+    : QMainWindow(parent), FDialogs{::InputQuery,      ::ShowMessage,       ::ShowException,
+                                    ::ShowWarning,     ::ShowInformation,   ::GetOpenFileName,
+                                    ::GetSaveFileName, ::GetPictureFileName} {
   setWindowTitle(QStringLiteral("Der Binärbaum - Grafische Demonstration"));
   // Where the window goes when the user restores it from maximised. The frame is not known
   // before the window is on screen, so the size is the inner one until FitRestoredFrame.

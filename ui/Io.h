@@ -34,6 +34,7 @@ class TF_Baum final : public QMainWindow {
     std::function<void(const QString& text)> ShowInformation;
     std::function<QString(const QString& caption)> GetOpenFileName;
     std::function<QString(const QString& caption)> GetSaveFileName;
+    std::function<QString(const QString& caption)> GetPictureFileName;
   };
 
   explicit TF_Baum(QWidget* parent = nullptr);

@@ -10,6 +10,7 @@
 #include <QTimer>
 
 #include "Io.h"
+#include "U_TreeExport.h"
 #include "U_TreeFile.h"
 #include "U_TreePicture.h"
 
@@ -52,10 +53,29 @@ void TF_Baum::CreateFileActions() {
       if (!path.isEmpty()) SaveTreeFile(path);
     });
   });
+  auto* picture = new QAction(QStringLiteral("Bild speichern …"), this);
+  picture->setObjectName(QStringLiteral("BildSpeichern"));
+  connect(picture, &QAction::triggered, this, [this] {
+    Guarded([this] {
+      const QString path = FDialogs.GetPictureFileName(QStringLiteral("Bild speichern"));
+      QString error;
+      if (path.isEmpty()) return;
+      if (ExportPicture(*PB_Baum, path, error)) {
+        PB_Baum->Tell(QStringLiteral("Bild in %1 gespeichert.").arg(Named(path)));
+      } else {
+        FDialogs.ShowWarning(QStringLiteral("Das Bild wurde nicht gespeichert: %1.").arg(error));
+      }
+    });
+  });
+  auto* print = new QAction(QStringLiteral("Drucken …"), this);
+  print->setObjectName(QStringLiteral("Drucken"));
+  print->setShortcut(QKeySequence::Print);
+  connect(print, &QAction::triggered, this,
+          [this] { Guarded([this] { PrintWithPreview(*PB_Baum, this); }); });
   // On the window, for their shortcuts, and in the picture's menu; the main menu stays as it is.
-  addAction(open);
-  addAction(save);
-  PB_Baum->SetOwnerActions({open, save});
+  for (QAction* action : {open, save, picture, print})
+    addAction(action);
+  PB_Baum->SetOwnerActions({open, save, picture, print});
 }
 
 void TF_Baum::OpenAtStart(const QString& path) {

@@ -316,6 +316,16 @@ QImage TTreePicture::ShownPicture() {
   return picture;
 }
 
+void TTreePicture::Render(QPainter& painter) {
+  TQtPainterBox box(painter, size(), FZoom / 100.0, palette(), BackgroundColor());
+  if (FShownRoot) {
+    DrawTree(*FShownRoot, box);
+  } else {
+    box.Refresh();
+  }
+  if (FPathShown && (FCourse || !FTraversal.empty())) PaintPath(painter);
+}
+
 void TTreePicture::SetPathShown(bool shown) {
   FPathShown = shown;
   QSettings().setValue(kPathSetting, shown);

@@ -72,6 +72,9 @@ class TTreePicture final : public TQtPaintBox {
   void Copy(bool image, bool text);
   // The picture as it is shown, with the path where it is shown and never the focus frame.
   QImage ShownPicture();
+  // The same drawn by the same code onto another device's painter, at the widget's size: an
+  // SVG, a PDF, a printer page.
+  void Render(QPainter& painter);
 
   // The course of the last command over the picture, and one step at a time; both remembered
   // between runs.

@@ -1,11 +1,70 @@
+#include <cstdio>
+#include <cstring>
+
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QDirIterator>
+#include <QFile>
 #include <QIcon>
 
 #include "Io.h"
+#include "U_TreeExport.h"
+#include "U_TreeFile.h"
+#include "U_TreePicture.h"
+
+namespace {
+
+// The restored window's paint box, the default size of an exported picture.
+constexpr int kExportWidth = 736;
+constexpr int kExportHeight = 435;
+
+bool Exporting(int argc, char** argv) {
+  for (int i = 1; i < argc; ++i) {
+    if (std::strcmp(argv[i], "--export") == 0 || std::strncmp(argv[i], "--export=", 9) == 0) {
+      return true;
+    }
+  }
+  return false;
+}
+
+int Fail(const QString& message) {
+  std::fprintf(stderr, "baumdemo: %s\n", message.toLocal8Bit().constData());
+  return 1;
+}
+
+// Writes the picture of a tree file without opening a window.
+int Export(const QString& picturePath, const QString& treePath, int width, int height) {
+  QFile file(treePath);
+  if (!file.open(QIODevice::ReadOnly)) {
+    return Fail(QStringLiteral("Die Datei „%1“ lässt sich nicht lesen: %2.")
+                    .arg(treePath, file.errorString()));
+  }
+  const QByteArray text = file.readAll();
+  const TTreeFileResult read =
+      ReadTreeFile(std::string_view(text.constData(), static_cast<std::size_t>(text.size())));
+  if (!read.tree) {
+    const QString where =
+        read.badLine > 0 ? QStringLiteral("Zeile %1: ").arg(read.badLine) : QString();
+    return Fail(QStringLiteral("Die Datei „%1“: %2%3.")
+                    .arg(treePath, where, QString::fromStdString(read.error)));
+  }
+  TTreePicture picture;
+  picture.resize(width, height);
+  DrawTree(read.tree->GetRoot(), picture);
+  picture.SetShownTree(read.tree->GetRoot());
+  QString error;
+  const bool written = ExportPicture(picture, picturePath, error);
+  picture.SetShownTree(std::nullopt);  // before the tree goes
+  return written ? 0 : Fail(error + QStringLiteral("."));
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
+  // A picture is exported without a window, also where there is no display.
+  if (Exporting(argc, argv) && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+  }
   QApplication application(argc, argv);
   // Where the settings of the picture are kept, and what --version says.
   QCoreApplication::setOrganizationName(QStringLiteral("baumdemo"));
@@ -21,13 +80,36 @@ int main(int argc, char** argv) {
                      "Einfügen, Löschen und Suchen von Schlüsseln."));
   parser.addHelpOption();
   parser.addVersionOption();
+  const QCommandLineOption exportOption(
+      QStringLiteral("export"),
+      QStringLiteral("Schreibt das Bild des Baums aus DATEI als PNG, SVG oder PDF (nach der "
+                     "Endung) in BILD, ohne Fenster, und endet."),
+      QStringLiteral("BILD"));
+  const QCommandLineOption widthOption(QStringLiteral("width"),
+                                       QStringLiteral("Breite des Bilds in Pixeln (736)."),
+                                       QStringLiteral("PIXEL"), QString::number(kExportWidth));
+  const QCommandLineOption heightOption(QStringLiteral("height"),
+                                        QStringLiteral("Höhe des Bilds in Pixeln (435)."),
+                                        QStringLiteral("PIXEL"), QString::number(kExportHeight));
+  parser.addOptions({exportOption, widthOption, heightOption});
   parser.addPositionalArgument(
       QStringLiteral("DATEI"),
       QStringLiteral("Ein Baum als Textdatei, der beim Start geöffnet wird."),
       QStringLiteral("[DATEI]"));
   parser.process(application);  // --help and --version print and end here
-  if (parser.positionalArguments().size() > 1) {
-    parser.showHelp(2);
+  const QStringList files = parser.positionalArguments();
+  if (files.size() > 1) parser.showHelp(2);
+
+  if (parser.isSet(exportOption)) {
+    bool widthOk = false;
+    bool heightOk = false;
+    const int width = parser.value(widthOption).toInt(&widthOk);
+    const int height = parser.value(heightOption).toInt(&heightOk);
+    if (files.isEmpty()) return Fail(QStringLiteral("--export braucht eine DATEI mit dem Baum."));
+    if (!widthOk || !heightOk || width < 1 || height < 1 || width > 20000 || height > 20000) {
+      return Fail(QStringLiteral("Breite und Höhe müssen ganze Zahlen von 1 bis 20000 sein."));
+    }
+    return Export(parser.value(exportOption), files.constFirst(), width, height);
   }
 
   QIcon icon;
@@ -36,9 +118,7 @@ int main(int argc, char** argv) {
   QApplication::setWindowIcon(icon);
 
   TF_Baum F_Baum;
-  if (!parser.positionalArguments().isEmpty()) {
-    F_Baum.OpenAtStart(parser.positionalArguments().constFirst());
-  }
+  if (!files.isEmpty()) F_Baum.OpenAtStart(files.constFirst());
   F_Baum.showMaximized();
   return application.exec();
 }

@@ -135,6 +135,12 @@ QString GetOpenFileName(const QString& caption) {
   return QFileDialog::getOpenFileName(QApplication::activeWindow(), caption, {}, kTreeFileFilter);
 }
 
+QString GetPictureFileName(const QString& caption) {
+  return QFileDialog::getSaveFileName(
+      QApplication::activeWindow(), caption, {},
+      QStringLiteral("PNG-Bild (*.png);;SVG-Zeichnung (*.svg);;PDF-Dokument (*.pdf)"));
+}
+
 QString GetSaveFileName(const QString& caption) {
   return QFileDialog::getSaveFileName(QApplication::activeWindow(), caption, {}, kTreeFileFilter);
 }

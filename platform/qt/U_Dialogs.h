@@ -27,6 +27,8 @@ void ShowWarning(const QString& text);
 // The platform's file dialogs for a tree file: the chosen file, or an empty text after "Cancel".
 QString GetOpenFileName(const QString& caption);
 QString GetSaveFileName(const QString& caption);
+// The save dialog for a picture: PNG, SVG or PDF.
+QString GetPictureFileName(const QString& caption);
 
 // The display of an error that ended a command: an error box with the application's title and
 // the error's message, completed to a sentence.

@@ -73,6 +73,30 @@ void TQtCanvas::LineTo(int X, int Y) {
   FPenPos = {X, Y};
 }
 
+TQtPainterBox::TQtPainterBox(QPainter& painter, QSize size, double textScale,
+                             const QPalette& palette, QColor background)
+    : FPainter(painter), FSize(size), FPalette(palette), FBackground(background) {
+  FCanvas.SetScale(textScale);
+}
+
+void TQtPainterBox::Draw(const TDrawing& drawing) {
+  FPainter.save();
+  FCanvas.Begin(FPainter, FPalette, FBackground);
+  struct TEnd {
+    QPainter& painter;
+    TQtCanvas& canvas;
+    ~TEnd() {
+      canvas.End();
+      painter.restore();
+    }
+  } end{FPainter, FCanvas};
+  drawing(FCanvas);
+}
+
+void TQtPainterBox::Refresh() {
+  FPainter.fillRect(QRect(QPoint(0, 0), FSize), FBackground);
+}
+
 TQtPaintBox::TQtPaintBox(QWidget* parent) : QWidget(parent) {
   setFont(FCanvas.Font());
   setAttribute(Qt::WA_OpaquePaintEvent);  // every pixel is painted, from the image or plain

@@ -7,6 +7,7 @@
 #include <QFont>
 #include <QFontMetrics>
 #include <QImage>
+#include <QPalette>
 #include <QPen>
 #include <QRect>
 #include <QString>
@@ -55,6 +56,28 @@ class TQtCanvas final : public TCanvas {
   mutable std::unordered_map<std::string, TMeasuredText> FMeasured;
   std::size_t FMeasuredCapacity;
   std::size_t FTextsDrawn = 0;
+};
+
+// A paint box of a given size on a painter that another device has opened (an SVG, a PDF, a
+// printer page): the same drawing, through the same canvas, onto any device. Refresh fills the
+// box with the background.
+class TQtPainterBox final : public TPaintBox {
+ public:
+  TQtPainterBox(QPainter& painter, QSize size, double textScale, const QPalette& palette,
+                QColor background);
+
+  int Width() const override { return FSize.width(); }
+  int Height() const override { return FSize.height(); }
+  void Draw(const TDrawing& drawing) override;
+  const TCanvas& Canvas() const override { return FCanvas; }
+  void Refresh() override;
+
+ private:
+  QPainter& FPainter;
+  QSize FSize;
+  QPalette FPalette;
+  QColor FBackground;
+  TQtCanvas FCanvas;
 };
 
 // A paint box that keeps its picture: a drawing paints into an image of the widget's size, and

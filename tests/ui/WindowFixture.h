@@ -65,6 +65,9 @@ class WindowTest : public testing::Test {
     dialogs.ShowInformation = [this](const QString& text) { informations.push_back(text); };
     dialogs.GetOpenFileName = [this](const QString&) { return std::exchange(fileToChoose, {}); };
     dialogs.GetSaveFileName = [this](const QString&) { return std::exchange(fileToChoose, {}); };
+    dialogs.GetPictureFileName = [this](const QString&) {
+      return std::exchange(fileToChoose, {});
+    };
     window->resize(800, 600);
     window->show();
     ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));

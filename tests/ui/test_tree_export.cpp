@@ -1,0 +1,138 @@
+// The picture out of the window: PNG, SVG, PDF, paper and the command line's --export.
+#include <QPrinter>
+#include <QProcess>
+#include <QSvgRenderer>
+#include <QTemporaryDir>
+#include <QXmlStreamReader>
+
+#include "U_TreeExport.h"
+#include "WindowFixture.h"
+
+namespace {
+
+// The text of a PDF's pages, and their number, as poppler reads them.
+QString PdfText(const QString& path) {
+  QProcess text;
+  text.start(QStringLiteral("pdftotext"), {path, QStringLiteral("-")});
+  text.waitForFinished();
+  return QString::fromUtf8(text.readAllStandardOutput());
+}
+
+int PdfPages(const QString& path) {
+  QProcess info;
+  info.start(QStringLiteral("pdfinfo"), {path});
+  info.waitForFinished();
+  for (const QString& line : QString::fromUtf8(info.readAllStandardOutput()).split(u'\n')) {
+    if (line.startsWith(QStringLiteral("Pages:"))) return line.mid(6).trimmed().toInt();
+  }
+  return -1;
+}
+
+QStringList SvgTexts(const QString& path) {
+  QFile file(path);
+  EXPECT_TRUE(file.open(QIODevice::ReadOnly));
+  QXmlStreamReader svg(&file);
+  QStringList texts;
+  while (!svg.atEnd()) {
+    if (svg.readNext() == QXmlStreamReader::StartElement && svg.name() == u"text") {
+      texts << svg.readElementText().trimmed();
+    }
+  }
+  EXPECT_FALSE(svg.hasError()) << svg.errorString().toStdString();
+  return texts;
+}
+
+class TreeExport : public WindowTest {
+ protected:
+  void SetUp() override {
+    WindowTest::SetUp();
+    for (const char* key : {"50", "30", "70", "20", "40"})
+      Insert(key);
+  }
+  QString Export(const char* name) {
+    const QString path = folder.filePath(QString::fromLatin1(name));
+    QString error;
+    EXPECT_TRUE(ExportPicture(window->PaintBox(), path, error)) << error.toStdString();
+    return path;
+  }
+  QTemporaryDir folder;
+};
+
+TEST_F(TreeExport, PngAtOneHundredPercentIsTheRetainedPicture) {
+  const QImage picture = window->PaintBox().Picture();
+  const QImage png(Export("baum.png"));
+  EXPECT_EQ(png.convertToFormat(picture.format()), picture);
+}
+
+TEST_F(TreeExport, SvgAndPdfHoldTheKeysAsText) {
+  const QString svg = Export("baum.svg");
+  EXPECT_TRUE(QSvgRenderer(svg).isValid());
+  EXPECT_EQ(SvgTexts(svg), QStringList({"50", "30", "20", "40", "70"}));
+
+  const QString pdf = Export("baum.pdf");
+  EXPECT_EQ(PdfPages(pdf), 1);
+  const QString text = PdfText(pdf);
+  for (const char* key : {"50", "30", "20", "40", "70"})
+    EXPECT_TRUE(text.contains(QString::fromLatin1(key))) << key;
+
+  // The path goes with it while it is shown, at any zoom.
+  window->PaintBox().SetPathShown(true);
+  window->PaintBox().SetZoom(200);
+  Insert("35");
+  EXPECT_TRUE(
+      SvgTexts(Export("weg.svg"))
+          .contains(QString::fromUtf8("35 eingefügt: Ebene 4, linkes Kind von 40. 3 Vergleiche.")));
+  QString error;
+  EXPECT_FALSE(ExportPicture(window->PaintBox(), folder.filePath("baum.gif"), error));
+  EXPECT_EQ(error, QString::fromUtf8("„baum.gif“: nur PNG, SVG und PDF lassen sich schreiben"));
+}
+
+TEST_F(TreeExport, PrintsOnePageThroughQPrinter) {
+  QPrinter printer(QPrinter::HighResolution);
+  printer.setOutputFormat(QPrinter::PdfFormat);
+  const QString path = folder.filePath("druck.pdf");
+  printer.setOutputFileName(path);
+  PrintPicture(window->PaintBox(), printer);
+  EXPECT_EQ(PdfPages(path), 1);
+  EXPECT_TRUE(PdfText(path).contains(QStringLiteral("40")));
+}
+
+// --export writes the picture of a file without a window, also without a display, and says
+// what is wrong with a bad file.
+TEST(CommandLineExport, WritesWithoutAWindowAndFailsOnABadFile) {
+  QTemporaryDir folder;
+  const QString tree = folder.filePath("baum.txt");
+  QFile file(tree);
+  ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+  file.write("50\n30\n70\n");
+  file.close();
+  QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+  environment.remove(QStringLiteral("DISPLAY"));
+  environment.remove(QStringLiteral("WAYLAND_DISPLAY"));
+  environment.remove(QStringLiteral("QT_QPA_PLATFORM"));
+  environment.insert(QStringLiteral("HOME"), folder.path());  // no settings of the user's
+
+  QProcess program;
+  program.setProcessEnvironment(environment);
+  const QString picture = folder.filePath("baum.svg");
+  program.start(QStringLiteral(BAUMDEMO_EXECUTABLE),
+                {QStringLiteral("--export"), picture, QStringLiteral("--width"),
+                 QStringLiteral("400"), QStringLiteral("--height"), QStringLiteral("300"), tree});
+  ASSERT_TRUE(program.waitForFinished(30000));
+  EXPECT_EQ(program.exitCode(), 0) << program.readAllStandardError().toStdString();
+  EXPECT_EQ(SvgTexts(picture), QStringList({"50", "30", "70"}));
+  EXPECT_EQ(QSvgRenderer(picture).viewBox(), QRect(0, 0, 400, 300));
+
+  file.open(QIODevice::WriteOnly);
+  file.write("50\nfünfzig\n");
+  file.close();
+  program.start(QStringLiteral(BAUMDEMO_EXECUTABLE),
+                {QStringLiteral("--export"), folder.filePath("schlecht.svg"), tree});
+  ASSERT_TRUE(program.waitForFinished(30000));
+  EXPECT_EQ(program.exitCode(), 1);
+  EXPECT_TRUE(QString::fromLocal8Bit(program.readAllStandardError())
+                  .contains(QString::fromUtf8("Zeile 2: „fünfzig“ ist keine ganze Zahl.")));
+  EXPECT_FALSE(QFile::exists(folder.filePath("schlecht.svg")));
+}
+
+}  // namespace
