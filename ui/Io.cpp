@@ -41,9 +41,11 @@ const QString kPictureHelp = QStringLiteral(
     "Strg+C: das Bild und den Baum als Gliederung kopieren.\n"
     "Strg+Plus, Strg+Minus, Strg+0 oder Strg+Mausrad: die Schlüssel größer, kleiner, wie am "
     "Anfang (für den Beamer).\n"
-    "Strg+O, Strg+S: einen Baum aus einer Textdatei öffnen, in eine speichern.\n\n"
+    "Strg+O, Strg+S: einen Baum aus einer Textdatei öffnen, in eine speichern.\n"
+    "Strg+P: das Bild drucken.\n\n"
     "Menütaste, Umschalt+F10 oder rechte Maustaste öffnen das Menü des Bilds: Bild kopieren, Als "
-    "Text kopieren, Baum öffnen …, Baum speichern …, Weg zeigen (die Vergleiche jedes Befehls "
+    "Text kopieren, Baum öffnen …, Baum speichern …, Bild speichern … (PNG, SVG, PDF), Drucken …, "
+    "Weg zeigen (die Vergleiche jedes Befehls "
     "im Bild), Schritt für Schritt und Durchlauf (Preorder, Inorder, Postorder, Levelorder).\n\n"
     "Eine Baumdatei lässt sich auch auf das Fenster ziehen oder beim Start nennen: baumdemo "
     "DATEI. Nach jedem Befehl sagt ein Bildschirmleser, was geschehen ist.");
