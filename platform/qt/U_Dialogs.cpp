@@ -8,10 +8,13 @@
 #include <QDialogButtonBox>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QVBoxLayout>
 #include <QValidator>
 
@@ -59,10 +62,45 @@ class TWin1252Validator final : public QValidator {
 // Tree files are plain text; any file may be chosen.
 const QString kTreeFileFilter = QStringLiteral("Bäume als Text (*.txt);;Alle Dateien (*)");
 
+// Up to this many characters a text stands in the box's own label, as it always has; a longer
+// one (a long key, "Sortiert" of many keys) would be cut off or make the box taller than the
+// screen.
+constexpr qsizetype kLongText = 100;
+constexpr int kLongTextColumns = 60;
+constexpr double kLongTextScreenShare = 0.6;
+
+// Puts a long text in a read-only view of its own in place of the box's label: wrapped anywhere
+// so that no part is cut off, at most part of the screen high and scrolled beyond that, and
+// selectable, so it can be copied as a whole. The box, its title and its button stay.
+void ShowLongText(QMessageBox& box, const QString& text) {
+  auto* label = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+  auto* grid = qobject_cast<QGridLayout*>(box.layout());
+  if (!label || !grid) return;  // another Qt: the box shows the text as it can
+  auto* view = new QPlainTextEdit(text, &box);
+  view->setObjectName(QStringLiteral("LongText"));
+  view->setReadOnly(true);
+  view->setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+  view->setFrameShape(QFrame::NoFrame);
+  view->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  view->viewport()->setAutoFillBackground(false);
+  const QFontMetrics metrics(view->font());
+  const int width = kLongTextColumns * metrics.averageCharWidth();
+  view->setFixedWidth(width);
+  const QRect screen = box.screen() ? box.screen()->availableGeometry() : QRect(0, 0, 800, 600);
+  // Wrapped at this width, how high the text is, up to the screen's share.
+  const QRect needed =
+      metrics.boundingRect(QRect(0, 0, width, screen.height()), Qt::TextWrapAnywhere, text);
+  view->setFixedHeight(std::min(needed.height() + 2 * metrics.height(),
+                                static_cast<int>(kLongTextScreenShare * screen.height())));
+  grid->replaceWidget(label, view);
+  label->hide();
+}
+
 void ShowBox(QMessageBox::Icon icon, const QString& text) {
   QMessageBox box(icon, ApplicationTitle(), text, QMessageBox::Ok, QApplication::activeWindow());
   box.setTextFormat(Qt::PlainText);  // a key like "<b>" is shown as typed
   box.button(QMessageBox::Ok)->setText(QStringLiteral("OK"));
+  if (text.size() > kLongText) ShowLongText(box, text);
   box.exec();
 }
 

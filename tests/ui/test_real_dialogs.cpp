@@ -13,7 +13,10 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollBar>
 #include <QTest>
 #include <QTimer>
 
@@ -138,6 +141,38 @@ TEST_F(RealDialogs, RefusedCharactersAreNamed) {
   EXPECT_EQ(said, QStringList({QString::fromUtf8("\u03A9 gibt es in Windows-1252 nicht"),
                                QString::fromUtf8("\U0001F600 gibt es in Windows-1252 nicht")}));
   EXPECT_EQ(SortedText(), "");
+}
+
+// A long text keeps the box within the screen and readable as a whole: a long key is not cut
+// off, "Sortiert" of many keys is scrolled, OK stays in reach; a short text stands as always.
+TEST_F(RealDialogs, LongTextsStayReadableAndTheBoxWithinTheScreen) {
+  std::string sorted = "Sortiert: ";
+  for (int key = 1; key <= 600; ++key)
+    sorted += std::to_string(key * 7) + " | ";
+  const std::string longKey = std::string(199, 'x') + "y";
+  for (const std::string& text : {sorted, longKey}) {
+    const TModalAnswer answer("message box", [&text](QWidget* modal) {
+      auto* box = qobject_cast<QMessageBox*>(modal);
+      ASSERT_NE(box, nullptr);
+      auto* view = box->findChild<QPlainTextEdit*>("LongText");
+      ASSERT_NE(view, nullptr);
+      EXPECT_EQ(view->toPlainText(), QString::fromStdString(text));  // all of it, to copy
+      EXPECT_FALSE(view->horizontalScrollBar()->isVisible());
+      const QRect screen = box->screen()->availableGeometry();
+      EXPECT_LE(box->frameGeometry().height(), screen.height());
+      QAbstractButton* ok = box->button(QMessageBox::Ok);
+      EXPECT_TRUE(ok->isVisible());
+      EXPECT_TRUE(screen.contains(QRect(ok->mapToGlobal(QPoint(0, 0)), ok->size())));
+      ok->click();
+    });
+    ShowMessage(text);
+  }
+  const TModalAnswer shortText("message box", [](QWidget* modal) {
+    EXPECT_EQ(modal->findChild<QPlainTextEdit*>("LongText"), nullptr);
+    EXPECT_TRUE(LabelText(modal).contains("Sortiert: 3 | 5 | "));
+    qobject_cast<QMessageBox*>(modal)->button(QMessageBox::Ok)->click();
+  });
+  ShowMessage("Sortiert: 3 | 5 | ");
 }
 
 struct CancelCase {
