@@ -148,31 +148,91 @@ class TKeyReader {
   std::string FError;
 };
 
-// The number of levels the keys of the text would give the tree, worked out without building
-// it: a new key hangs below its nearest neighbour in order, the one of the two that came later,
-// which is the deeper one. The order is the tree's own (Equal, then Greater, of the key there).
+// The number of levels the keys of the text would give the tree, worked out without building it.
 std::int32_t LevelsItWouldHave(std::string_view text) {
+  std::vector<std::unique_ptr<TItem>> keys;
+  TKeyReader reader(text);
+  while (std::unique_ptr<TItem> key = reader.Next())
+    keys.push_back(std::move(key));
+  std::vector<const TItem*> order;
+  order.reserve(keys.size());
+  for (const auto& key : keys)
+    order.push_back(key.get());
+  return LevelsAfterInserting(nullptr, order);
+}
+
+}  // namespace
+
+std::int32_t LevelsAfterInserting(const TBinTree* root, const std::vector<const TItem*>& keys) {
+  // A new key hangs below its nearest neighbour in order, the one of the two that came later,
+  // which is the deeper one; the order is the tree's own (Equal, then Greater, of the key there).
+  // The tree's keys come first, root first, each subtree after its root: that builds its shape.
   const auto less = [](const TItem* a, const TItem* b) {
     return DescentStep(*b, *a) == TDescentStep::Left;  // b is greater than a
   };
-  std::vector<std::unique_ptr<TItem>> keys;
   std::map<const TItem*, std::int32_t, decltype(less)> levels(less);
   std::int32_t deepest = 0;
-  TKeyReader reader(text);
-  while (std::unique_ptr<TItem> key = reader.Next()) {
-    const auto next = levels.lower_bound(key.get());
-    if (next != levels.end() && !less(key.get(), next->first)) continue;  // already there
+  const auto add = [&](const TItem* key) {
+    const auto next = levels.lower_bound(key);
+    if (next != levels.end() && !less(key, next->first)) return;  // already there
     std::int32_t level = 1;
     if (next != levels.end()) level = next->second + 1;
     if (next != levels.begin()) level = std::max(level, std::prev(next)->second + 1);
     deepest = std::max(deepest, level);
-    levels.emplace_hint(next, key.get(), level);
-    keys.push_back(std::move(key));
+    levels.emplace_hint(next, key, level);
+  };
+  std::vector<const TBinTree*> pending;
+  if (root) pending.push_back(root);
+  while (!pending.empty()) {
+    const TBinTree* node = pending.back();
+    pending.pop_back();
+    add(static_cast<const TItem*>(TBinTree::GetItem(node)));
+    if (const TBinTree* right = TBinTree::GetRight(node)) pending.push_back(right);
+    if (const TBinTree* left = TBinTree::GetLeft(node)) pending.push_back(left);
   }
+  for (const TItem* key : keys)
+    add(key);
   return deepest;
 }
 
-}  // namespace
+TKeyList ParseKeyList(std::string_view text, TFileKind kind) {
+  TKeyList list;
+  // Read as the lines of a file of this kind: texts a line each, numbers split up first.
+  std::string lines = kind == TFileKind::String ? std::string(kTextsLine) + '\n' : std::string();
+  std::size_t count = 0;
+  if (kind == TFileKind::String) {
+    for (std::size_t at = 0; at <= text.size();) {
+      std::size_t end = text.find('\n', at);
+      if (end == std::string_view::npos) end = text.size();
+      std::string_view line = text.substr(at, end - at);
+      if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+      if (!line.empty()) {
+        if (line.front() == '#') lines += '#';
+        lines.append(line).append("\n");
+      }
+      at = end + 1;
+    }
+  } else {
+    std::string token;
+    for (char c : std::string(text) + ' ') {
+      if (c == ' ' || c == '\t' || c == ',' || c == ';' || c == '\n' || c == '\r') {
+        if (!token.empty()) lines += std::exchange(token, {}) + '\n';
+      } else {
+        token += c;
+      }
+    }
+  }
+  TKeyReader reader(lines);
+  while (std::unique_ptr<TItem> key = reader.Next()) {
+    ++count;
+    list.keys.push_back(std::move(key));
+  }
+  if (!reader.Error().empty()) {
+    list.error = "der " + std::to_string(count + 1) + ". Schlüssel: " + reader.Error();
+    list.keys.clear();
+  }
+  return list;
+}
 
 std::optional<std::string> WriteTreeFile(const TBinTree* root, std::string* error) {
   std::string text(kHeader);

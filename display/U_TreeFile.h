@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "U_OrderedTree.h"
 
@@ -50,3 +51,17 @@ using TFileProgress = std::function<bool(std::size_t done, std::size_t total)>;
 
 // Reads a file's text into a new tree; the tree the caller holds is not touched.
 TTreeFileResult ReadTreeFile(std::string_view text, const TFileProgress& progress = {});
+
+// Many keys typed or pasted at once (UTF-8): whole numbers separated by blanks, commas,
+// semicolons or line breaks, or texts one a line (blank lines left out). All are checked before
+// any is used.
+struct TKeyList {
+  std::vector<std::unique_ptr<TItem>> keys;
+  // The first that is no key of the kind, with why; empty where all are.
+  std::string error;
+};
+TKeyList ParseKeyList(std::string_view text, TFileKind kind);
+
+// The number of levels the tree under `root` would have after inserting `keys` in this order,
+// worked out without changing or copying it.
+std::int32_t LevelsAfterInserting(const TBinTree* root, const std::vector<const TItem*>& keys);

@@ -44,7 +44,7 @@ const QString kPictureHelp = QStringLiteral(
     "Strg+O, Strg+S: einen Baum aus einer Textdatei öffnen, in eine speichern.\n"
     "Strg+P: das Bild drucken.\n\n"
     "Menütaste, Umschalt+F10 oder rechte Maustaste öffnen das Menü des Bilds: Bild kopieren, Als "
-    "Text kopieren, Baum öffnen …, Baum speichern …, Bild speichern … (PNG, SVG, PDF), Drucken …, "
+    "Text kopieren, Mehrere einfügen …, Baum öffnen …, Baum speichern …, Bild speichern … (PNG, SVG, PDF), Drucken …, "
     "Weg zeigen (die Vergleiche jedes Befehls "
     "im Bild), Schritt für Schritt und Durchlauf (Preorder, Inorder, Postorder, Levelorder).\n\n"
     "Eine Baumdatei lässt sich auch auf das Fenster ziehen oder beim Start nennen: baumdemo "
@@ -89,9 +89,9 @@ void AddMenuItems(TMenuParent* parent, const std::vector<TMenuItem>& items,
 }  // namespace
 
 TF_Baum::TF_Baum(QWidget* parent)
-    : QMainWindow(parent), FDialogs{::InputQuery,      ::ShowMessage,       ::ShowException,
-                                    ::ShowWarning,     ::ShowInformation,   ::GetOpenFileName,
-                                    ::GetSaveFileName, ::GetPictureFileName} {
+    : QMainWindow(parent), FDialogs{::InputQuery,      ::ShowMessage,        ::ShowException,
+                                    ::ShowWarning,     ::ShowInformation,    ::GetOpenFileName,
+                                    ::GetSaveFileName, ::GetPictureFileName, ::InputLines} {
   setWindowTitle(QStringLiteral("Der Binärbaum - Grafische Demonstration"));
   // Where the window goes when the user restores it from maximised. The frame is not known
   // before the window is on screen, so the size is the inner one until FitRestoredFrame.

@@ -35,6 +35,7 @@ class TF_Baum final : public QMainWindow {
     std::function<QString(const QString& caption)> GetOpenFileName;
     std::function<QString(const QString& caption)> GetSaveFileName;
     std::function<QString(const QString& caption)> GetPictureFileName;
+    std::function<bool(const QString& caption, const QString& prompt, QString& text)> InputLines;
   };
 
   explicit TF_Baum(QWidget* parent = nullptr);
@@ -61,6 +62,8 @@ class TF_Baum final : public QMainWindow {
   // command line). Opening replaces the tree only once the whole file has been read correctly.
   void OpenTreeFile(const QString& path);
   void SaveTreeFile(const QString& path);
+  // Many keys of the current kind at once, all checked first, inserted in order, one redraw.
+  void InsertMany();
   // Opens the file once the window has been activated for the first time.
   void OpenAtStart(const QString& path);
 

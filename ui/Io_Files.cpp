@@ -72,10 +72,59 @@ void TF_Baum::CreateFileActions() {
   print->setShortcut(QKeySequence::Print);
   connect(print, &QAction::triggered, this,
           [this] { Guarded([this] { PrintWithPreview(*PB_Baum, this); }); });
+  auto* many = new QAction(QStringLiteral("Mehrere einfügen …"), this);
+  many->setObjectName(QStringLiteral("MehrereEinfuegen"));
+  connect(many, &QAction::triggered, this, [this] { Guarded([this] { InsertMany(); }); });
   // On the window, for their shortcuts, and in the picture's menu; the main menu stays as it is.
-  for (QAction* action : {open, save, picture, print})
+  for (QAction* action : {many, open, save, picture, print})
     addAction(action);
-  PB_Baum->SetOwnerActions({open, save, picture, print});
+  PB_Baum->SetOwnerActions({many, open, save, picture, print});
+}
+
+void TF_Baum::InsertMany() {
+  const bool numbers = FKind == TKeyKind::Integer;
+  QString text;
+  if (!FDialogs.InputLines(QStringLiteral("Mehrere einfügen"),
+                           numbers
+                               ? QStringLiteral("Geben Sie die Zahlen an, getrennt durch "
+                                                "Leerzeichen, Komma, Semikolon oder Zeilen:")
+                               : QStringLiteral("Geben Sie die Zeichenketten an, eine je Zeile:"),
+                           text)) {
+    return;
+  }
+  const QByteArray utf8 = text.toUtf8();
+  TKeyList list =
+      ParseKeyList(std::string_view(utf8.constData(), static_cast<std::size_t>(utf8.size())),
+                   numbers ? TFileKind::Integer : TFileKind::String);
+  const auto refuse = [this](const QString& why) {
+    FDialogs.ShowWarning(QStringLiteral("Nichts eingefügt: %1.").arg(why));
+  };
+  if (!list.error.empty()) return refuse(QString::fromStdString(list.error));
+  std::vector<const TItem*> order;
+  for (const auto& key : list.keys)
+    order.push_back(key.get());
+  if (const std::int32_t levels = LevelsAfterInserting(FTree->GetRoot(), order);
+      levels > kMaxFileLevels) {
+    return refuse(QStringLiteral("der Baum hätte %1 Ebenen; gezeichnet werden höchstens %2")
+                      .arg(levels)
+                      .arg(kMaxFileLevels));
+  }
+  std::size_t present = 0;
+  for (auto& key : list.keys) {
+    if (FTree->Search(*key)) {
+      ++present;
+    } else {
+      FTree->Insert(std::move(key));
+    }
+  }
+  Redraw();
+  const std::size_t inserted = list.keys.size() - present;
+  QString outcome = QStringLiteral("%1 Schlüssel eingefügt").arg(inserted);
+  if (present > 0) {
+    outcome += present == 1 ? QStringLiteral(", 1 war schon im Baum")
+                            : QStringLiteral(", %1 waren schon im Baum").arg(present);
+  }
+  PB_Baum->Tell(outcome);
 }
 
 void TF_Baum::OpenAtStart(const QString& path) {

@@ -153,6 +153,31 @@ bool InputQuery(const QString& caption, const QString& prompt, std::string& valu
   return true;
 }
 
+bool InputLines(const QString& caption, const QString& prompt, QString& text) {
+  QDialog dialog(QApplication::activeWindow());
+  dialog.setWindowTitle(caption);
+  auto* label = new QLabel(prompt, &dialog);
+  label->setTextFormat(Qt::PlainText);
+  label->setWordWrap(true);
+  auto* field = new QPlainTextEdit(text, &dialog);
+  label->setBuddy(field);
+  field->setTabChangesFocus(true);
+  field->setMinimumSize(360, 200);
+  auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialog);
+  buttons->button(QDialogButtonBox::Ok)->setText(QStringLiteral("OK"));
+  buttons->button(QDialogButtonBox::Cancel)->setText(QStringLiteral("Cancel"));
+  QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
+  QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
+  auto* layout = new QVBoxLayout(&dialog);
+  layout->addWidget(label);
+  layout->addWidget(field);
+  layout->addWidget(buttons);
+  field->setFocus();
+  if (dialog.exec() != QDialog::Accepted) return false;
+  text = field->toPlainText();
+  return true;
+}
+
 void ShowMessage(const std::string& text) {
   ShowBox(QMessageBox::NoIcon, FromWin1252(text));
 }

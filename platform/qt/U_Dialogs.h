@@ -14,6 +14,10 @@
 // `value` set to the line; false after "Cancel", Esc or the close box, with `value` unchanged.
 bool InputQuery(const QString& caption, const QString& prompt, std::string& value);
 
+// Asks for many lines at once: the caption, the prompt and a multi-line field. True after "OK",
+// with `text` set to the field's text; false after "Cancel", Esc or the close box.
+bool InputLines(const QString& caption, const QString& prompt, QString& text);
+
 // A message box with the application's title, the text, no icon and one "OK" button.
 void ShowMessage(const std::string& text);
 

@@ -171,4 +171,34 @@ TEST(TreeFile, RefusesToWriteWhatALineCannotHold) {
   EXPECT_EQ(error, "„zwei\nZeilen“ lässt sich nicht als Zeile schreiben");
 }
 
+TEST(KeyList, NumbersSplitAnyWayTextsOneALine) {
+  const TKeyList numbers = ParseKeyList("12, 5;7\n  3\t-4 $1F", TFileKind::Integer);
+  std::vector<std::string> read;
+  for (const auto& key : numbers.keys)
+    read.push_back(KeyText(key.get()));
+  EXPECT_EQ(read, (std::vector<std::string>{"12", "5", "7", "3", "-4", "31"}));
+  EXPECT_EQ(numbers.error, "");
+
+  const TKeyList bad = ParseKeyList("1 x 3", TFileKind::Integer);
+  EXPECT_TRUE(bad.keys.empty());  // nothing when one is bad
+  EXPECT_EQ(bad.error, "der 2. Schlüssel: „x“ ist keine ganze Zahl");
+
+  const TKeyList texts = ParseKeyList("a\n\nb c\r\n#d\nGrüße", TFileKind::String);
+  read.clear();
+  for (const auto& key : texts.keys)
+    read.push_back(KeyText(key.get()));
+  EXPECT_EQ(read, (std::vector<std::string>{"a", "b c", "#d", "Gr\xFC\xDF\x65"}));
+  EXPECT_EQ(ParseKeyList("a\nα", TFileKind::String).error,
+            "der 2. Schlüssel: „α“ gibt es in Windows-1252 nicht");
+}
+
+TEST(KeyList, LevelsAfterInsertingWithoutBuilding) {
+  TOrderedTree tree;
+  InsertAll(tree, {50, 30, 70});
+  const TIntegerObjekt a(40), b(45), c(30);
+  EXPECT_EQ(LevelsAfterInserting(tree.GetRoot(), {}), 2);
+  EXPECT_EQ(LevelsAfterInserting(tree.GetRoot(), {&a, &b, &c}), 4);
+  EXPECT_EQ(LevelsAfterInserting(nullptr, {&b, &a}), 2);
+}
+
 }  // namespace

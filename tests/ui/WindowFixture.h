@@ -4,6 +4,7 @@
 
 #include <deque>
 #include <memory>
+#include <optional>
 #include <ostream>
 #include <string>
 #include <utility>
@@ -63,11 +64,15 @@ class WindowTest : public testing::Test {
     };
     dialogs.ShowWarning = [this](const QString& text) { warnings.push_back(text); };
     dialogs.ShowInformation = [this](const QString& text) { informations.push_back(text); };
+    dialogs.InputLines = [this](const QString&, const QString& prompt, QString& text) {
+      linesPrompts.push_back(prompt);
+      if (!linesAnswer) return false;
+      text = *std::exchange(linesAnswer, std::nullopt);
+      return true;
+    };
     dialogs.GetOpenFileName = [this](const QString&) { return std::exchange(fileToChoose, {}); };
     dialogs.GetSaveFileName = [this](const QString&) { return std::exchange(fileToChoose, {}); };
-    dialogs.GetPictureFileName = [this](const QString&) {
-      return std::exchange(fileToChoose, {});
-    };
+    dialogs.GetPictureFileName = [this](const QString&) { return std::exchange(fileToChoose, {}); };
     window->resize(800, 600);
     window->show();
     ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
@@ -115,6 +120,9 @@ class WindowTest : public testing::Test {
   std::vector<std::string> errors;
   std::vector<QString> warnings;
   std::vector<QString> informations;
+  // The answer to the next many-lines dialog; none for "Cancel".
+  std::optional<QString> linesAnswer;
+  std::vector<QString> linesPrompts;
   // The file the next file dialog answers with; empty for "Cancel".
   QString fileToChoose;
 };

@@ -5,6 +5,7 @@
 #include <QUrl>
 
 #include "U_Course.h"
+#include "U_Notice.h"
 #include "U_TreeFile.h"
 #include "WindowFixture.h"
 
@@ -103,6 +104,36 @@ TEST_F(TreeFiles, CancelledDialogsDoNothing) {
   Trigger("BaumSpeichern");
   EXPECT_EQ(Shape(), before);
   EXPECT_TRUE(warnings.empty());
+}
+
+TEST_F(TreeFiles, ManyKeysAtOnceWithOneRedrawAndOneSentence) {
+  Insert("50");
+  auto* notice = window->PaintBox().findChild<TNotice*>("Ansage");
+  QStringList said;
+  QObject::connect(notice, &TNotice::Said, [&said](const QString& text) { said << text; });
+
+  linesAnswer = QStringLiteral("30, 70; 20\n40 50 60 80 10 25 35 45 55");
+  Trigger("MehrereEinfuegen");
+  QCoreApplication::processEvents();
+  EXPECT_EQ(said.back(), QString::fromUtf8("11 Schlüssel eingefügt, 1 war schon im Baum"));
+  EXPECT_EQ(window->PaintBox().Drawn().Count(), 12);
+  EXPECT_EQ(Sorted(), "Sortiert: 10 | 20 | 25 | 30 | 35 | 40 | 45 | 50 | 55 | 60 | 70 | 80 | ");
+
+  // One bad key: nothing at all is inserted, and the first bad one is named.
+  linesAnswer = QStringLiteral("90 91 neun 92");
+  Trigger("MehrereEinfuegen");
+  ASSERT_EQ(warnings.size(), 1u);
+  EXPECT_EQ(warnings.back(),
+            QString::fromUtf8("Nichts eingefügt: der 3. Schlüssel: „neun“ ist keine ganze Zahl."));
+  EXPECT_EQ(window->PaintBox().Drawn().Count(), 12);
+
+  Trigger("String1");
+  linesAnswer = QStringLiteral("Apfel\nBirne\n");
+  Trigger("MehrereEinfuegen");
+  EXPECT_EQ(linesPrompts.back(), "Geben Sie die Zeichenketten an, eine je Zeile:");
+  EXPECT_EQ(window->PaintBox().Drawn().Count(), 14);
+  Trigger("MehrereEinfuegen");  // cancelled: nothing changes
+  EXPECT_EQ(window->PaintBox().Drawn().Count(), 14);
 }
 
 // F1 tells what the picture offers, since none of it is in the main menu.

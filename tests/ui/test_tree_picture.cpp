@@ -296,7 +296,8 @@ TEST_F(TreePicture, ContextMenuCopiesOneForm) {
   QApplication::sendEvent(&window->PaintBox(), &request);
   EXPECT_EQ(items,
             QString::fromUtf8(
-                "Bild kopieren|Als Text kopieren||Baum öffnen …|Baum speichern …|Bild speichern "
+                "Bild kopieren|Als Text kopieren||Mehrere einfügen …|Baum öffnen …|Baum speichern "
+                "…|Bild speichern "
                 "…|Drucken …||Weg zeigen|"
                 "Schritt für Schritt|Durchlauf|"));
   EXPECT_EQ(active, "Bild kopieren");
