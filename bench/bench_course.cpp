@@ -1,13 +1,17 @@
 // Working out a command's course against the search it repeats: both follow one path down the
-// same tree for the same keys; the course also notes the text of each key on the way.
+// same tree for the same keys; the course also notes the text of each key on the way. And
+// opening a tree file against inserting its keys through the tree alone.
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
 #include <string>
+#include <type_traits>
+#include <vector>
 
 #include "Keys.h"
 #include "Paired.h"
 #include "U_Course.h"
+#include "U_TreeFile.h"
 
 namespace {
 
@@ -33,6 +37,55 @@ void CourseAgainstSearch(benchmark::State& state) {
         });
       });
 }
+
+// Reading the file's text (keys made from its lines, checked, inserted) against making the same
+// keys and inserting them.
+template <typename Key>
+void OpenFileAgainstInsert(benchmark::State& state) {
+  const auto keys = Keys<Key>(static_cast<std::size_t>(state.range(0)));
+  const std::string text = *WriteTreeFile(TreeOf(keys)->GetRoot());
+  const std::vector<Key> order = [&] {
+    // The order the file holds them in, so that both build the very same tree.
+    std::vector<Key> inOrder;
+    const auto read = ReadTreeFile(text);
+    std::vector<const TBinTree*> pending{read.tree->GetRoot()};
+    while (!pending.empty()) {
+      const TBinTree* node = pending.back();
+      pending.pop_back();
+      if constexpr (std::is_same_v<Key, std::string>) {
+        inOrder.push_back(KeyText(TBinTree::GetItem(node)));
+      } else {
+        inOrder.push_back(*IntegerValue(TBinTree::GetItem(node)));
+      }
+      if (const TBinTree* right = TBinTree::GetRight(node)) pending.push_back(right);
+      if (const TBinTree* left = TBinTree::GetLeft(node)) pending.push_back(left);
+    }
+    return inOrder;
+  }();
+  RunPaired(
+      state,
+      [&] {
+        std::unique_ptr<TOrderedTree> tree;
+        const double time = CpuTimed([&] { tree = ReadTreeFile(text).tree; });
+        return time;
+      },
+      [&] {
+        TOrderedTree tree;
+        return CpuTimed([&] {
+          for (const Key& key : order)
+            tree.Insert(MakeKey(key));
+        });
+      });
+}
+
+BENCHMARK(OpenFileAgainstInsert<std::int32_t>)
+    ->Arg(100000)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(OpenFileAgainstInsert<std::string>)
+    ->Arg(100000)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
 
 BENCHMARK(CourseAgainstSearch<std::int32_t>)
     ->Arg(10000)

@@ -110,6 +110,12 @@ def main() -> None:
             print(paired_row(f"{label} keys, n = {n:,}: a command's course against its search", runs,
                              1e6, "ms", 2.0 if n >= 100000 else None))
 
+    # Opening a tree file: its lines read and checked, on top of inserting the keys.
+    for key, label in kinds:
+        runs = expect(course, f"OpenFileAgainstInsert<{key}>/100000")
+        print(paired_row(f"{label} keys, n = 100,000: opening a tree file against inserting its keys",
+                         runs, 1e6, "ms", 1.3))
+
     for n in (15, 100, 1000, 10000, 100000):
         runs = expect(draw, f"DrawTreeAgainstReplay/{n}")
         print(paired_row(f"DrawTree, {n:,} keys, 1920 × 1080", runs, 1e3, "µs",

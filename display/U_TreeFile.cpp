@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 #include <map>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -33,17 +34,23 @@ std::string_view Trimmed(std::string_view text) {
   return text;
 }
 
-// The number of levels of a tree, without recursion.
+// The number of levels of a tree, without recursion: down the left links, with the right
+// children kept for later.
 std::int32_t Levels(const TBinTree* root) {
   std::int32_t deepest = 0;
-  std::vector<std::pair<const TBinTree*, std::int32_t>> pending;
-  if (root) pending.emplace_back(root, 1);
-  while (!pending.empty()) {
-    const auto [node, level] = pending.back();
-    pending.pop_back();
+  std::vector<std::pair<const TBinTree*, std::int32_t>> later;
+  later.reserve(64);
+  const TBinTree* node = root;
+  std::int32_t level = 1;
+  while (node || !later.empty()) {
+    if (!node) {
+      std::tie(node, level) = later.back();
+      later.pop_back();
+    }
     deepest = std::max(deepest, level);
-    if (const TBinTree* left = TBinTree::GetLeft(node)) pending.emplace_back(left, level + 1);
-    if (const TBinTree* right = TBinTree::GetRight(node)) pending.emplace_back(right, level + 1);
+    if (const TBinTree* right = TBinTree::GetRight(node)) later.emplace_back(right, level + 1);
+    node = TBinTree::GetLeft(node);
+    ++level;
   }
   return deepest;
 }
@@ -103,6 +110,13 @@ class TKeyReader {
       return TextKey(line);
     }
     if (FKind == TFileKind::String) return TextKey(line);
+    // A plain decimal number, by far the most common line, is read at once.
+    std::int32_t value = 0;
+    const char* last = line.data() + line.size();
+    if (const auto [end, failure] = std::from_chars(line.data(), last, value);
+        failure == std::errc() && end == last) {
+      return std::make_unique<TIntegerObjekt>(value);
+    }
     return NumberKey(Trimmed(line));
   }
 
@@ -120,8 +134,7 @@ class TKeyReader {
 
   std::unique_ptr<TItem> NumberKey(std::string_view line) {
     if (line.empty()) return nullptr;  // blank lines among numbers are left out
-    // Plain decimal numbers, by far the most common, are read directly; everything else as the
-    // input line reads it ("$1F", "+7").
+    // Decimal numbers directly; everything else as the input line reads it ("$1F", "+7").
     std::int32_t value = 0;
     const char* first = line.data();
     const char* last = line.data() + line.size();
@@ -147,19 +160,6 @@ class TKeyReader {
   TFileKind FLastKeyKind = TFileKind::Integer;
   std::string FError;
 };
-
-// The number of levels the keys of the text would give the tree, worked out without building it.
-std::int32_t LevelsItWouldHave(std::string_view text) {
-  std::vector<std::unique_ptr<TItem>> keys;
-  TKeyReader reader(text);
-  while (std::unique_ptr<TItem> key = reader.Next())
-    keys.push_back(std::move(key));
-  std::vector<const TItem*> order;
-  order.reserve(keys.size());
-  for (const auto& key : keys)
-    order.push_back(key.get());
-  return LevelsAfterInserting(nullptr, order);
-}
 
 }  // namespace
 
@@ -274,22 +274,12 @@ TTreeFileResult ReadTreeFile(std::string_view text, const TFileProgress& progres
   }
   auto tree = std::make_unique<TOrderedTree>();
   TKeyReader reader(text);
-  const auto tooDeep = [&](std::int32_t levels) {
-    if (levels <= kMaxFileLevels) return false;
-    result.error = "der Baum hätte " + std::to_string(LevelsItWouldHave(text)) +
-                   " Ebenen; gezeichnet werden höchstens " + std::to_string(kMaxFileLevels);
-    return true;
-  };
-  // A tree cannot be deeper than it has keys; past the limit its depth is looked at each time
-  // the keys have doubled, so that a chain is refused early and a wide tree costs little.
-  std::size_t nextDepthCheck = kMaxFileLevels + 1;
+  // The tree is built aside and its depth looked at once it is complete: building even a long
+  // chain is safe (the tree's descents loop), only drawing and listing it are not. A long build
+  // can be cancelled through `progress`.
   while (std::unique_ptr<TItem> key = reader.Next()) {
     tree->Insert(std::move(key));
     ++result.keys;
-    if (result.keys == nextDepthCheck) {
-      nextDepthCheck *= 2;
-      if (tooDeep(Levels(tree->GetRoot()))) return result;
-    }
     if (result.keys % kProgressEvery == 0 && progress && !progress(reader.Done(), text.size())) {
       result.cancelled = true;
       return result;
@@ -300,7 +290,14 @@ TTreeFileResult ReadTreeFile(std::string_view text, const TFileProgress& progres
     result.error = reader.Error();
     return result;
   }
-  if (tooDeep(Levels(tree->GetRoot()))) return result;
+  // A tree cannot be deeper than it has keys.
+  if (result.keys > static_cast<std::size_t>(kMaxFileLevels)) {
+    if (const std::int32_t levels = Levels(tree->GetRoot()); levels > kMaxFileLevels) {
+      result.error = "der Baum hätte " + std::to_string(levels) +
+                     " Ebenen; gezeichnet werden höchstens " + std::to_string(kMaxFileLevels);
+      return result;
+    }
+  }
   result.lastKind = reader.LastKeyKind();
   result.tree = std::move(tree);
   return result;
