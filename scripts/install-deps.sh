@@ -1,17 +1,25 @@
 #!/usr/bin/env bash
 # Installs, with apt-get, whatever of the build and test toolchain this machine lacks: as root
-# directly, otherwise through sudo where there is one.
+# directly, otherwise through sudo where there is one. With --package, only what building the
+# Debian package needs.
 set -euo pipefail
 
+# The program and its package: compiler, Qt, the icons (rsvg-convert), dpkg-shlibdeps.
 packages=(
   g++ cmake ninja-build
   qt6-base-dev qt6-svg-dev
-  libgtest-dev libgmock-dev libbenchmark-dev
   fonts-liberation
-  clang libclang-rt-14-dev
-  librsvg2-bin desktop-file-utils appstream dpkg-dev file
-  python3 poppler-utils
+  librsvg2-bin dpkg-dev file
 )
+if [ "${1:-}" != --package ]; then
+  # The tests, the sanitizer build and fuzzers, the benchmarks and the metadata validators.
+  packages+=(
+    libgtest-dev libgmock-dev libbenchmark-dev
+    clang libclang-rt-14-dev
+    desktop-file-utils appstream
+    python3 poppler-utils
+  )
+fi
 
 missing=()
 for p in "${packages[@]}"; do
