@@ -21,6 +21,7 @@ expected=(
   "./usr/share/metainfo/$id.metainfo.xml"
   "./usr/share/icons/hicolor/scalable/apps/$id.svg"
   ./usr/share/man/man1/baumdemo.1.gz
+  ./usr/share/man/de/man1/baumdemo.1.gz
   ./usr/share/doc/baumdemo/copyright
   ./usr/share/doc/baumdemo/changelog.gz
 )
