@@ -28,12 +28,12 @@ TDescentStep StepAt(const TBinTree* node, const TItem& key) {
 // above it would be given back the very subtree it already holds. They loop instead of
 // recursing, so a chain of any length is walked in constant stack.
 
-TNode TMyOrderedTree::Insert(TNode node, std::unique_ptr<TItem>&& key) {
-  TNode* link = &node;
+TNode& TMyOrderedTree::LinkFor(TNode& root, const TItem& key) {
+  TNode* link = &root;
   while (!IsEmpty(link->get())) {
-    switch (StepAt(link->get(), *key)) {
+    switch (StepAt(link->get(), key)) {
       case TDescentStep::Found:
-        return node;
+        return *link;
       case TDescentStep::Left:
         link = &LeftLink(**link);
         break;
@@ -42,7 +42,12 @@ TNode TMyOrderedTree::Insert(TNode node, std::unique_ptr<TItem>&& key) {
         break;
     }
   }
-  *link = std::make_unique<TMyOrderedTree>(std::move(key));
+  return *link;
+}
+
+TNode TMyOrderedTree::Insert(TNode node, std::unique_ptr<TItem>&& key) {
+  TNode& link = LinkFor(node, *key);
+  if (IsEmpty(link.get())) link = std::make_unique<TMyOrderedTree>(std::move(key));
   return node;
 }
 
@@ -63,21 +68,10 @@ const TItem* TMyOrderedTree::Search(const TBinTree* node, const TItem& probe) {
 }
 
 TNode TMyOrderedTree::Delete(TNode node, const TItem& probe) {
-  TNode* link = &node;
-  while (!IsEmpty(link->get())) {
-    switch (StepAt(link->get(), probe)) {
-      case TDescentStep::Found: {
-        auto& root = static_cast<TMyOrderedTree&>(**link);
-        *link = root.RemoveRoot(std::move(*link));
-        return node;
-      }
-      case TDescentStep::Left:
-        link = &LeftLink(**link);
-        break;
-      case TDescentStep::Right:
-        link = &RightLink(**link);
-        break;
-    }
+  TNode& link = LinkFor(node, probe);
+  if (!IsEmpty(link.get())) {
+    auto& found = static_cast<TMyOrderedTree&>(*link);
+    link = found.RemoveRoot(std::move(link));
   }
   return node;
 }

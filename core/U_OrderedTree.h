@@ -45,6 +45,10 @@ class TMyOrderedTree : public TBinTree {
   static std::unique_ptr<TLinList> SortedList(const TBinTree* node);
 
  protected:
+  // The link in the subtree under `root` that holds the node with the key Equal to `key`, or
+  // the empty link where such a node would go; `root` itself where that is the one.
+  static TNode& LinkFor(TNode& root, const TItem& key);
+
   // The two virtual operations take over the node they run on (`self` owns `this`), so that they
   // can hand it on or release it.
 
