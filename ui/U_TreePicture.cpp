@@ -108,7 +108,7 @@ void TTreePicture::CreateShortcuts() {
     action->setObjectName(QString::fromLatin1(name));
     action->setShortcuts(keys);
     action->setShortcutContext(Qt::WindowShortcut);
-    connect(action, &QAction::triggered, this, [this, handler] { Guarded([&] { handler(); }); });
+    connect(action, &QAction::triggered, this, [handler] { Guarded([&] { handler(); }); });
     addAction(action);
   };
   zoom("Vergroessern", {QKeySequence::ZoomIn, QKeySequence(Qt::CTRL | Qt::Key_Equal)},
