@@ -1,5 +1,6 @@
 #include "U_TreeAccessible.h"
 
+#include <QMetaMethod>
 #include <QWindow>
 
 #include "U_Notice.h"
@@ -33,8 +34,14 @@ TTreeAccessibility::TTreeAccessibility(TTreePicture& picture)
   });
   connect(&picture, &TTreePicture::DescriptionChanged, this,
           [this] { Send(QAccessible::DescriptionChanged); });
-  connect(&picture, &TTreePicture::KeyFocused, this,
-          [this](int key) { Send(QAccessible::Focus, key); });
+  connect(&picture, &TTreePicture::KeyFocused, this, [this] {
+    // The key is worked out only for a listener: without one, a redraw lays nothing out.
+    if (!QAccessible::isActive() &&
+        !isSignalConnected(QMetaMethod::fromSignal(&TTreeAccessibility::Notified))) {
+      return;
+    }
+    if (const int key = FPicture.FocusedKey(); key >= 0) Send(QAccessible::Focus, key);
+  });
 
   // What the picture announces is said by a notice without room: the picture itself shows
   // what sighted users need of it.

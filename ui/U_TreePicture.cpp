@@ -149,7 +149,7 @@ void TTreePicture::ZoomOut() {
 void TTreePicture::SetShownTree(std::optional<const TBinTree*> root, const TCourse* course) {
   FShownRoot = root;
   FDrawn.reset();
-  FFocusIndex = -1;
+  FFocusIndex.reset();
   FStatus.clear();
   ++FGeneration;
   FTraversal.clear();
@@ -161,12 +161,6 @@ void TTreePicture::SetShownTree(std::optional<const TBinTree*> root, const TCour
     // that took a deleted key's place, else its parent.
     if (const std::optional<TCourseKey> key = KeyAfter(*course))
       FFocus = TKeyIdentity{key->Text(), key->isText};
-  }
-  // The focus stays on its key if that is still drawn, else it goes to the root. A blank
-  // picture keeps the key in mind for the next drawing.
-  if (FFocus) {
-    FFocusIndex = Drawn().Find(FFocus->text, FFocus->isText);
-    if (FFocusIndex < 0 && Drawn().Count() > 0) SetFocusedKey(0);
   }
   emit KeysChanged();
   UpdateFocusFrame();
@@ -208,6 +202,16 @@ int TTreePicture::Find(const TCourseKey& key) {
   return Drawn().Find(key.Text(), key.isText);
 }
 
+int TTreePicture::FocusedKey() {
+  if (!FFocusIndex) {
+    // The focus stays on its key if that is still drawn, else it goes to the root. A blank
+    // picture keeps the key in mind for the next drawing.
+    FFocusIndex = FFocus ? Drawn().Find(FFocus->text, FFocus->isText) : -1;
+    if (FFocus && *FFocusIndex < 0 && Drawn().Count() > 0) SetFocusedKey(0);
+  }
+  return *FFocusIndex;
+}
+
 void TTreePicture::SetFocusedKey(int index) {
   FFocusIndex = index;
   if (index < 0) {
@@ -220,10 +224,10 @@ void TTreePicture::SetFocusedKey(int index) {
 bool TTreePicture::Move(TMove move) {
   FNavigating = true;
   int target = -1;
-  if (move == TMove::Root || FFocusIndex < 0) {
+  if (move == TMove::Root || FocusedKey() < 0) {
     target = Drawn().Count() > 0 ? 0 : -1;
   } else {
-    const TDrawnKey& key = Drawn().Key(FFocusIndex);
+    const TDrawnKey& key = Drawn().Key(FocusedKey());
     target = move == TMove::Parent      ? key.parent
              : move == TMove::LeftChild ? key.leftChild
                                         : key.rightChild;
@@ -242,16 +246,16 @@ bool TTreePicture::Move(TMove move) {
 }
 
 void TTreePicture::TellPath() {
-  if (FFocusIndex < 0) {
+  if (FocusedKey() < 0) {
     QApplication::beep();
     Announce(Refusal(TMove::Root, false));
     return;
   }
-  Announce(FromWin1252(Drawn().PathText(FFocusIndex)));
+  Announce(FromWin1252(Drawn().PathText(FocusedKey())));
 }
 
 void TTreePicture::UpdateFocusFrame() {
-  const int focused = FNavigating ? FFocusIndex : -1;
+  const int focused = FNavigating ? FocusedKey() : -1;
   const std::optional<QRect> frame =
       focused >= 0 ? std::optional<QRect>(KeyRect(focused)) : std::nullopt;
   if (frame == FFocusFrame) return;
@@ -260,7 +264,7 @@ void TTreePicture::UpdateFocusFrame() {
 }
 
 void TTreePicture::NotifyFocus() {
-  if (hasFocus() && FFocusIndex >= 0) emit KeyFocused(FFocusIndex);
+  if (hasFocus() && FFocus) emit KeyFocused();
 }
 
 void TTreePicture::Announce(const QString& text) {
@@ -581,7 +585,7 @@ void TTreePicture::focusInEvent(QFocusEvent* event) {
   Guarded([&] {
     if (event->reason() == Qt::TabFocusReason || event->reason() == Qt::BacktabFocusReason) {
       FNavigating = true;
-      if (FFocusIndex < 0 && Drawn().Count() > 0) SetFocusedKey(0);
+      if (FocusedKey() < 0 && Drawn().Count() > 0) SetFocusedKey(0);
       UpdateFocusFrame();
     }
     ScheduleSettled();
@@ -607,7 +611,7 @@ void TTreePicture::contextMenuEvent(QContextMenuEvent* event) {
   Guarded([&] {
     const bool fromKeyboard = event->reason() == QContextMenuEvent::Keyboard;
     QPoint at = event->globalPos();
-    if (fromKeyboard && FFocusIndex >= 0) at = mapToGlobal(KeyRect(FFocusIndex).bottomLeft());
+    if (fromKeyboard && FocusedKey() >= 0) at = mapToGlobal(KeyRect(FocusedKey()).bottomLeft());
     ShowContextMenu(at, fromKeyboard);
   });
 }

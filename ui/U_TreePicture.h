@@ -57,7 +57,7 @@ class TTreePicture final : public TQtPaintBox {
   int KeyAt(QPoint point);
 
   // The key that has the keyboard focus inside the picture, or -1.
-  int FocusedKey() const { return FFocusIndex; }
+  int FocusedKey();
   // Moves the focus; false, with the platform's warning signal and a word why, where there is no
   // such key.
   bool Move(TMove move);
@@ -112,8 +112,9 @@ class TTreePicture final : public TQtPaintBox {
   void KeysChanged();
   // The description has changed without a new drawing.
   void DescriptionChanged();
-  // A key has taken the keyboard focus, or the widget has with a key focused.
-  void KeyFocused(int index);
+  // A key has taken the keyboard focus, or the widget has with a key in mind; FocusedKey tells
+  // which (asking lays the keys out, so only a listener that needs the key asks).
+  void KeyFocused();
   void MoveRefused();
   // A short German sentence for assistive technology: the outcome of a command, a refused move,
   // a copy, a step. Sent once the window is active and the focus has settled after Qt's own
@@ -161,7 +162,9 @@ class TTreePicture final : public TQtPaintBox {
     bool isText;
   };
   std::optional<TKeyIdentity> FFocus;
-  int FFocusIndex = -1;
+  // Its index in the drawing, worked out when first asked for after a redraw, so that a redraw
+  // with nobody asking lays nothing out.
+  std::optional<int> FFocusIndex;
   // The focus frame shows only once the keyboard or the mouse has been used in the picture.
   bool FNavigating = false;
   std::optional<QRect> FFocusFrame;
