@@ -1,6 +1,7 @@
 #include "U_Dialogs.h"
 
 #include <algorithm>
+#include <memory>
 #include <stdexcept>
 
 #include <QApplication>
@@ -92,7 +93,8 @@ void ShowLongText(QMessageBox& box, const QString& text) {
       metrics.boundingRect(QRect(0, 0, width, screen.height()), Qt::TextWrapAnywhere, text);
   view->setFixedHeight(std::min(needed.height() + 2 * metrics.height(),
                                 static_cast<int>(kLongTextScreenShare * screen.height())));
-  grid->replaceWidget(label, view);
+  // The layout gives back the label's item, which is ours to release.
+  const std::unique_ptr<QLayoutItem> labelItem(grid->replaceWidget(label, view));
   label->hide();
 }
 
