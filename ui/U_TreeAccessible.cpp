@@ -43,12 +43,18 @@ TTreeAccessibility::TTreeAccessibility(TTreePicture& picture)
     if (const int key = FPicture.FocusedKey(); key >= 0) Send(QAccessible::Focus, key);
   });
 
-  // What the picture announces is said by a notice without room: the picture itself shows
-  // what sighted users need of it.
-  auto* notice = new TNotice(&picture);
-  notice->setObjectName(QStringLiteral("Ansage"));
-  notice->setFixedSize(0, 0);
-  connect(&picture, &TTreePicture::Announced, notice, &TNotice::Say);
+  connect(&picture, &TTreePicture::Announced, this, &TTreeAccessibility::Say);
+}
+
+void TTreeAccessibility::Say(const QString& text) {
+  // A notice without room says it: the picture itself shows what sighted users need of it.
+  if (!FNotice) {
+    FNotice = new TNotice(&FPicture);
+    FNotice->setObjectName(QStringLiteral("Ansage"));
+    FNotice->setFixedSize(0, 0);
+  }
+  FNotice->Say(text);
+  emit Said(text);
 }
 
 void TTreeAccessibility::Send(QAccessible::Event type, int key) {

@@ -8,6 +8,7 @@
 #include <QObject>
 #include <QPointer>
 
+class TNotice;
 class TTreePicture;
 
 // What assistive technology sees of a TTreePicture: a tree named "Binärbaum" whose children are
@@ -28,11 +29,15 @@ class TTreeAccessibility final : public QObject {
   // Sent with every event for assistive technology (also when none listens), naming the key it
   // is about, or -1 for the picture as a whole.
   void Notified(QAccessible::Event type, int key);
+  // Sent with every sentence said (also when none listens).
+  void Said(const QString& text);
 
  private:
   void Send(QAccessible::Event type, int key = -1);
+  void Say(const QString& text);
 
   TTreePicture& FPicture;
+  QPointer<TNotice> FNotice;  // made with the first sentence
 };
 
 class TTreePictureAccessible final : public QAccessibleWidget {

@@ -76,7 +76,6 @@ QString Refusal(TTreePicture::TMove move, bool anyKey) {
 
 TTreePicture::TTreePicture(QWidget* parent) : TQtPaintBox(parent), FShowMessage(::ShowMessage) {
   setFocusPolicy(Qt::StrongFocus);
-  ReadSettings();
   CreateShortcuts();
 }
 
@@ -118,6 +117,8 @@ void TTreePicture::CreateShortcuts() {
 }
 
 void TTreePicture::ReadSettings() {
+  if (FSettingsRead) return;
+  FSettingsRead = true;
   const QSettings settings;
   FPathShown = settings.value(kPathSetting, false).toBool();
   FStepwise = settings.value(kStepwiseSetting, false).toBool();
@@ -126,7 +127,28 @@ void TTreePicture::ReadSettings() {
   if (FZoom != 100) SetTextScale(FZoom / 100.0);
 }
 
+bool TTreePicture::IsPathShown() {
+  ReadSettings();
+  return FPathShown;
+}
+
+bool TTreePicture::IsStepwise() {
+  ReadSettings();
+  return FStepwise;
+}
+
+int TTreePicture::Zoom() {
+  ReadSettings();
+  return FZoom;
+}
+
+void TTreePicture::Draw(const TDrawing& drawing) {
+  ReadSettings();  // the zoom sets the text's size
+  TQtPaintBox::Draw(drawing);
+}
+
 void TTreePicture::SetZoom(int percent) {
+  ReadSettings();
   percent = std::clamp(percent, kZoomSteps.front(), kZoomSteps.back());
   if (percent == FZoom) return;
   FZoom = percent;
@@ -137,16 +159,19 @@ void TTreePicture::SetZoom(int percent) {
 }
 
 void TTreePicture::ZoomIn() {
+  ReadSettings();
   const auto* next = std::upper_bound(kZoomSteps.begin(), kZoomSteps.end(), FZoom);
   SetZoom(next == kZoomSteps.end() ? kZoomSteps.back() : *next);
 }
 
 void TTreePicture::ZoomOut() {
+  ReadSettings();
   const auto* next = std::lower_bound(kZoomSteps.begin(), kZoomSteps.end(), FZoom);
   SetZoom(next == kZoomSteps.begin() ? kZoomSteps.front() : *std::prev(next));
 }
 
 void TTreePicture::SetShownTree(std::optional<const TBinTree*> root, const TCourse* course) {
+  ReadSettings();
   FShownRoot = root;
   FDrawn.reset();
   FFocusIndex.reset();
@@ -321,6 +346,7 @@ QImage TTreePicture::ShownPicture() {
 }
 
 void TTreePicture::Render(QPainter& painter) {
+  ReadSettings();
   TQtPainterBox box(painter, size(), FZoom / 100.0, palette(), BackgroundColor());
   if (FShownRoot) {
     DrawTree(*FShownRoot, box);
@@ -331,12 +357,14 @@ void TTreePicture::Render(QPainter& painter) {
 }
 
 void TTreePicture::SetPathShown(bool shown) {
+  ReadSettings();
   FPathShown = shown;
   QSettings().setValue(kPathSetting, shown);
   update();
 }
 
 void TTreePicture::SetStepwise(bool stepwise) {
+  ReadSettings();
   FStepwise = stepwise;
   QSettings().setValue(kStepwiseSetting, stepwise);
 }
@@ -362,6 +390,7 @@ void TTreePicture::ShowAllSteps() {
 }
 
 void TTreePicture::ShowTraversal(TTraversal order) {
+  ReadSettings();
   FCourse.reset();
   FTraversal.clear();
   for (int index : Drawn().Traverse(order))
@@ -376,6 +405,7 @@ void TTreePicture::SetShowMessage(std::function<void(const std::string&)> showMe
 }
 
 void TTreePicture::ShowContextMenu(QPoint globalPosition, bool fromKeyboard) {
+  ReadSettings();
   QMenu menu(this);
   const auto add = [this](QMenu& into, const QString& text, const char* name,
                           const std::function<void()>& handler) {

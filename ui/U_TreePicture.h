@@ -78,9 +78,9 @@ class TTreePicture final : public TQtPaintBox {
 
   // The course of the last command over the picture, and one step at a time; both remembered
   // between runs.
-  bool IsPathShown() const { return FPathShown; }
+  bool IsPathShown();
   void SetPathShown(bool shown);
-  bool IsStepwise() const { return FStepwise; }
+  bool IsStepwise();
   void SetStepwise(bool stepwise);
   // Step by step: shows and announces the next comparison (Space); the rest at once (Esc).
   void ShowNextStep();
@@ -93,7 +93,7 @@ class TTreePicture final : public TQtPaintBox {
   void ShowTraversal(TTraversal order);
   // The size of the keys' texts, in percent of the specified picture (50 to 400), for the
   // projector; the layout follows the texts. Remembered between runs.
-  int Zoom() const { return FZoom; }
+  int Zoom();
   void SetZoom(int percent);
   // To the next larger or smaller of the usual steps (Ctrl+Plus, Ctrl+Minus, Ctrl+wheel).
   void ZoomIn();
@@ -130,6 +130,7 @@ class TTreePicture final : public TQtPaintBox {
   void focusOutEvent(QFocusEvent* event) override;
   void contextMenuEvent(QContextMenuEvent* event) override;
   void changeEvent(QEvent* event) override;
+  void Draw(const TDrawing& drawing) override;
   void wheelEvent(QWheelEvent* event) override;
 
  private:
@@ -143,6 +144,8 @@ class TTreePicture final : public TQtPaintBox {
   void ScheduleSettled();
   void Settled();
   void ShowContextMenu(QPoint globalPosition, bool fromKeyboard);
+  // The remembered options, read when first needed (at the latest before the first drawing), so
+  // that the start does not wait for them.
   void ReadSettings();
   void CreateShortcuts();
   // Draws the shown tree anew (new size, new zoom), keeping the path shown over it.
@@ -173,6 +176,7 @@ class TTreePicture final : public TQtPaintBox {
   std::optional<TCourse> FCourse;
   // A traversal shown with the path: the keys in visiting order.
   std::vector<TKeyIdentity> FTraversal;
+  bool FSettingsRead = false;
   int FZoom = 100;
   bool FPathShown = false;
   bool FStepwise = false;

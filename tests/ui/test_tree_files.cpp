@@ -5,7 +5,7 @@
 #include <QUrl>
 
 #include "U_Course.h"
-#include "U_Notice.h"
+#include "U_TreeAccessible.h"
 #include "U_TreeFile.h"
 #include "WindowFixture.h"
 
@@ -108,9 +108,9 @@ TEST_F(TreeFiles, CancelledDialogsDoNothing) {
 
 TEST_F(TreeFiles, ManyKeysAtOnceWithOneRedrawAndOneSentence) {
   Insert("50");
-  auto* notice = window->PaintBox().findChild<TNotice*>("Ansage");
   QStringList said;
-  QObject::connect(notice, &TNotice::Said, [&said](const QString& text) { said << text; });
+  QObject::connect(window->PaintBox().findChild<TTreeAccessibility*>(), &TTreeAccessibility::Said,
+                   [&said](const QString& text) { said << text; });
 
   linesAnswer = QStringLiteral("30, 70; 20\n40 50 60 80 10 25 35 45 55");
   Trigger("MehrereEinfuegen");

@@ -34,9 +34,8 @@ class TreePicture : public WindowTest {
           events.emplace_back(
               type, key < 0 ? QString::fromUtf8("Binärbaum") : window->PaintBox().KeyName(key));
         });
-    auto* notice = window->PaintBox().findChild<TNotice*>("Ansage");
-    ASSERT_NE(notice, nullptr);
-    QObject::connect(notice, &TNotice::Said, [this](const QString& text) { said << text; });
+    QObject::connect(accessibility, &TTreeAccessibility::Said,
+                     [this](const QString& text) { said << text; });
     for (const char* key : {"50", "30", "70", "20", "40"})
       Insert(key);
     Settle();
@@ -409,6 +408,10 @@ TEST_F(TreePicture, StepByStepWithSpaceAndEscape) {
   Insert("35");
   EXPECT_EQ(window->PaintBox().StepsShown(), 0);
   Said();
+  // What is said goes to assistive technology through a notice, a label of no size.
+  auto* notice = window->PaintBox().findChild<TNotice*>("Ansage");
+  ASSERT_NE(notice, nullptr);
+  EXPECT_EQ(notice->size(), QSize(0, 0));
   Press(Qt::Key_Space);
   EXPECT_EQ(Said(), QStringList{"Schritt 1 von 3: 35 ist kleiner als 50, weiter links"});
   Press(Qt::Key_Space);
