@@ -35,7 +35,7 @@ constexpr int kFooterMargin = 4;
 
 const QString kPathSetting = QStringLiteral("Bild/WegZeigen");
 const QString kZoomSetting = QStringLiteral("Bild/Zoom");
-// The zoom's steps in percent; 100 is the specified picture.
+// The zoom's steps in percent; 100 is the picture at its usual size.
 constexpr std::array<int, 14> kZoomSteps = {50,  67,  75,  80,  90,  100, 110,
                                             125, 150, 175, 200, 250, 300, 400};
 const QString kStepwiseSetting = QStringLiteral("Bild/SchrittFuerSchritt");

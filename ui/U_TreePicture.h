@@ -91,7 +91,7 @@ class TTreePicture final : public TQtPaintBox {
   // Shows the keys in the order of a traversal in a message box, numbered over the picture
   // where the path is shown.
   void ShowTraversal(TTraversal order);
-  // The size of the keys' texts, in percent of the specified picture (50 to 400), for the
+  // The size of the keys' texts, in percent of their usual size (50 to 400), for the
   // projector; the layout follows the texts. Remembered between runs.
   int Zoom();
   void SetZoom(int percent);

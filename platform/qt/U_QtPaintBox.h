@@ -30,7 +30,7 @@ class TQtCanvas final : public TCanvas {
   void LineTo(int X, int Y) override;
 
   const QFont& Font() const { return FFont; }
-  // The text's size: its pixel height times `scale` (1 is the specified 13 pixels).
+  // The text's size: its pixel height times `scale` (1 is the usual 13 pixels).
   void SetScale(double scale);
 
   // Paints through `painter` until End: texts in the palette's window-text colour on boxes of
@@ -97,7 +97,7 @@ class TQtPaintBox : public QWidget, public TPaintBox {
   const TCanvas& Canvas() const override { return FCanvas; }
   void Refresh() override;
 
-  // Draws the texts larger or smaller from the next drawing on (1 is the specified size).
+  // Draws the texts larger or smaller from the next drawing on (1 is the usual size).
   void SetTextScale(double scale);
 
   QColor BackgroundColor() const { return palette().color(QPalette::Button); }

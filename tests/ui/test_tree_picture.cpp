@@ -366,8 +366,8 @@ TEST_F(TreePicture, SaysTheOutcomeOfEveryCommand) {
 
 // The path is laid over the picture, never into it; a copy takes it with it, never the focus frame.
 TEST_F(TreePicture, PathIsAnOverlayThatCopiesTakeAlong) {
-  const QImage specified = window->PaintBox().Picture();
-  EXPECT_EQ(window->PaintBox().ShownPicture(), specified);  // off: nothing new
+  const QImage usual = window->PaintBox().Picture();
+  EXPECT_EQ(window->PaintBox().ShownPicture(), usual);  // off: nothing new
   window->PaintBox().SetPathShown(true);
   Insert("45");
   const QImage retained = window->PaintBox().Picture();
@@ -393,7 +393,7 @@ TEST_F(TreePicture, PathIsAnOverlayThatCopiesTakeAlong) {
   const QImage copied = qvariant_cast<QImage>(QApplication::clipboard()->mimeData()->imageData());
   EXPECT_EQ(copied.convertToFormat(shown.format()), shown);
 
-  // Remembered between runs; off again, the picture is the specified one.
+  // Remembered between runs; off again, the picture is the usual one.
   EXPECT_TRUE(TTreePicture().IsPathShown());
   window->PaintBox().SetPathShown(false);
   EXPECT_FALSE(TTreePicture().IsPathShown());
@@ -427,10 +427,10 @@ TEST_F(TreePicture, StepByStepWithSpaceAndEscape) {
   EXPECT_EQ(window->PaintBox().StepsShown(), 0);
 }
 
-// For the projector: the texts grow and the layout follows; 100 % is the specified picture.
+// For the projector: the texts grow and the layout follows; 100 % is the usual picture.
 TEST_F(TreePicture, ZoomForTheProjector) {
   TTreePicture& picture = window->PaintBox();
-  const QImage specified = picture.Picture();
+  const QImage usual = picture.Picture();
   const QRect normal = picture.KeyRect(0);
   QTest::keyClick(window.get(), Qt::Key_Plus, Qt::ControlModifier);
   EXPECT_EQ(picture.Zoom(), 110);
@@ -443,7 +443,7 @@ TEST_F(TreePicture, ZoomForTheProjector) {
   EXPECT_EQ(large.height(), 2 * normal.height());
   EXPECT_NEAR(large.width(), 2 * normal.width(), 2);
   EXPECT_EQ(Accessible()->child(0)->rect().size(), large.size());
-  EXPECT_NE(picture.Picture(), specified);
+  EXPECT_NE(picture.Picture(), usual);
   EXPECT_EQ(TTreePicture().Zoom(), 200);  // remembered
 
   QWheelEvent wheel(QPointF(5, 5), picture.mapToGlobal(QPointF(5, 5)), QPoint(), QPoint(0, 120),
@@ -457,7 +457,7 @@ TEST_F(TreePicture, ZoomForTheProjector) {
 
   QTest::keyClick(window.get(), Qt::Key_0, Qt::ControlModifier);
   EXPECT_EQ(picture.Zoom(), 100);
-  EXPECT_EQ(picture.Picture(), specified);
+  EXPECT_EQ(picture.Picture(), usual);
 }
 
 TEST_F(TreePicture, TraversalsInTheFormOfTheSortedOutput) {
