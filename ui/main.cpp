@@ -1,5 +1,5 @@
 #include <cstdio>
-#include <cstring>
+#include <string_view>
 
 #include <QApplication>
 #include <QCommandLineParser>
@@ -18,11 +18,15 @@ namespace {
 constexpr int kExportWidth = 736;
 constexpr int kExportHeight = 435;
 
-bool Exporting(int argc, char** argv) {
+// Whether the program only prints (--help, --version) or exports: then it needs no display,
+// and works over a remote shell or in a script too.
+bool WithoutWindow(int argc, char** argv) {
   for (int i = 1; i < argc; ++i) {
-    if (std::strcmp(argv[i], "--export") == 0 || std::strncmp(argv[i], "--export=", 9) == 0) {
-      return true;
+    const std::string_view argument = argv[i];
+    for (const char* option : {"-h", "-?", "--help", "--help-all", "-v", "--version"}) {
+      if (argument == option) return true;
     }
+    if (argument == "--export" || argument.substr(0, 9) == "--export=") return true;
   }
   return false;
 }
@@ -61,8 +65,7 @@ int Export(const QString& picturePath, const QString& treePath, int width, int h
 }  // namespace
 
 int main(int argc, char** argv) {
-  // A picture is exported without a window, also where there is no display.
-  if (Exporting(argc, argv) && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
+  if (WithoutWindow(argc, argv) && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
   }
   QApplication application(argc, argv);
