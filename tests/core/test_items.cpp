@@ -14,10 +14,27 @@ using test_support::PrintTo;
 
 enum class Order { Less, Equal, Greater };
 
+// A key as the table names it, made only when a test runs: keys made while the program starts
+// would stay alive in the object arena for the whole run.
+struct KeySpec {
+  bool isText;
+  std::int32_t number;
+  std::string text;
+  std::unique_ptr<TItem> Make() const { return isText ? Str(text) : Int(number); }
+};
+
+KeySpec IntSpec(std::int32_t number) {
+  return {false, number, {}};
+}
+
+KeySpec StrSpec(std::string text) {
+  return {true, 0, std::move(text)};
+}
+
 struct ComparisonCase {
   const char* name;
-  std::shared_ptr<TItem> left;
-  std::shared_ptr<TItem> right;
+  KeySpec left;
+  KeySpec right;
   Order expected;  // of left against right
 };
 
@@ -27,8 +44,10 @@ class Comparison : public testing::TestWithParam<ComparisonCase> {};
 // swaps Less and Greater.
 TEST_P(Comparison, OrdersBothWaysRound) {
   const ComparisonCase& c = GetParam();
-  const TItem& a = *c.left;
-  const TItem& b = *c.right;
+  const std::unique_ptr<TItem> left = c.left.Make();
+  const std::unique_ptr<TItem> right = c.right.Make();
+  const TItem& a = *left;
+  const TItem& b = *right;
   EXPECT_EQ(a.Equal(b), c.expected == Order::Equal);
   EXPECT_EQ(a.Less(b), c.expected == Order::Less);
   EXPECT_EQ(a.Greater(b), c.expected == Order::Greater);
@@ -38,27 +57,27 @@ TEST_P(Comparison, OrdersBothWaysRound) {
 }
 
 const ComparisonCase kCases[] = {
-    {"SignedNegativeBeforePositive", Int(-5), Int(3), Order::Less},
-    {"MinBeforeEverything", Int(INT32_MIN), Int(INT32_MIN + 1), Order::Less},
-    {"MinBeforeMax", Int(INT32_MIN), Int(INT32_MAX), Order::Less},
-    {"MaxAfterEverything", Int(INT32_MAX), Int(INT32_MAX - 1), Order::Greater},
-    {"SameValueEqual", Int(42), Int(42), Order::Equal},
-    {"ZeroAfterMinusOne", Int(0), Int(-1), Order::Greater},
-    {"EmptyTextEqualsEmpty", Str(""), Str(""), Order::Equal},
-    {"EmptyTextBeforeA", Str(""), Str("a"), Order::Less},
-    {"PrefixBeforeLonger", Str("ab"), Str("abc"), Order::Less},
-    {"UpperBeforeLower", Str("Z"), Str("a"), Order::Less},
-    {"CaseMatters", Str("ABC"), Str("abc"), Order::Less},
-    {"DigitsAsCharacters", Str("10"), Str("9"), Order::Less},
-    {"BlankBeforeLetters", Str("a b"), Str("ab"), Order::Less},
-    {"AsciiBeforeUmlaut", Str("z"), Str("\xC4"), Order::Less},        // z < Ä
-    {"SharpSBeforeUmlaut", Str("\xDF"), Str("\xE4"), Order::Less},    // ß < ä
-    {"HighBytesAreUnsigned", Str("\x7F"), Str("\x80"), Order::Less},  // not signed char
-    {"NulIsACharacter", Str(std::string("a\0b", 3)), Str("a"), Order::Greater},
-    {"NulBeforeEverything", Str(std::string("\0", 1)), Str("\x01"), Order::Less},
-    {"EqualBytesEqual", Str("Baum"), Str("Baum"), Order::Equal},
-    {"IntegerBeforeText", Int(INT32_MAX), Str(""), Order::Less},
-    {"IntegerNeverEqualsItsDigits", Int(7), Str("7"), Order::Less},
+    {"SignedNegativeBeforePositive", IntSpec(-5), IntSpec(3), Order::Less},
+    {"MinBeforeEverything", IntSpec(INT32_MIN), IntSpec(INT32_MIN + 1), Order::Less},
+    {"MinBeforeMax", IntSpec(INT32_MIN), IntSpec(INT32_MAX), Order::Less},
+    {"MaxAfterEverything", IntSpec(INT32_MAX), IntSpec(INT32_MAX - 1), Order::Greater},
+    {"SameValueEqual", IntSpec(42), IntSpec(42), Order::Equal},
+    {"ZeroAfterMinusOne", IntSpec(0), IntSpec(-1), Order::Greater},
+    {"EmptyTextEqualsEmpty", StrSpec(""), StrSpec(""), Order::Equal},
+    {"EmptyTextBeforeA", StrSpec(""), StrSpec("a"), Order::Less},
+    {"PrefixBeforeLonger", StrSpec("ab"), StrSpec("abc"), Order::Less},
+    {"UpperBeforeLower", StrSpec("Z"), StrSpec("a"), Order::Less},
+    {"CaseMatters", StrSpec("ABC"), StrSpec("abc"), Order::Less},
+    {"DigitsAsCharacters", StrSpec("10"), StrSpec("9"), Order::Less},
+    {"BlankBeforeLetters", StrSpec("a b"), StrSpec("ab"), Order::Less},
+    {"AsciiBeforeUmlaut", StrSpec("z"), StrSpec("\xC4"), Order::Less},        // z < Ä
+    {"SharpSBeforeUmlaut", StrSpec("\xDF"), StrSpec("\xE4"), Order::Less},    // ß < ä
+    {"HighBytesAreUnsigned", StrSpec("\x7F"), StrSpec("\x80"), Order::Less},  // not signed char
+    {"NulIsACharacter", StrSpec(std::string("a\0b", 3)), StrSpec("a"), Order::Greater},
+    {"NulBeforeEverything", StrSpec(std::string("\0", 1)), StrSpec("\x01"), Order::Less},
+    {"EqualBytesEqual", StrSpec("Baum"), StrSpec("Baum"), Order::Equal},
+    {"IntegerBeforeText", IntSpec(INT32_MAX), StrSpec(""), Order::Less},
+    {"IntegerNeverEqualsItsDigits", IntSpec(7), StrSpec("7"), Order::Less},
 };
 
 INSTANTIATE_TEST_SUITE_P(Keys, Comparison, testing::ValuesIn(kCases), test_support::CaseName());
