@@ -70,8 +70,14 @@ void TF_Baum::CreateFileActions() {
   auto* print = new QAction(QStringLiteral("Drucken …"), this);
   print->setObjectName(QStringLiteral("Drucken"));
   print->setShortcut(QKeySequence::Print);
-  connect(print, &QAction::triggered, this,
-          [this] { Guarded([this] { PrintWithPreview(*PB_Baum, this); }); });
+  connect(print, &QAction::triggered, this, [this] {
+    Guarded([this] {
+      QString error;
+      if (!PrintWithPreview(*PB_Baum, this, error)) {
+        FDialogs.ShowWarning(QStringLiteral("Nicht gedruckt: %1.").arg(error));
+      }
+    });
+  });
   auto* many = new QAction(QStringLiteral("Mehrere einfügen …"), this);
   many->setObjectName(QStringLiteral("MehrereEinfuegen"));
   connect(many, &QAction::triggered, this, [this] { Guarded([this] { InsertMany(); }); });

@@ -1,22 +1,52 @@
 #include "U_TreeExport.h"
 
-#include <algorithm>
-
+#include <QCoreApplication>
+#include <QDir>
 #include <QFileInfo>
 #include <QImageWriter>
+#include <QLibrary>
 #include <QPageLayout>
 #include <QPainter>
 #include <QPdfWriter>
-#include <QPrintPreviewDialog>
-#include <QPrinter>
-#include <QSvgGenerator>
 
+#include "U_Paper.h"
 #include "U_TreePicture.h"
 
 namespace {
 
 // Vector drawings are laid out in screen pixels, as the picture is.
 constexpr int kScreenDpi = 96;
+
+// The module with SVG and printing, loaded once: from the folder BAUMDEMO_PAPER_DIR names, from
+// where the package installs it beside the program, or from the program's own folder (a build).
+QLibrary& PaperModule() {
+  static QLibrary module = [] {
+    const QString name = QStringLiteral("baumdemo-paper");
+    const QString program = QCoreApplication::applicationDirPath();
+    QStringList folders = {program + QStringLiteral("/../" BAUMDEMO_MODULE_DIR), program};
+    if (const QString folder = qEnvironmentVariable("BAUMDEMO_PAPER_DIR"); !folder.isEmpty()) {
+      folders.prepend(folder);
+    }
+    for (const QString& folder : folders) {
+      const QString path = QDir(folder).filePath(name + QStringLiteral(".so"));
+      if (QFileInfo::exists(path)) return QLibrary(path);
+    }
+    return QLibrary(name);
+  }();
+  return module;
+}
+
+template <typename TFunction>
+TFunction* PaperFunction(const char* name, QString& error) {
+  QLibrary& module = PaperModule();
+  if (auto* function = reinterpret_cast<TFunction*>(module.resolve(name))) return function;
+  error = QStringLiteral("SVG und Druck fehlen (%1)").arg(module.errorString());
+  return nullptr;
+}
+
+TRender RenderOf(TTreePicture& picture) {
+  return [&picture](QPainter& painter) { picture.Render(painter); };
+}
 
 }  // namespace
 
@@ -29,18 +59,10 @@ bool ExportPicture(TTreePicture& picture, const QString& path, QString& error) {
     error = QStringLiteral("%1 lässt sich nicht schreiben: %2").arg(name, writer.errorString());
     return false;
   }
-  QPainter painter;
   if (type == u"svg") {
-    QSvgGenerator svg;
-    svg.setFileName(path);
-    svg.setSize(picture.size());
-    svg.setViewBox(QRect(QPoint(0, 0), picture.size()));
-    svg.setResolution(kScreenDpi);
-    svg.setTitle(QStringLiteral("Binärbaum"));
-    if (painter.begin(&svg)) {
-      picture.Render(painter);
-      if (painter.end()) return true;
-    }
+    auto* write = PaperFunction<decltype(BaumdemoWriteSvg)>("BaumdemoWriteSvg", error);
+    if (!write) return false;
+    if (write(path, picture.size(), RenderOf(picture))) return true;
   } else if (type == u"pdf") {
     QPdfWriter pdf(path);
     pdf.setResolution(kScreenDpi);
@@ -48,6 +70,7 @@ bool ExportPicture(TTreePicture& picture, const QString& path, QString& error) {
     pdf.setPageLayout(
         QPageLayout(QPageSize(points, QPageSize::Point), QPageLayout::Portrait, QMarginsF()));
     pdf.setTitle(QStringLiteral("Binärbaum"));
+    QPainter painter;
     if (painter.begin(&pdf)) {
       picture.Render(painter);
       if (painter.end()) return true;
@@ -60,26 +83,18 @@ bool ExportPicture(TTreePicture& picture, const QString& path, QString& error) {
   return false;
 }
 
-void PrintPicture(TTreePicture& picture, QPrinter& printer) {
-  QPainter painter;
-  if (!painter.begin(&printer)) return;
-  // The whole picture on the page, as large as it fits, centred.
-  const QRectF page = printer.pageLayout().paintRectPixels(printer.resolution());
-  const QSizeF size = picture.size();
-  const double scale = std::min(page.width() / size.width(), page.height() / size.height());
-  painter.translate((page.width() - size.width() * scale) / 2,
-                    (page.height() - size.height() * scale) / 2);
-  painter.scale(scale, scale);
-  picture.Render(painter);
-  painter.end();
+bool PrintWithPreview(TTreePicture& picture, QWidget* parent, QString& error) {
+  auto* print =
+      PaperFunction<decltype(BaumdemoPrintWithPreview)>("BaumdemoPrintWithPreview", error);
+  if (!print) return false;
+  print(parent, picture.size(), RenderOf(picture));
+  return true;
 }
 
-void PrintWithPreview(TTreePicture& picture, QWidget* parent) {
-  QPrinter printer(QPrinter::HighResolution);
-  printer.setPageOrientation(picture.width() > picture.height() ? QPageLayout::Landscape
-                                                                : QPageLayout::Portrait);
-  QPrintPreviewDialog preview(&printer, parent);
-  QObject::connect(&preview, &QPrintPreviewDialog::paintRequested,
-                   [&picture](QPrinter* target) { PrintPicture(picture, *target); });
-  preview.exec();
+bool PrintToPdf(TTreePicture& picture, const QString& path, QString& error) {
+  auto* print = PaperFunction<decltype(BaumdemoPrintToPdf)>("BaumdemoPrintToPdf", error);
+  if (!print) return false;
+  if (print(path, picture.size(), RenderOf(picture))) return true;
+  error = QStringLiteral("„%1“ lässt sich nicht drucken").arg(QFileInfo(path).fileName());
+  return false;
 }

@@ -1,5 +1,4 @@
 // The picture out of the window: PNG, SVG, PDF, paper and the command line's --export.
-#include <QPrinter>
 #include <QProcess>
 #include <QSvgRenderer>
 #include <QTemporaryDir>
@@ -88,11 +87,9 @@ TEST_F(TreeExport, SvgAndPdfHoldTheKeysAsText) {
 }
 
 TEST_F(TreeExport, PrintsOnePageThroughQPrinter) {
-  QPrinter printer(QPrinter::HighResolution);
-  printer.setOutputFormat(QPrinter::PdfFormat);
   const QString path = folder.filePath("druck.pdf");
-  printer.setOutputFileName(path);
-  PrintPicture(window->PaintBox(), printer);
+  QString error;
+  ASSERT_TRUE(PrintToPdf(window->PaintBox(), path, error)) << error.toStdString();
   EXPECT_EQ(PdfPages(path), 1);
   EXPECT_TRUE(PdfText(path).contains(QStringLiteral("40")));
 }

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <functional>
+
+#include <QSize>
+#include <QString>
+
+class QPainter;
+class QWidget;
+
+// The picture on SVG and on paper, in a module of its own that the program loads only when it
+// is first asked for: Qt SVG and Qt Print Support are large libraries, and a start that loaded
+// them every time would be slower for everybody.
+//
+// `render` draws the picture, `size` large, onto the painter it is given.
+using TRender = std::function<void(QPainter& painter)>;
+
+extern "C" {
+// Writes an SVG drawing; false where the file cannot be written.
+bool BaumdemoWriteSvg(const QString& path, QSize size, const TRender& render);
+// Prints on one page, scaled to fit it, through the print dialog with a preview.
+void BaumdemoPrintWithPreview(QWidget* parent, QSize size, const TRender& render);
+// Prints on one page into a PDF file, as a printer would (for tests and scripts).
+bool BaumdemoPrintToPdf(const QString& path, QSize size, const TRender& render);
+}
