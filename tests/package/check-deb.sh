@@ -17,7 +17,7 @@ deb="$out/baumdemo_${version}_${arch}.deb"
 contents=$(dpkg-deb -c "$deb" | awk '{print $NF}')
 expected=(
   ./usr/bin/baumdemo
-  ./usr/lib/baumdemo/baumdemo-paper.so
+  ./usr/lib/baumdemo/plugins/baumdemo-paper.so
   "./usr/share/applications/$id.desktop"
   "./usr/share/metainfo/$id.metainfo.xml"
   "./usr/share/icons/hicolor/scalable/apps/$id.svg"
