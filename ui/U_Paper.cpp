@@ -10,9 +10,6 @@
 
 namespace {
 
-// Vector drawings are laid out in screen pixels, as the picture is.
-constexpr int kScreenDpi = 96;
-
 bool Print(QPrinter& printer, QSize size, const TRender& render) {
   QPainter painter;
   if (!painter.begin(&printer)) return false;

@@ -15,6 +15,9 @@ class QWidget;
 // `render` draws the picture, `size` large, onto the painter it is given.
 using TRender = std::function<void(QPainter& painter)>;
 
+// Vector drawings are laid out in screen pixels, as the picture is.
+inline constexpr int kScreenDpi = 96;
+
 extern "C" {
 // Writes an SVG drawing; false where the file cannot be written.
 bool BaumdemoWriteSvg(const QString& path, QSize size, const TRender& render);

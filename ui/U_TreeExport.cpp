@@ -14,9 +14,6 @@
 
 namespace {
 
-// Vector drawings are laid out in screen pixels, as the picture is.
-constexpr int kScreenDpi = 96;
-
 // The module with SVG and printing, loaded once: from the folder BAUMDEMO_PAPER_DIR names, from
 // where the package installs it beside the program, or from the program's own folder (a build).
 QLibrary& PaperModule() {

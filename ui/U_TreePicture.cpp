@@ -173,10 +173,6 @@ void TTreePicture::ZoomOut() {
 void TTreePicture::SetShownTree(std::optional<const TBinTree*> root, const TCourse* course) {
   ReadSettings();
   FShownRoot = root;
-  FDrawn.reset();
-  FFocusIndex.reset();
-  FStatus.clear();
-  ++FGeneration;
   FTraversal.clear();
   FCourse.reset();
   if (course) {
@@ -187,11 +183,19 @@ void TTreePicture::SetShownTree(std::optional<const TBinTree*> root, const TCour
     if (const std::optional<TCourseKey> key = KeyAfter(*course))
       FFocus = TKeyIdentity{key->Text(), key->isText};
   }
+  KeysRedrawn();
+  if (course) Announce(FromWin1252(Outcome(*course)));
+}
+
+void TTreePicture::KeysRedrawn() {
+  FDrawn.reset();
+  FFocusIndex.reset();
+  FStatus.clear();
+  ++FGeneration;
   emit KeysChanged();
   UpdateFocusFrame();
   update();
   ScheduleSettled();
-  if (course) Announce(FromWin1252(Outcome(*course)));
 }
 
 const TDrawnTree& TTreePicture::Drawn() {
@@ -338,7 +342,7 @@ void TTreePicture::Copy(bool image, bool text) {
 
 QImage TTreePicture::ShownPicture() {
   QImage picture = Picture();
-  if (FPathShown && (FCourse || !FTraversal.empty())) {
+  if (IsPathToShow()) {
     QPainter painter(&picture);
     PaintPath(painter);
   }
@@ -353,7 +357,11 @@ void TTreePicture::Render(QPainter& painter) {
   } else {
     box.Refresh();
   }
-  if (FPathShown && (FCourse || !FTraversal.empty())) PaintPath(painter);
+  if (IsPathToShow()) PaintPath(painter);
+}
+
+bool TTreePicture::IsPathToShow() const {
+  return FPathShown && (FCourse || !FTraversal.empty());
 }
 
 void TTreePicture::SetPathShown(bool shown) {
@@ -530,7 +538,7 @@ void TTreePicture::PaintPath(QPainter& painter) {
 
 void TTreePicture::paintEvent(QPaintEvent* event) {
   TQtPaintBox::paintEvent(event);
-  const bool path = FPathShown && (FCourse || !FTraversal.empty());
+  const bool path = IsPathToShow();
   const bool frame = FFocusFrame && hasFocus();
   if (!path && !frame) return;
   QPainter painter(this);
@@ -546,17 +554,10 @@ void TTreePicture::paintEvent(QPaintEvent* event) {
 }
 
 void TTreePicture::DrawAgain() {
-  // A blanked box stays blank.
+  // A blanked box stays blank; the path shown over it stays.
   if (!FShownRoot) return;
-  std::optional<TCourse> course = FCourse;
-  std::vector<TKeyIdentity> traversal = FTraversal;
-  const int steps = FStepsShown;
   DrawTree(*FShownRoot, *this);
-  SetShownTree(FShownRoot);
-  FCourse = std::move(course);
-  FTraversal = std::move(traversal);
-  FStepsShown = steps;
-  update();
+  KeysRedrawn();
 }
 
 void TTreePicture::resizeEvent(QResizeEvent* event) {

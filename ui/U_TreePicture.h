@@ -150,6 +150,10 @@ class TTreePicture final : public TQtPaintBox {
   void CreateShortcuts();
   // Draws the shown tree anew (new size, new zoom), keeping the path shown over it.
   void DrawAgain();
+  // The keys have been drawn anew: every index and rectangle from before is void.
+  void KeysRedrawn();
+  // Whether there is a path (a course or a traversal) to show, and it is to be shown.
+  bool IsPathToShow() const;
   // Numbers the keys of the course (or a traversal) and marks where it ends.
   void PaintPath(QPainter& painter);
   void PaintNumber(QPainter& painter, int index, int number);

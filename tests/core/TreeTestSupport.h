@@ -67,3 +67,9 @@ inline std::unique_ptr<TBinTree> Chain(std::int32_t length) {
   }
   return root;
 }
+
+// A key as the tables write it: a text after an apostrophe ("'Z"), else a whole number ("-7").
+inline std::unique_ptr<TItem> KeyFrom(const std::string& written) {
+  if (!written.empty() && written[0] == '\'') return Str(written.substr(1));
+  return Int(std::stoi(written));
+}

@@ -16,25 +16,25 @@ enum class Order { Less, Equal, Greater };
 
 // A key as the table names it, made only when a test runs: keys made while the program starts
 // would stay alive in the object arena for the whole run.
-struct KeySpec {
+struct TableKey {
   bool isText;
   std::int32_t number;
   std::string text;
   std::unique_ptr<TItem> Make() const { return isText ? Str(text) : Int(number); }
 };
 
-KeySpec IntSpec(std::int32_t number) {
+TableKey TableInt(std::int32_t number) {
   return {false, number, {}};
 }
 
-KeySpec StrSpec(std::string text) {
+TableKey TableStr(std::string text) {
   return {true, 0, std::move(text)};
 }
 
 struct ComparisonCase {
   const char* name;
-  KeySpec left;
-  KeySpec right;
+  TableKey left;
+  TableKey right;
   Order expected;  // of left against right
 };
 
@@ -57,27 +57,27 @@ TEST_P(Comparison, OrdersBothWaysRound) {
 }
 
 const ComparisonCase kCases[] = {
-    {"SignedNegativeBeforePositive", IntSpec(-5), IntSpec(3), Order::Less},
-    {"MinBeforeEverything", IntSpec(INT32_MIN), IntSpec(INT32_MIN + 1), Order::Less},
-    {"MinBeforeMax", IntSpec(INT32_MIN), IntSpec(INT32_MAX), Order::Less},
-    {"MaxAfterEverything", IntSpec(INT32_MAX), IntSpec(INT32_MAX - 1), Order::Greater},
-    {"SameValueEqual", IntSpec(42), IntSpec(42), Order::Equal},
-    {"ZeroAfterMinusOne", IntSpec(0), IntSpec(-1), Order::Greater},
-    {"EmptyTextEqualsEmpty", StrSpec(""), StrSpec(""), Order::Equal},
-    {"EmptyTextBeforeA", StrSpec(""), StrSpec("a"), Order::Less},
-    {"PrefixBeforeLonger", StrSpec("ab"), StrSpec("abc"), Order::Less},
-    {"UpperBeforeLower", StrSpec("Z"), StrSpec("a"), Order::Less},
-    {"CaseMatters", StrSpec("ABC"), StrSpec("abc"), Order::Less},
-    {"DigitsAsCharacters", StrSpec("10"), StrSpec("9"), Order::Less},
-    {"BlankBeforeLetters", StrSpec("a b"), StrSpec("ab"), Order::Less},
-    {"AsciiBeforeUmlaut", StrSpec("z"), StrSpec("\xC4"), Order::Less},        // z < Ä
-    {"SharpSBeforeUmlaut", StrSpec("\xDF"), StrSpec("\xE4"), Order::Less},    // ß < ä
-    {"HighBytesAreUnsigned", StrSpec("\x7F"), StrSpec("\x80"), Order::Less},  // not signed char
-    {"NulIsACharacter", StrSpec(std::string("a\0b", 3)), StrSpec("a"), Order::Greater},
-    {"NulBeforeEverything", StrSpec(std::string("\0", 1)), StrSpec("\x01"), Order::Less},
-    {"EqualBytesEqual", StrSpec("Baum"), StrSpec("Baum"), Order::Equal},
-    {"IntegerBeforeText", IntSpec(INT32_MAX), StrSpec(""), Order::Less},
-    {"IntegerNeverEqualsItsDigits", IntSpec(7), StrSpec("7"), Order::Less},
+    {"SignedNegativeBeforePositive", TableInt(-5), TableInt(3), Order::Less},
+    {"MinBeforeEverything", TableInt(INT32_MIN), TableInt(INT32_MIN + 1), Order::Less},
+    {"MinBeforeMax", TableInt(INT32_MIN), TableInt(INT32_MAX), Order::Less},
+    {"MaxAfterEverything", TableInt(INT32_MAX), TableInt(INT32_MAX - 1), Order::Greater},
+    {"SameValueEqual", TableInt(42), TableInt(42), Order::Equal},
+    {"ZeroAfterMinusOne", TableInt(0), TableInt(-1), Order::Greater},
+    {"EmptyTextEqualsEmpty", TableStr(""), TableStr(""), Order::Equal},
+    {"EmptyTextBeforeA", TableStr(""), TableStr("a"), Order::Less},
+    {"PrefixBeforeLonger", TableStr("ab"), TableStr("abc"), Order::Less},
+    {"UpperBeforeLower", TableStr("Z"), TableStr("a"), Order::Less},
+    {"CaseMatters", TableStr("ABC"), TableStr("abc"), Order::Less},
+    {"DigitsAsCharacters", TableStr("10"), TableStr("9"), Order::Less},
+    {"BlankBeforeLetters", TableStr("a b"), TableStr("ab"), Order::Less},
+    {"AsciiBeforeUmlaut", TableStr("z"), TableStr("\xC4"), Order::Less},        // z < Ä
+    {"SharpSBeforeUmlaut", TableStr("\xDF"), TableStr("\xE4"), Order::Less},    // ß < ä
+    {"HighBytesAreUnsigned", TableStr("\x7F"), TableStr("\x80"), Order::Less},  // not signed char
+    {"NulIsACharacter", TableStr(std::string("a\0b", 3)), TableStr("a"), Order::Greater},
+    {"NulBeforeEverything", TableStr(std::string("\0", 1)), TableStr("\x01"), Order::Less},
+    {"EqualBytesEqual", TableStr("Baum"), TableStr("Baum"), Order::Equal},
+    {"IntegerBeforeText", TableInt(INT32_MAX), TableStr(""), Order::Less},
+    {"IntegerNeverEqualsItsDigits", TableInt(7), TableStr("7"), Order::Less},
 };
 
 INSTANTIATE_TEST_SUITE_P(Keys, Comparison, testing::ValuesIn(kCases), test_support::CaseName());

@@ -15,12 +15,6 @@ namespace {
 
 using test_support::PrintTo;
 
-// A key written as the table writes it: a text after an apostrophe ("'Z"), else a whole number.
-std::unique_ptr<TItem> KeyFrom(const std::string& spec) {
-  if (!spec.empty() && spec[0] == '\'') return Str(spec.substr(1));
-  return Int(std::stoi(spec));
-}
-
 // The comparisons in one line: each stored key with "<" (on to the left: it is greater), ">" (on
 // to the right) or "=".
 std::string Path(const TCourse& course) {
@@ -116,7 +110,7 @@ const CourseCase kCourses[] = {
      {"'a", "'Z", "'\xE4"},
      TCommand::Insert,
      "'b",
-     "a> \xE4<",
+     "a> ä<",
      "b eingefügt: Ebene 3, linkes Kind von ä. 2 Vergleiche.",
      "b"},
     {"MixedKindsAfterASwitch",

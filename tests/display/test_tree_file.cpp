@@ -30,11 +30,6 @@ struct RoundTrip {
   TFileKind lastKind;
 };
 
-std::unique_ptr<TItem> KeyFrom(const std::string& spec) {
-  if (!spec.empty() && spec[0] == '\'') return Str(spec.substr(1));
-  return Int(std::stoi(spec));
-}
-
 const RoundTrip kRoundTrips[] = {
     {"EmptyTree", {}, TFileKind::Integer},
     {"OneKey", {"7"}, TFileKind::Integer},
