@@ -71,6 +71,14 @@ std::optional<std::int32_t> IntegerValue(const TObject* item) {
   return std::nullopt;
 }
 
+std::unique_ptr<TItem> CopyKey(const TItem& key) {
+  if (const auto* number = AsKind<TIntegerObjekt>(key))
+    return std::make_unique<TIntegerObjekt>(number->GetValue());
+  if (const auto* text = AsKind<TStringObjekt>(key))
+    return std::make_unique<TStringObjekt>(text->GetText());
+  return nullptr;
+}
+
 bool IsTextKey(const TObject* item) {
   return item && AsKind<TStringObjekt>(*item);
 }

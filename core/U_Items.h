@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -9,6 +10,10 @@
 // Keys of the two kinds are immutable. Each kind compares with its own kind as described by its
 // class; across kinds one fixed order holds, so a tree that holds both stays a search tree:
 // every integer key comes before every text key, and no integer key equals a text key.
+
+// The two kinds of key: whole numbers and texts. The values are those the window's kind field
+// holds.
+enum class TKeyKind : std::int32_t { Integer = 0, String = 1 };
 
 // A whole-number key, ordered as a signed 32-bit integer.
 class TIntegerObjekt : public TItem {
@@ -47,5 +52,8 @@ std::string KeyText(const TObject* item);
 // The value of an integer key (of the class TIntegerObjekt or one derived from it); none for
 // anything else.
 std::optional<std::int32_t> IntegerValue(const TObject* item);
+// A new key of the same kind with the same value or text, for keeping a key apart from the tree
+// that holds it.
+std::unique_ptr<TItem> CopyKey(const TItem& key);
 // Whether the item is a text key (of the class TStringObjekt or one derived from it).
 bool IsTextKey(const TObject* item);

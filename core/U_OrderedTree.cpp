@@ -76,6 +76,72 @@ TNode TMyOrderedTree::Delete(TNode node, const TItem& probe) {
   return node;
 }
 
+TNode TMyOrderedTree::DeleteNoting(TNode node, const TItem& probe,
+                                   std::optional<TRemoval>& removal) {
+  removal.reset();
+  TNode* link = &node;
+  std::int32_t depth = 0;
+  while (!IsEmpty(link->get())) {
+    const TDescentStep step = StepAt(link->get(), probe);
+    if (step == TDescentStep::Found) break;
+    link = step == TDescentStep::Left ? &LeftLink(**link) : &RightLink(**link);
+    ++depth;
+  }
+  if (IsEmpty(link->get())) return node;
+  const TBinTree* found = link->get();
+  TRemoval noted{TDeleteCase::Leaf, depth, 0};
+  // The cases in the order RemoveRoot tests them.
+  if (IsEmpty(GetRight(found))) {
+    noted.deleteCase = IsEmpty(GetLeft(found)) ? TDeleteCase::Leaf : TDeleteCase::OnlyLeftChild;
+  } else if (IsEmpty(GetLeft(found))) {
+    noted.deleteCase = TDeleteCase::OnlyRightChild;
+  } else {
+    noted.deleteCase = TDeleteCase::TwoChildren;
+    for (const TBinTree* greatest = GetLeft(found); !IsEmpty(GetRight(greatest));
+         greatest = GetRight(greatest))
+      ++noted.spine;
+  }
+  removal = noted;
+  auto& foundNode = static_cast<TMyOrderedTree&>(**link);
+  *link = foundNode.RemoveRoot(std::move(*link));
+  return node;
+}
+
+TNode TMyOrderedTree::Undelete(TNode node, std::unique_ptr<TItem> key, const TRemoval& removal) {
+  // The deleted key's ancestors are where they were and send it the same way as before.
+  TNode* link = &node;
+  for (std::int32_t level = 0; level < removal.depth && !IsEmpty(link->get()); ++level)
+    link = StepAt(link->get(), *key) == TDescentStep::Left ? &LeftLink(**link) : &RightLink(**link);
+
+  auto restored = std::make_unique<TMyOrderedTree>(std::move(key));
+  switch (removal.deleteCase) {
+    case TDeleteCase::Leaf:
+      break;
+    case TDeleteCase::OnlyLeftChild:
+      LeftLink(*restored) = std::move(*link);
+      break;
+    case TDeleteCase::OnlyRightChild:
+      RightLink(*restored) = std::move(*link);
+      break;
+    case TDeleteCase::TwoChildren: {
+      // The greatest key of the left subtree stands in the link with the deleted key's children;
+      // it goes back to the end of their right spine, above the left subtree that took its place.
+      TNode moved = std::move(*link);
+      if (IsEmpty(moved.get())) break;  // not the tree the delete left
+      LeftLink(*restored) = TakeLeft(moved.get());
+      RightLink(*restored) = TakeRight(moved.get());
+      TNode* place = &LeftLink(*restored);
+      for (std::int32_t step = 0; step < removal.spine && !IsEmpty(place->get()); ++step)
+        place = &RightLink(**place);
+      LeftLink(*moved) = std::move(*place);
+      *place = std::move(moved);
+      break;
+    }
+  }
+  *link = std::move(restored);
+  return node;
+}
+
 std::unique_ptr<TLinList> TMyOrderedTree::SortedList(const TBinTree* node) {
   if (IsEmpty(node)) return nullptr;
   auto list = std::make_unique<TLinList>();
@@ -121,6 +187,21 @@ void TOrderedTree::Insert(std::unique_ptr<TItem> key) {
 
 void TOrderedTree::Delete(const TItem& probe) {
   FRoot = TMyOrderedTree::Delete(std::move(FRoot), probe);
+}
+
+std::optional<TRemoval> TOrderedTree::DeleteNoting(const TItem& probe) {
+  std::optional<TRemoval> removal;
+  FRoot = TMyOrderedTree::DeleteNoting(std::move(FRoot), probe, removal);
+  return removal;
+}
+
+void TOrderedTree::Undelete(std::unique_ptr<TItem> key, const TRemoval& removal) {
+  FRoot = TMyOrderedTree::Undelete(std::move(FRoot), std::move(key), removal);
+}
+
+bool TOrderedTree::InsertNoting(std::unique_ptr<TItem>& key) {
+  FRoot = TMyOrderedTree::Insert(std::move(FRoot), std::move(key));
+  return !key;
 }
 
 const TItem* TOrderedTree::Search(const TItem& probe) const {

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
+#include <optional>
 
 #include "U_BinTree.h"
 #include "U_list.h"
@@ -17,6 +19,23 @@ class TItem : public TObject {
 // Where a descent goes from a node: the stored key equals the key passed in, or is greater (on
 // to the left), or neither (on to the right).
 enum class TDescentStep { Found, Left, Right };
+
+// How a delete takes its key out, in the order the tree tests the cases.
+enum class TDeleteCase {
+  Leaf,            // no child: the place stays empty
+  OnlyLeftChild,   // the left child moves up
+  OnlyRightChild,  // the right child moves up
+  TwoChildren,     // the greatest key on the left moves up
+};
+
+// Where a delete took its key out: enough to put the key back into exactly the shape it left.
+// The ancestors of the deleted key keep their places, so the key's link is found again by
+// following its own descent `depth` links down.
+struct TRemoval {
+  TDeleteCase deleteCase = TDeleteCase::Leaf;
+  std::int32_t depth = 0;  // links followed from the root to the deleted key's link
+  std::int32_t spine = 0;  // two children: right links from the left child to the greatest key
+};
 
 // Asks the stored key Equal about the key passed in and, only if that fails, Greater. Defined
 // with the key kinds (U_Items.cpp): two keys of exactly the integer kind answer both questions
@@ -40,6 +59,11 @@ class TMyOrderedTree : public TBinTree {
   static const TItem* Search(const TBinTree* node, const TItem& probe);
   // Removes the node whose key is Equal to the probe, if there is one.
   static TNode Delete(TNode node, const TItem& probe);
+  // Delete, noting where the key was taken out; no removal where no key is Equal to the probe.
+  static TNode DeleteNoting(TNode node, const TItem& probe, std::optional<TRemoval>& removal);
+  // Puts a deleted key back where `removal` says it was taken out, in the tree as that delete
+  // left it: afterwards the tree has exactly the shape it had before the delete.
+  static TNode Undelete(TNode node, std::unique_ptr<TItem> key, const TRemoval& removal);
   // A new list of the subtree's keys in ascending order with its cursor on the last cell; null
   // for the empty subtree.
   static std::unique_ptr<TLinList> SortedList(const TBinTree* node);
@@ -69,6 +93,11 @@ class TOrderedTree {
 
   virtual void Insert(std::unique_ptr<TItem> key);
   virtual void Delete(const TItem& probe);
+  // Delete, and where it took the key out, for putting it back; none where nothing was deleted.
+  std::optional<TRemoval> DeleteNoting(const TItem& probe);
+  void Undelete(std::unique_ptr<TItem> key, const TRemoval& removal);
+  // Stores the key unless an Equal key is present; then `key` keeps it. Whether it was stored.
+  bool InsertNoting(std::unique_ptr<TItem>& key);
   const TItem* Search(const TItem& probe) const;
   std::unique_ptr<TLinList> SortedList() const;
   const TBinTree* GetRoot() const { return FRoot.get(); }

@@ -34,14 +34,6 @@ struct TComparison {
   TDescentStep step;
 };
 
-// How a delete takes its key out, in the order the tree tests the cases.
-enum class TDeleteCase {
-  Leaf,            // no child: the place stays empty
-  OnlyLeftChild,   // the left child moves up
-  OnlyRightChild,  // the right child moves up
-  TwoChildren,     // the greatest key on the left moves up
-};
-
 struct TCourse {
   TCommand command = TCommand::Search;
   // The key of the command, as the tree would show it (the input "007" gives "7").

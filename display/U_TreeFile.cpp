@@ -86,22 +86,22 @@ class TKeyReader {
   std::size_t Done() const { return std::min(FAt, FText.size()); }
   const std::string& Error() const { return FError; }
   // The kind of the last key read; numbers before the first.
-  TFileKind LastKeyKind() const { return FLastKeyKind; }
+  TKeyKind LastKeyKind() const { return FLastKeyKind; }
 
  private:
   // The key of a line, or null for a line without one (or a bad line).
   std::unique_ptr<TItem> KeyOf(std::string_view line) {
     if (!line.empty() && line.front() == '#') {
       if (line == kNumbersLine) {
-        FKind = TFileKind::Integer;
+        FKind = TKeyKind::Integer;
         return nullptr;
       }
       if (line == kTextsLine) {
-        FKind = TFileKind::String;
+        FKind = TKeyKind::String;
         return nullptr;
       }
       if (line == "#" || line.substr(0, 2) == "# ") return nullptr;  // a comment
-      if (FKind == TFileKind::String && line.substr(0, 2) == "##") {
+      if (FKind == TKeyKind::String && line.substr(0, 2) == "##") {
         line.remove_prefix(1);  // a text that begins with "#"
       } else {
         FError = Quoted(line) + " ist keine Art: erlaubt sind „#Zahlen“ und „#Texte“";
@@ -109,7 +109,7 @@ class TKeyReader {
       }
       return TextKey(line);
     }
-    if (FKind == TFileKind::String) return TextKey(line);
+    if (FKind == TKeyKind::String) return TextKey(line);
     // A plain decimal number, by far the most common line, is read at once.
     std::int32_t value = 0;
     const char* last = line.data() + line.size();
@@ -156,8 +156,8 @@ class TKeyReader {
   std::string_view FText;
   std::size_t FAt = 0;
   std::size_t FLine = 0;
-  TFileKind FKind = TFileKind::Integer;
-  TFileKind FLastKeyKind = TFileKind::Integer;
+  TKeyKind FKind = TKeyKind::Integer;
+  TKeyKind FLastKeyKind = TKeyKind::Integer;
   std::string FError;
 };
 
@@ -195,12 +195,12 @@ std::int32_t LevelsAfterInserting(const TBinTree* root, const std::vector<const 
   return deepest;
 }
 
-TKeyList ParseKeyList(std::string_view text, TFileKind kind) {
+TKeyList ParseKeyList(std::string_view text, TKeyKind kind) {
   TKeyList list;
   // Read as the lines of a file of this kind: texts a line each, numbers split up first.
-  std::string lines = kind == TFileKind::String ? std::string(kTextsLine) + '\n' : std::string();
+  std::string lines = kind == TKeyKind::String ? std::string(kTextsLine) + '\n' : std::string();
   std::size_t count = 0;
-  if (kind == TFileKind::String) {
+  if (kind == TKeyKind::String) {
     for (std::size_t at = 0; at <= text.size();) {
       std::size_t end = text.find('\n', at);
       if (end == std::string_view::npos) end = text.size();
@@ -236,7 +236,7 @@ TKeyList ParseKeyList(std::string_view text, TFileKind kind) {
 
 std::optional<std::string> WriteTreeFile(const TBinTree* root, std::string* error) {
   std::string text(kHeader);
-  TFileKind kind = TFileKind::Integer;
+  TKeyKind kind = TKeyKind::Integer;
   // Root first, then the left subtree, then the right one.
   std::vector<const TBinTree*> pending;
   if (root) pending.push_back(root);
@@ -248,8 +248,8 @@ std::optional<std::string> WriteTreeFile(const TBinTree* root, std::string* erro
 
     const TObject* item = TBinTree::GetItem(node);
     if (const std::optional<std::int32_t> number = IntegerValue(item)) {
-      if (kind != TFileKind::Integer) text.append(kNumbersLine).append("\n");
-      kind = TFileKind::Integer;
+      if (kind != TKeyKind::Integer) text.append(kNumbersLine).append("\n");
+      kind = TKeyKind::Integer;
       text += std::to_string(*number) + '\n';
       continue;
     }
@@ -258,8 +258,8 @@ std::optional<std::string> WriteTreeFile(const TBinTree* root, std::string* erro
       if (error) *error = Quoted(Utf8FromWin1252(key)) + " lässt sich nicht als Zeile schreiben";
       return std::nullopt;
     }
-    if (kind != TFileKind::String) text.append(kTextsLine).append("\n");
-    kind = TFileKind::String;
+    if (kind != TKeyKind::String) text.append(kTextsLine).append("\n");
+    kind = TKeyKind::String;
     if (!key.empty() && key.front() == '#') text += '#';
     text += Utf8FromWin1252(key) + '\n';
   }

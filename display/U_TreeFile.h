@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "U_Items.h"
 #include "U_OrderedTree.h"
 
 // A tree as a plain UTF-8 text file that any editor shows and a teacher can write by hand: one
@@ -30,15 +31,13 @@ inline constexpr std::int32_t kMaxFileLevels = 10000;
 // that such a file cannot hold (a text key with a line break or a NUL in it).
 std::optional<std::string> WriteTreeFile(const TBinTree* root, std::string* error = nullptr);
 
-enum class TFileKind { Integer, String };
 
 struct TTreeFileResult {
   // The tree the file builds; null where the file was refused or the reading cancelled.
   std::unique_ptr<TOrderedTree> tree;
   // The kind of the last key read (numbers for a file without a key).
-  TFileKind lastKind = TFileKind::Integer;
+  TKeyKind lastKind = TKeyKind::Integer;
   std::size_t keys = 0;        // keys read
-  std::size_t duplicates = 0;  // keys already in the tree before them
   // Why the file was refused: its first bad line (1 for the first; 0 for the file as a whole)
   // and what is wrong there.
   std::size_t badLine = 0;
@@ -60,7 +59,7 @@ struct TKeyList {
   // The first that is no key of the kind, with why; empty where all are.
   std::string error;
 };
-TKeyList ParseKeyList(std::string_view text, TFileKind kind);
+TKeyList ParseKeyList(std::string_view text, TKeyKind kind);
 
 // The number of levels the tree under `root` would have after inserting `keys` in this order,
 // worked out without changing or copying it.

@@ -5,6 +5,8 @@
 #include <vector>
 
 #include <QAction>
+#include <QApplication>
+#include <QUndoStack>
 #include <QCloseEvent>
 #include <QMenu>
 #include <QMenuBar>
@@ -17,6 +19,8 @@
 #include "U_Random.h"
 #include "U_SysUtils.h"
 #include "U_TreeAccessible.h"
+#include "U_TreeCommands.h"
+#include "U_TreeDocument.h"
 #include "U_TreePicture.h"
 
 namespace {
@@ -106,10 +110,19 @@ TF_Baum::TF_Baum(QWidget* parent)
   PB_Baum->SetShowMessage([this](const std::string& text) { FDialogs.ShowMessage(text); });
 
   CreateMenu();
+  CreateUndoActions();
   CreateFileActions();
   CreateHelpAction();
   setAcceptDrops(true);
   FormCreate();
+}
+
+TF_Baum::~TF_Baum() {
+  PB_Baum->SetShownTree(std::nullopt);  // the picture lets go of the tree before it goes
+}
+
+const TOrderedTree* TF_Baum::Tree() const {
+  return FTree ? &FTree->Tree() : nullptr;
 }
 
 void TF_Baum::CreateMenu() {
@@ -204,7 +217,15 @@ void TF_Baum::closeEvent(QCloseEvent* event) {
 }
 
 void TF_Baum::FormCreate() {
-  FTree = std::make_unique<TOrderedTree>();
+  FTree = std::make_unique<TTreeDocument>();
+  connect(FTree.get(), &TTreeDocument::Changed, this,
+          [this](const TTreeChange& change) { TreeChanged(change); });
+  connect(FTree.get(), &TTreeDocument::Refused, this, [this](const QString& why) {
+    QApplication::beep();
+    PB_Baum->Tell(why);
+  });
+  connect(&FTree->History(), &QUndoStack::indexChanged, this, [this] { UpdateUndoActions(); });
+  UpdateUndoActions();
 }
 
 void TF_Baum::FormActivate() {
@@ -214,7 +235,7 @@ void TF_Baum::FormActivate() {
 
 void TF_Baum::FormClose() {
   PB_Baum->SetShownTree(std::nullopt);  // nothing is left to draw again
-  FTree.reset();
+  FTree.reset();  // the tree with its history
 }
 
 void TF_Baum::Integer1Click() {
@@ -234,28 +255,42 @@ void TF_Baum::MI_BeendenClick() {
 void TF_Baum::MI_EinfuegenClick() {
   RunElementCommand(QStringLiteral("Einfügen"), QStringLiteral("Geben Sie die Zahl an:"),
                     InsertSuggestion(), TCommand::Insert,
-                    [this](std::unique_ptr<TItem> key) { FTree->Insert(std::move(key)); });
+                    [this](std::unique_ptr<TItem> key, TCourse course) {
+                      FTree->Apply(std::make_unique<TInsertCommand>(*FTree, std::move(key)),
+                                   CourseChange(std::move(course)));
+                    });
 }
 
 void TF_Baum::MI_LoeschenClick() {
   RunElementCommand(QStringLiteral("Löschen"), QStringLiteral("Geben Sie die Wurzel an:"), {},
-                    TCommand::Delete,
-                    [this](std::unique_ptr<TItem> probe) { FTree->Delete(*probe); });
+                    TCommand::Delete, [this](std::unique_ptr<TItem> probe, TCourse course) {
+                      FTree->Apply(std::make_unique<TDeleteCommand>(*FTree, std::move(probe)),
+                                   CourseChange(std::move(course)));
+                    });
 }
 
 void TF_Baum::Suchen1Click() {
   RunElementCommand(QStringLiteral("Suchen"), QStringLiteral("Geben Sie die Wurzel an:"), {},
-                    TCommand::Search, [this](std::unique_ptr<TItem> probe) {
-                      if (const TItem* found = FTree->Search(*probe)) {
+                    TCommand::Search, [this](std::unique_ptr<TItem> probe, TCourse course) {
+                      if (const TItem* found = FTree->Tree().Search(*probe)) {
                         FDialogs.ShowMessage(KeyText(found));
                       }
+                      Redraw(&course);
                     });
+}
+
+void TF_Baum::UndoClick() {
+  FTree->Undo();
+}
+
+void TF_Baum::RedoClick() {
+  FTree->Redo();
 }
 
 void TF_Baum::Sortiert1Click() {
   std::string text;
   // The empty tree has no listing at all.
-  if (const std::unique_ptr<TLinList> list = FTree->SortedList()) {
+  if (const std::unique_ptr<TLinList> list = FTree->Tree().SortedList()) {
     for (list->First(); !list->IsAtEnd(); list->Next())
       text += KeyText(list->GetItem()) + " | ";
   }
@@ -266,15 +301,15 @@ void TF_Baum::RunElementCommand(const QString& caption, const QString& integerPr
                                 std::string initialInput, TCommand command,
                                 const TTreeOperation& operation) {
   const QString& prompt = FKind == TKeyKind::Integer ? integerPrompt : kStringPrompt;
-  std::optional<TCourse> course;
-  if (FDialogs.InputQuery(caption, prompt, initialInput)) {
-    // A text that is no whole number ends the command here, before the redraw.
-    std::unique_ptr<TItem> key = MakeKey(initialInput);
-    // Read from the tree as it stands before the operation changes it.
-    course = WorkOutCourse(command, FTree->GetRoot(), *key);
-    operation(std::move(key));
+  if (!FDialogs.InputQuery(caption, prompt, initialInput)) {
+    Redraw();
+    return;
   }
-  Redraw(course ? &*course : nullptr);
+  // A text that is no whole number ends the command here, before the redraw.
+  std::unique_ptr<TItem> key = MakeKey(initialInput);
+  // Read from the tree as it stands before the operation changes it.
+  TCourse course = WorkOutCourse(command, FTree->Tree().GetRoot(), *key);
+  operation(std::move(key), std::move(course));
 }
 
 std::unique_ptr<TItem> TF_Baum::MakeKey(const std::string& text) const {
@@ -291,8 +326,52 @@ std::string TF_Baum::InsertSuggestion() const {
 }
 
 void TF_Baum::Redraw(const TCourse* course) {
-  DrawTree(FTree->GetRoot(), *PB_Baum);
-  PB_Baum->SetShownTree(FTree->GetRoot(), course);
+  DrawTree(FTree->Tree().GetRoot(), *PB_Baum);
+  PB_Baum->SetShownTree(FTree->Tree().GetRoot(), course);
+}
+
+void TF_Baum::TreeChanged(const TTreeChange& change) {
+  if (change.kind) FKind = *change.kind;
+  DrawTree(FTree->Tree().GetRoot(), *PB_Baum);
+  PB_Baum->SetShownTree(FTree->Tree().GetRoot(), change.course ? &*change.course : nullptr,
+                        change.focus);
+  // A course brings its own outcome; every other change says its sentence.
+  if (!change.course && !change.outcome.isEmpty()) PB_Baum->Tell(change.outcome);
+}
+
+void TF_Baum::CreateUndoActions() {
+  FUndo = new QAction(this);
+  FUndo->setObjectName(QStringLiteral("Rueckgaengig"));
+  FUndo->setShortcut(QKeySequence::Undo);
+  Connect(FUndo, &TF_Baum::UndoClick);
+  FRedo = new QAction(this);
+  FRedo->setObjectName(QStringLiteral("Wiederholen"));
+  FRedo->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Y),
+                       QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)});
+  Connect(FRedo, &TF_Baum::RedoClick);
+  // While an item is greyed out, its keys still say that there is nothing to do: an action of
+  // the window takes them, enabled exactly while the item is not, so no key has two.
+  FNothingToUndo = new QAction(this);
+  FNothingToUndo->setObjectName(QStringLiteral("NichtsRueckgaengig"));
+  FNothingToUndo->setShortcuts(FUndo->shortcuts());
+  Connect(FNothingToUndo, &TF_Baum::UndoClick);
+  FNothingToRedo = new QAction(this);
+  FNothingToRedo->setObjectName(QStringLiteral("NichtsWiederholen"));
+  FNothingToRedo->setShortcuts(FRedo->shortcuts());
+  Connect(FNothingToRedo, &TF_Baum::RedoClick);
+  addActions({FUndo, FRedo, FNothingToUndo, FNothingToRedo});
+}
+
+void TF_Baum::UpdateUndoActions() {
+  if (!FUndo || !FTree) return;
+  FUndo->setText(FTree->UndoText());
+  FRedo->setText(FTree->RedoText());
+  const bool canUndo = FTree->History().canUndo();
+  const bool canRedo = FTree->History().canRedo();
+  FUndo->setEnabled(canUndo);
+  FNothingToUndo->setEnabled(!canUndo);
+  FRedo->setEnabled(canRedo);
+  FNothingToRedo->setEnabled(!canRedo);
 }
 
 void TF_Baum::Blank() {

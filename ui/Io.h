@@ -10,10 +10,13 @@
 #include <QString>
 
 #include "U_Course.h"
+#include "U_Items.h"
 #include "U_OrderedTree.h"
 
 class QAction;
 class TTreePicture;
+class TTreeDocument;
+struct TTreeChange;
 
 // The main window: the tree, the kind of key the commands make, the menu and the paint box the
 // tree is drawn on.
@@ -21,8 +24,6 @@ class TF_Baum final : public QMainWindow {
   Q_OBJECT
 
  public:
-  enum class TKeyKind : std::int32_t { Integer = 0, String = 1 };
-
   // The dialogs the commands open. They default to the real modal ones; a test can put its own
   // answers in their place.
   struct TDialogs {
@@ -39,10 +40,13 @@ class TF_Baum final : public QMainWindow {
   };
 
   explicit TF_Baum(QWidget* parent = nullptr);
+  ~TF_Baum() override;
 
   TDialogs& Dialogs() { return FDialogs; }
   // Null once the window has closed.
-  const TOrderedTree* Tree() const { return FTree.get(); }
+  const TOrderedTree* Tree() const;
+  // The tree with its history; null once the window has closed.
+  TTreeDocument* Document() { return FTree.get(); }
   TKeyKind Kind() const { return FKind; }
   TTreePicture& PaintBox() { return *PB_Baum; }
 
@@ -66,6 +70,9 @@ class TF_Baum final : public QMainWindow {
   void InsertMany();
   // Opens the file once the window has been activated for the first time.
   void OpenAtStart(const QString& path);
+  // Takes back the last change of the tree, or makes the last one taken back again.
+  void UndoClick();
+  void RedoClick();
 
  protected:
   bool event(QEvent* event) override;
@@ -74,7 +81,7 @@ class TF_Baum final : public QMainWindow {
   void dropEvent(QDropEvent* event) override;
 
  private:
-  using TTreeOperation = std::function<void(std::unique_ptr<TItem> key)>;
+  using TTreeOperation = std::function<void(std::unique_ptr<TItem> key, TCourse course)>;
 
   void CreateMenu();
   // The file commands, in the picture's menu and on their shortcuts, not in the main menu.
@@ -96,6 +103,12 @@ class TF_Baum final : public QMainWindow {
   std::string InsertSuggestion() const;
   // Draws the tree anew; after a command the picture is told the command's course.
   void Redraw(const TCourse* course = nullptr);
+  // The tree has changed (a command, an undo, a redo): drawn anew, the focus on the key
+  // concerned, the outcome said.
+  void TreeChanged(const TTreeChange& change);
+  // The undo and redo items, named after the commands they take back and make again.
+  void CreateUndoActions();
+  void UpdateUndoActions();
   void Blank();
   // Once the window manager has given the window its frame, makes the restored window's outer
   // size the one it was designed with.
@@ -103,7 +116,12 @@ class TF_Baum final : public QMainWindow {
 
   TTreePicture* PB_Baum = nullptr;
   TDialogs FDialogs;
-  std::unique_ptr<TOrderedTree> FTree;
+  // The tree holder, with the history of its changes.
+  std::unique_ptr<TTreeDocument> FTree;
+  QAction* FUndo = nullptr;
+  QAction* FRedo = nullptr;
+  QAction* FNothingToUndo = nullptr;
+  QAction* FNothingToRedo = nullptr;
   TKeyKind FKind = TKeyKind::Integer;
   bool FActivated = false;
   bool FRestoredFrameFitted = false;

@@ -1,4 +1,6 @@
 // The window's tree files: opening, saving, dropping and the file named at start.
+#include <set>
+
 #include <QAction>
 #include <QDragEnterEvent>
 #include <QDropEvent>
@@ -10,6 +12,8 @@
 #include <QTimer>
 
 #include "Io.h"
+#include "U_TreeCommands.h"
+#include "U_TreeDocument.h"
 #include "U_TreeExport.h"
 #include "U_TreeFile.h"
 #include "U_TreePicture.h"
@@ -84,7 +88,7 @@ void TF_Baum::CreateFileActions() {
   // On the window, for their shortcuts, and in the picture's menu; the main menu stays as it is.
   for (QAction* action : {many, open, save, picture, print})
     addAction(action);
-  PB_Baum->SetOwnerActions({many, open, save, picture, print});
+  PB_Baum->SetOwnerActions({FUndo, FRedo, many, open, save, picture, print});
 }
 
 void TF_Baum::InsertMany() {
@@ -101,7 +105,7 @@ void TF_Baum::InsertMany() {
   const QByteArray utf8 = text.toUtf8();
   TKeyList list =
       ParseKeyList(std::string_view(utf8.constData(), static_cast<std::size_t>(utf8.size())),
-                   numbers ? TFileKind::Integer : TFileKind::String);
+                   numbers ? TKeyKind::Integer : TKeyKind::String);
   const auto refuse = [this](const QString& why) {
     FDialogs.ShowWarning(QStringLiteral("Nichts eingefügt: %1.").arg(why));
   };
@@ -109,28 +113,29 @@ void TF_Baum::InsertMany() {
   std::vector<const TItem*> order;
   for (const auto& key : list.keys)
     order.push_back(key.get());
-  if (const std::int32_t levels = LevelsAfterInserting(FTree->GetRoot(), order);
+  if (const std::int32_t levels = LevelsAfterInserting(FTree->Tree().GetRoot(), order);
       levels > kMaxFileLevels) {
     return refuse(QStringLiteral("der Baum hätte %1 Ebenen; gezeichnet werden höchstens %2")
                       .arg(levels)
                       .arg(kMaxFileLevels));
   }
+  // A key counts as there when the tree holds it or it came earlier in the list.
+  const auto before = [](const TItem* a, const TItem* b) {
+    return DescentStep(*b, *a) == TDescentStep::Left;
+  };
+  std::set<const TItem*, decltype(before)> listed(before);
   std::size_t present = 0;
-  for (auto& key : list.keys) {
-    if (FTree->Search(*key)) {
-      ++present;
-    } else {
-      FTree->Insert(std::move(key));
-    }
+  for (const auto& key : list.keys) {
+    if (FTree->Tree().Search(*key) || !listed.insert(key.get()).second) ++present;
   }
-  Redraw();
   const std::size_t inserted = list.keys.size() - present;
   QString outcome = QStringLiteral("%1 Schlüssel eingefügt").arg(inserted);
   if (present > 0) {
     outcome += present == 1 ? QStringLiteral(", 1 war schon im Baum")
                             : QStringLiteral(", %1 waren schon im Baum").arg(present);
   }
-  PB_Baum->Tell(outcome);
+  FTree->Apply(std::make_unique<TInsertManyCommand>(*FTree, std::move(list.keys)),
+               SaidChange(outcome));
 }
 
 void TF_Baum::OpenAtStart(const QString& path) {
@@ -174,21 +179,24 @@ void TF_Baum::OpenTreeFile(const QString& path) {
     return;
   }
 
-  FTree = std::move(read.tree);
-  FKind = read.lastKind == TFileKind::String ? TKeyKind::String : TKeyKind::Integer;
-  Redraw();  // the picture lets go of the old tree before it is released
   const QString outcome =
       read.keys == 0
           ? QStringLiteral("Die Datei %1 enthält keinen Schlüssel: der Baum ist jetzt leer.")
                 .arg(Named(path))
           : QStringLiteral("%1 Schlüssel aus %2 geladen.").arg(read.keys).arg(Named(path));
+  // The tree it replaces stays in the history, so the picture may go on showing it until the
+  // new one is drawn.
+  FTree->Apply(std::make_unique<TReplaceTreeCommand>(
+                   *FTree, std::move(read.tree),
+                   QStringLiteral("Öffnen von %1").arg(QFileInfo(path).fileName()), FKind,
+                   read.lastKind),
+               SaidChange(outcome, read.lastKind));
   if (read.keys == 0) FDialogs.ShowWarning(outcome);
-  PB_Baum->Tell(outcome);
 }
 
 void TF_Baum::SaveTreeFile(const QString& path) {
   std::string error;
-  const std::optional<std::string> text = WriteTreeFile(FTree->GetRoot(), &error);
+  const std::optional<std::string> text = WriteTreeFile(FTree->Tree().GetRoot(), &error);
   if (!text) {
     FDialogs.ShowWarning(
         QStringLiteral("Der Baum wurde nicht gespeichert: %1.").arg(QString::fromStdString(error)));

@@ -170,11 +170,13 @@ void TTreePicture::ZoomOut() {
   SetZoom(next == kZoomSteps.begin() ? kZoomSteps.front() : *std::prev(next));
 }
 
-void TTreePicture::SetShownTree(std::optional<const TBinTree*> root, const TCourse* course) {
+void TTreePicture::SetShownTree(std::optional<const TBinTree*> root, const TCourse* course,
+                                const std::optional<TCourseKey>& focus) {
   ReadSettings();
   FShownRoot = root;
   FTraversal.clear();
   FCourse.reset();
+  if (focus) FFocus = TKeyIdentity{focus->Text(), focus->isText};
   if (course) {
     FCourse = *course;
     FStepsShown = FStepwise ? 0 : course->Comparisons();

@@ -39,8 +39,10 @@ class TTreePicture final : public TQtPaintBox {
   // What the box shows, as its owner has just drawn it: the tree under `root` (null for the empty
   // tree), or, without a value, nothing, the box blanked. A shown tree is drawn anew for a new
   // size, so the owner keeps it unchanged until it tells the box again. After a command, its
-  // course: the focus goes to the key the command ends at and the outcome is announced.
-  void SetShownTree(std::optional<const TBinTree*> root, const TCourse* course = nullptr);
+  // course: the focus goes to the key the command ends at and the outcome is announced. Without
+  // a course, the focus goes to `focus` where given.
+  void SetShownTree(std::optional<const TBinTree*> root, const TCourse* course = nullptr,
+                    const std::optional<TCourseKey>& focus = std::nullopt);
   bool IsTreeShown() const { return FShownRoot.has_value(); }
 
   // The drawn keys (none while nothing is shown).

@@ -27,19 +27,19 @@ std::string KindedShape(const TBinTree* node) {
 struct RoundTrip {
   const char* name;
   std::vector<std::string> keys;  // "'" before a text, as in the other tables
-  TFileKind lastKind;
+  TKeyKind lastKind;
 };
 
 const RoundTrip kRoundTrips[] = {
-    {"EmptyTree", {}, TFileKind::Integer},
-    {"OneKey", {"7"}, TFileKind::Integer},
-    {"WorkedExample", {"50", "30", "70", "20", "40"}, TFileKind::Integer},
-    {"NegativeAndExtremes", {"0", "-2147483648", "2147483647", "-1"}, TFileKind::Integer},
-    {"BothKindsMixed", {"50", "'m", "30", "'a", "'z", "70"}, TFileKind::String},
+    {"EmptyTree", {}, TKeyKind::Integer},
+    {"OneKey", {"7"}, TKeyKind::Integer},
+    {"WorkedExample", {"50", "30", "70", "20", "40"}, TKeyKind::Integer},
+    {"NegativeAndExtremes", {"0", "-2147483648", "2147483647", "-1"}, TKeyKind::Integer},
+    {"BothKindsMixed", {"50", "'m", "30", "'a", "'z", "70"}, TKeyKind::String},
     {"TextsOfEveryShape",
      {"'Gr\xFC\xDF\x65 aus K\xF6ln", "'", "' f\xFChrende und folgende Leerzeichen ", "'#Raute",
       "'##", "'5", "'-0", "'$1F", "'\x80 und \x9F", "'#Zahlen", "'\t"},
-     TFileKind::String},
+     TKeyKind::String},
 };
 
 class TreeFileRoundTrip : public testing::TestWithParam<RoundTrip> {};
@@ -79,7 +79,7 @@ TEST(TreeFile, ReadsAHandWrittenFile) {
   ASSERT_NE(read.tree, nullptr) << read.error;
   EXPECT_EQ(KindedShape(read.tree->GetRoot()), "50(30(20,-),70(-,'Gr\xFC\xDF\x65'))");
   EXPECT_EQ(read.keys, 5u);
-  EXPECT_EQ(read.lastKind, TFileKind::String);
+  EXPECT_EQ(read.lastKind, TKeyKind::String);
 
   const TTreeFileResult empty = ReadTreeFile("# nichts\n\n");
   ASSERT_NE(empty.tree, nullptr);
@@ -167,23 +167,23 @@ TEST(TreeFile, RefusesToWriteWhatALineCannotHold) {
 }
 
 TEST(KeyList, NumbersSplitAnyWayTextsOneALine) {
-  const TKeyList numbers = ParseKeyList("12, 5;7\n  3\t-4 $1F", TFileKind::Integer);
+  const TKeyList numbers = ParseKeyList("12, 5;7\n  3\t-4 $1F", TKeyKind::Integer);
   std::vector<std::string> read;
   for (const auto& key : numbers.keys)
     read.push_back(KeyText(key.get()));
   EXPECT_EQ(read, (std::vector<std::string>{"12", "5", "7", "3", "-4", "31"}));
   EXPECT_EQ(numbers.error, "");
 
-  const TKeyList bad = ParseKeyList("1 x 3", TFileKind::Integer);
+  const TKeyList bad = ParseKeyList("1 x 3", TKeyKind::Integer);
   EXPECT_TRUE(bad.keys.empty());  // nothing when one is bad
   EXPECT_EQ(bad.error, "der 2. Schlüssel: „x“ ist keine ganze Zahl");
 
-  const TKeyList texts = ParseKeyList("a\n\nb c\r\n#d\nGrüße", TFileKind::String);
+  const TKeyList texts = ParseKeyList("a\n\nb c\r\n#d\nGrüße", TKeyKind::String);
   read.clear();
   for (const auto& key : texts.keys)
     read.push_back(KeyText(key.get()));
   EXPECT_EQ(read, (std::vector<std::string>{"a", "b c", "#d", "Gr\xFC\xDF\x65"}));
-  EXPECT_EQ(ParseKeyList("a\nα", TFileKind::String).error,
+  EXPECT_EQ(ParseKeyList("a\nα", TKeyKind::String).error,
             "der 2. Schlüssel: „α“ gibt es in Windows-1252 nicht");
 }
 

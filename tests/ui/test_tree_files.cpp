@@ -45,7 +45,7 @@ TEST_F(TreeFiles, SaveAndOpenGiveBackTheSameTreeAndKind) {
   Open(path);
   EXPECT_TRUE(warnings.empty());
   EXPECT_EQ(Shape(), saved);
-  EXPECT_EQ(window->Kind(), TF_Baum::TKeyKind::String);  // the kind of the last key read
+  EXPECT_EQ(window->Kind(), TKeyKind::String);  // the kind of the last key read
   EXPECT_FALSE(IsBlank());
   EXPECT_EQ(window->PaintBox().Drawn().Count(), 4);
 }

@@ -15,7 +15,7 @@ using test_support::PrintTo;
 
 TEST_F(WindowTest, StartsBlankWithIntegerKeysAndTheCaption) {
   EXPECT_EQ(window->windowTitle(), QString::fromUtf8("Der Binärbaum - Grafische Demonstration"));
-  EXPECT_EQ(window->Kind(), TF_Baum::TKeyKind::Integer);
+  EXPECT_EQ(window->Kind(), TKeyKind::Integer);
   EXPECT_EQ(window->Tree()->GetRoot(), nullptr);
   EXPECT_TRUE(IsBlank());
 }
@@ -191,13 +191,13 @@ TEST_F(WindowTest, KindCommandsBlankThePictureAndKeepTheTree) {
   Insert("1");
   Trigger("String1");
   EXPECT_TRUE(IsBlank());
-  EXPECT_EQ(window->Kind(), TF_Baum::TKeyKind::String);
+  EXPECT_EQ(window->Kind(), TKeyKind::String);
   Command("MI_Loeschen", {false, {}});
   EXPECT_FALSE(IsBlank());
   Trigger("String1");  // the kind in force: blanks all the same
   EXPECT_TRUE(IsBlank());
   Trigger("Integer1");
-  EXPECT_EQ(window->Kind(), TF_Baum::TKeyKind::Integer);
+  EXPECT_EQ(window->Kind(), TKeyKind::Integer);
   EXPECT_EQ(Sorted(), "Sortiert: 1 | ");
 }
 
@@ -265,7 +265,7 @@ TEST_F(WindowTest, LaterActivationsKeepTheChosenKind) {
   ASSERT_TRUE(QTest::qWaitForWindowActive(&other));
   window->activateWindow();
   ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
-  EXPECT_EQ(window->Kind(), TF_Baum::TKeyKind::String);
+  EXPECT_EQ(window->Kind(), TKeyKind::String);
 }
 
 }  // namespace
@@ -277,7 +277,7 @@ TEST(WindowStart, FirstActivationSeedsAndSetsIntegerKeys) {
   window.String1Click();  // before the window was ever active
   window.show();
   ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
-  EXPECT_EQ(window.Kind(), TF_Baum::TKeyKind::Integer);
+  EXPECT_EQ(window.Kind(), TKeyKind::Integer);
 }
 
 }  // namespace

@@ -1,0 +1,58 @@
+#include "U_TreeDocument.h"
+
+#include <utility>
+
+#include <QCoreApplication>
+
+TTreeDocument::TTreeDocument(QObject* parent) : QObject(parent) {}
+
+void TTreeDocument::Apply(std::unique_ptr<TTreeCommand> command, TTreeChange change) {
+  FHistory.push(command.release());  // the history owns it, or drops it where it changed nothing
+  emit Changed(change);
+}
+
+void TTreeDocument::Undo() {
+  if (!FHistory.canUndo()) {
+    emit Refused(tr("Nichts rückgängig zu machen."));
+    return;
+  }
+  FHistory.undo();
+}
+
+void TTreeDocument::Redo() {
+  if (!FHistory.canRedo()) {
+    emit Refused(tr("Nichts zu wiederholen."));
+    return;
+  }
+  FHistory.redo();
+}
+
+const TTreeCommand* TTreeDocument::Command(int index) const {
+  return static_cast<const TTreeCommand*>(FHistory.command(index));
+}
+
+QString TTreeDocument::UndoText() const {
+  if (!FHistory.canUndo()) return tr("Rückgängig");
+  return tr("Rückgängig: %1").arg(Command(FHistory.index() - 1)->Name());
+}
+
+QString TTreeDocument::RedoText() const {
+  if (!FHistory.canRedo()) return tr("Wiederholen");
+  return tr("Wiederholen: %1").arg(Command(FHistory.index())->Name());
+}
+
+void TTreeCommand::redo() {
+  if (!FDone) {
+    FDone = true;
+    // Dropped by the history, unchanged, where there was nothing to change.
+    if (!Do()) setObsolete(true);
+    return;
+  }
+  const std::optional<TCourseKey> focus = Redone();
+  FDocument.Notify({std::nullopt, focus, QCoreApplication::translate("TTreeCommand", "Wiederholt: %1.").arg(Name()), KindAfterRedo()});
+}
+
+void TTreeCommand::undo() {
+  const std::optional<TCourseKey> focus = Undone();
+  FDocument.Notify({std::nullopt, focus, QCoreApplication::translate("TTreeCommand", "Rückgängig: %1.").arg(Name()), KindAfterUndo()});
+}
