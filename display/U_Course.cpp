@@ -90,29 +90,27 @@ std::optional<TCourseKey> KeyAfter(const TCourse& course) {
 }
 
 std::string ComparisonCount(int count) {
-  return std::to_string(count) + (count == 1 ? " Vergleich" : " Vergleiche");
+  if (count == 1) return std::string(words::kOneComparison);
+  return Fill(words::kComparisons, {std::to_string(count)});
 }
 
 std::string Outcome(const TCourse& course) {
   const std::string key = course.key.Text();
-  const std::string count = " " + ComparisonCount(course.Comparisons()) + ".";
+  const std::string count = ComparisonCount(course.Comparisons());
   switch (course.command) {
     case TCommand::Insert:
-      if (course.found) return key + Win1252(" ist schon im Baum: nichts eingefügt.") + count;
-      if (!course.parent) return key + Win1252(" eingefügt als Wurzel.");
-      return key + Win1252(" eingefügt: Ebene ") + std::to_string(course.level) + ", " +
-             (course.isLeftChild ? "linkes" : "rechtes") + " Kind von " + course.parent->Text() +
-             "." + count;
+      if (course.found) return Fill1252(words::kAlreadyThere, {key, count});
+      if (!course.parent) return Fill1252(words::kInsertedAsRoot, {key});
+      return Fill1252(course.isLeftChild ? words::kInsertedLeft : words::kInsertedRight,
+                      {key, std::to_string(course.level), course.parent->Text(), count});
     case TCommand::Search:
-      if (!course.found) return key + " nicht gefunden." + count;
-      return key + " gefunden: Ebene " + std::to_string(course.level) + "." + count;
+      if (!course.found) return Fill1252(words::kNotFound, {key, count});
+      return Fill1252(words::kFound, {key, std::to_string(course.level), count});
     case TCommand::Delete:
-      if (!course.found) return key + Win1252(" nicht im Baum: nichts gelöscht.") + count;
-      if (course.replacement) {
-        return key + Win1252(" gelöscht; ") + course.replacement->Text() +
-               Win1252(" rückt an seine Stelle.") + count;
-      }
-      return key + Win1252(" gelöscht.") + count;
+      if (!course.found) return Fill1252(words::kNotDeleted, {key, count});
+      if (course.replacement)
+        return Fill1252(words::kDeletedMovedUp, {key, course.replacement->Text(), count});
+      return Fill1252(words::kDeleted, {key, count});
   }
   return {};
 }
@@ -120,15 +118,9 @@ std::string Outcome(const TCourse& course) {
 std::string StepText(const TCourse& course, int index) {
   if (index < 0 || index >= course.Comparisons()) return {};
   const TComparison& comparison = course.comparisons[static_cast<std::size_t>(index)];
-  std::string text = "Schritt " + std::to_string(index + 1) + " von " +
-                     std::to_string(course.Comparisons()) + ": " + course.key.Text();
-  switch (comparison.step) {
-    case TDescentStep::Found:
-      return text + " ist gleich " + comparison.stored.Text() + ", gefunden";
-    case TDescentStep::Left:
-      return text + " ist kleiner als " + comparison.stored.Text() + ", weiter links";
-    case TDescentStep::Right:
-      return text + Win1252(" ist größer als ") + comparison.stored.Text() + ", weiter rechts";
-  }
-  return text;
+  const std::string_view pattern = comparison.step == TDescentStep::Found  ? words::kStepEqual
+                                   : comparison.step == TDescentStep::Left ? words::kStepLess
+                                                                           : words::kStepGreater;
+  return Fill1252(pattern, {std::to_string(index + 1), std::to_string(course.Comparisons()),
+                            course.key.Text(), comparison.stored.Text()});
 }

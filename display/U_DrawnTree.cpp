@@ -145,22 +145,24 @@ std::string TDrawnTree::KeyDescription(int index) const {
   if (!Contains(index)) return {};
   const TDrawnKey& key = Key(index);
   std::string description = FHasBothKinds ? (IsText(index) ? "Text, " : "Zahl, ") : "";
-  description +=
-      "Ebene " + std::to_string(key.level + 1) + " von " + std::to_string(FLevels) + ", ";
+  // Three parts, each a phrase of its own: the level, the place, the children.
+  description += Fill(words::kLevelOf, {std::to_string(key.level + 1), std::to_string(FLevels)});
+  description += ", ";
   if (key.parent < 0) {
-    description += "Wurzel";
+    description += words::kRoot;
   } else {
-    description +=
-        (IsLeftChild(index) ? "linkes Kind von " : "rechtes Kind von ") + KeyLabel(key.parent);
+    description += Fill(IsLeftChild(index) ? words::kLeftChildOf : words::kRightChildOf,
+                        {KeyLabel(key.parent)});
   }
+  description += ", ";
   if (key.leftChild >= 0 && key.rightChild >= 0) {
-    description += ", Kinder: " + KeyLabel(key.leftChild) + " und " + KeyLabel(key.rightChild);
+    description += Fill(words::kTwoChildren, {KeyLabel(key.leftChild), KeyLabel(key.rightChild)});
   } else if (key.leftChild >= 0) {
-    description += ", linkes Kind: " + KeyLabel(key.leftChild);
+    description += Fill(words::kOnlyLeftChild, {KeyLabel(key.leftChild)});
   } else if (key.rightChild >= 0) {
-    description += ", rechtes Kind: " + KeyLabel(key.rightChild);
+    description += Fill(words::kOnlyRightChild, {KeyLabel(key.rightChild)});
   } else {
-    description += ", keine Kinder";
+    description += words::kNoChildren;
   }
   return description;
 }
@@ -170,7 +172,8 @@ std::string TDrawnTree::Outline() const {
   for (int i = 0; i < Count(); ++i) {
     const TDrawnKey& key = Key(i);
     outline.append(2 * static_cast<std::size_t>(std::min(key.level, kMaxIndentedLevel)), ' ');
-    if (key.level > kMaxIndentedLevel) outline += "(Ebene " + std::to_string(key.level + 1) + ") ";
+    if (key.level > kMaxIndentedLevel)
+      outline += Fill(words::kOutlineLevel, {std::to_string(key.level + 1)});
     if (key.parent < 0) {
       outline += "Wurzel: ";
     } else {

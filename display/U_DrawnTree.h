@@ -7,6 +7,12 @@
 
 enum class TTraversal { Preorder, Inorder, Postorder, Levelorder };
 
+// A key as it is known across redraws, where its index changes: its text and its kind.
+struct TKeyIdentity {
+  std::string text;
+  bool isText = false;
+};
+
 // The keys of one drawn picture and what can be said of them: where each key stands, its parent
 // and children, and the German words a screen reader and the clipboard give them. Like the keys,
 // every text here is Windows-1252.

@@ -9,6 +9,7 @@
 
 #include "U_CodePage.h"
 #include "U_Items.h"
+#include "U_Words.h"
 #include "U_SysUtils.h"
 
 namespace {
@@ -20,10 +21,6 @@ constexpr std::string_view kTextsLine = "#Texte";
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 // How often a long reading tells its progress.
 constexpr std::size_t kProgressEvery = 4096;
-
-std::string Quoted(std::string_view text) {
-  return "„" + std::string(text) + "“";
-}
 
 std::string_view Trimmed(std::string_view text) {
   const auto blank = [](char c) { return c == ' ' || c == '\t'; };
@@ -104,7 +101,7 @@ class TKeyReader {
       if (FKind == TKeyKind::String && line.substr(0, 2) == "##") {
         line.remove_prefix(1);  // a text that begins with "#"
       } else {
-        FError = Quoted(line) + " ist keine Art: erlaubt sind „#Zahlen“ und „#Texte“";
+        FError = Fill(words::kNoKind, {Quoted(line)});
         return nullptr;
       }
       return TextKey(line);
@@ -125,7 +122,7 @@ class TKeyReader {
     if (text.invalidUtf8) {
       FError = "kein UTF-8-Text";
     } else if (!text.refused.empty()) {
-      FError = Quoted(text.refused) + " gibt es in Windows-1252 nicht";
+      FError = Fill(words::kNotInWindows1252, {Quoted(text.refused)});
     } else {
       return std::make_unique<TStringObjekt>(std::move(text.bytes));
     }
@@ -141,14 +138,14 @@ class TKeyReader {
     const auto [end, failure] = std::from_chars(first, last, value);
     if (failure == std::errc() && end == last) return std::make_unique<TIntegerObjekt>(value);
     if (failure == std::errc::result_out_of_range && end == last) {
-      FError = Quoted(line) + " liegt nicht zwischen -2147483648 und 2147483647";
+      FError = Fill(words::kOutOfRange, {Quoted(line)});
       return nullptr;
     }
     try {
       return std::make_unique<TIntegerObjekt>(StrToInt(std::string(line)));
     } catch (const EConvertError&) {
       const TWin1252Result text = Win1252FromUtf8(line);
-      FError = text.invalidUtf8 ? "kein UTF-8-Text" : Quoted(line) + " ist keine ganze Zahl";
+      FError = text.invalidUtf8 ? std::string(words::kNoUtf8) : Fill(words::kNoInteger, {Quoted(line)});
       return nullptr;
     }
   }
@@ -228,7 +225,7 @@ TKeyList ParseKeyList(std::string_view text, TKeyKind kind) {
     list.keys.push_back(std::move(key));
   }
   if (!reader.Error().empty()) {
-    list.error = "der " + std::to_string(count + 1) + ". Schlüssel: " + reader.Error();
+    list.error = Fill(words::kNthKey, {std::to_string(count + 1), reader.Error()});
     list.keys.clear();
   }
   return list;
@@ -255,7 +252,7 @@ std::optional<std::string> WriteTreeFile(const TBinTree* root, std::string* erro
     }
     const std::string key = KeyText(item);
     if (!IsTextKey(item) || key.find_first_of(std::string_view("\n\r\0", 3)) != std::string::npos) {
-      if (error) *error = Quoted(Utf8FromWin1252(key)) + " lässt sich nicht als Zeile schreiben";
+      if (error) *error = Fill(words::kNotALine, {Quoted(Utf8FromWin1252(key))});
       return std::nullopt;
     }
     if (kind != TKeyKind::String) text.append(kTextsLine).append("\n");
@@ -293,8 +290,8 @@ TTreeFileResult ReadTreeFile(std::string_view text, const TFileProgress& progres
   // A tree cannot be deeper than it has keys.
   if (result.keys > static_cast<std::size_t>(kMaxFileLevels)) {
     if (const std::int32_t levels = Levels(tree->GetRoot()); levels > kMaxFileLevels) {
-      result.error = "der Baum hätte " + std::to_string(levels) +
-                     " Ebenen; gezeichnet werden höchstens " + std::to_string(kMaxFileLevels);
+      result.error =
+          Fill(words::kTooDeep, {std::to_string(levels), std::to_string(kMaxFileLevels)});
       return result;
     }
   }

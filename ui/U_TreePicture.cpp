@@ -20,6 +20,7 @@
 #include <QWheelEvent>
 
 #include "U_Dialogs.h"
+#include "U_PathPainter.h"
 #include "U_Win1252.h"
 
 namespace {
@@ -27,11 +28,6 @@ namespace {
 // The focus frame stands this far outside the key's text box, so it never covers the text.
 constexpr int kFocusFrameGap = 2;
 constexpr int kFocusFrameWidth = 2;
-// The path: a thin frame around each key compared with, a thick one where the command ends.
-constexpr int kPathFrameGap = 1;
-constexpr int kEndFrameWidth = 3;
-constexpr int kPlaceStub = 24;  // the length of the mark for an empty place
-constexpr int kFooterMargin = 4;
 
 const QString kPathSetting = QStringLiteral("Bild/WegZeigen");
 const QString kZoomSetting = QStringLiteral("Bild/Zoom");
@@ -174,12 +170,10 @@ void TTreePicture::SetShownTree(std::optional<const TBinTree*> root, const TCour
                                 const std::optional<TCourseKey>& focus) {
   ReadSettings();
   FShownRoot = root;
-  FTraversal.clear();
-  FCourse.reset();
+  FPath.Clear();
   if (focus) FFocus = TKeyIdentity{focus->Text(), focus->isText};
   if (course) {
-    FCourse = *course;
-    FStepsShown = FStepwise ? 0 : course->Comparisons();
+    FPath.ShowCourse(*course, FStepwise);
     // The focus goes where the command ends: the key inserted, present or found, or the one
     // that took a deleted key's place, else its parent.
     if (const std::optional<TCourseKey> key = KeyAfter(*course))
@@ -227,10 +221,6 @@ QRect TTreePicture::KeyRect(int index) {
 
 int TTreePicture::KeyAt(QPoint point) {
   return Drawn().KeyAt(point.x(), point.y());
-}
-
-int TTreePicture::Find(const TCourseKey& key) {
-  return Drawn().Find(key.Text(), key.isText);
 }
 
 int TTreePicture::FocusedKey() {
@@ -363,7 +353,7 @@ void TTreePicture::Render(QPainter& painter) {
 }
 
 bool TTreePicture::IsPathToShow() const {
-  return FPathShown && (FCourse || !FTraversal.empty());
+  return FPathShown && !FPath.IsEmpty();
 }
 
 void TTreePicture::SetPathShown(bool shown) {
@@ -380,32 +370,33 @@ void TTreePicture::SetStepwise(bool stepwise) {
 }
 
 void TTreePicture::ShowNextStep() {
-  const int steps = FCourse ? FCourse->Comparisons() : static_cast<int>(FTraversal.size());
-  if (FStepsShown >= steps) return;
-  ++FStepsShown;
-  update();
-  if (FCourse) {
-    Announce(FromWin1252(StepText(*FCourse, FStepsShown - 1)));
-  } else {
-    Announce(QStringLiteral("Schritt %1 von %2: %3")
-                 .arg(FStepsShown)
-                 .arg(steps)
-                 .arg(FromWin1252(FTraversal[static_cast<std::size_t>(FStepsShown - 1)].text)));
+  if (const std::optional<std::string> step = FPath.Next()) {
+    update();
+    Announce(FromWin1252(*step));
   }
 }
 
+void TTreePicture::ShowPreviousStep() {
+  const std::optional<std::string> step = FPath.Previous();
+  if (!step) {
+    QApplication::beep();
+    return;
+  }
+  update();
+  Announce(FromWin1252(*step));
+}
+
 void TTreePicture::ShowAllSteps() {
-  FStepsShown = FCourse ? FCourse->Comparisons() : static_cast<int>(FTraversal.size());
+  FPath.ShowAll();
   update();
 }
 
 void TTreePicture::ShowTraversal(TTraversal order) {
   ReadSettings();
-  FCourse.reset();
-  FTraversal.clear();
+  std::vector<TKeyIdentity> keys;
   for (int index : Drawn().Traverse(order))
-    FTraversal.push_back(TKeyIdentity{Drawn().Key(index).text, Drawn().IsText(index)});
-  FStepsShown = FStepwise ? 0 : static_cast<int>(FTraversal.size());
+    keys.push_back(TKeyIdentity{Drawn().Key(index).text, Drawn().IsText(index)});
+  FPath.ShowTraversal(std::move(keys), FStepwise);
   update();
   FShowMessage(Drawn().TraversalText(order));
 }
@@ -453,89 +444,9 @@ void TTreePicture::ShowContextMenu(QPoint globalPosition, bool fromKeyboard) {
   menu.exec(globalPosition);
 }
 
-void TTreePicture::PaintNumber(QPainter& painter, int index, int number) {
-  const QRect key = KeyRect(index);
-  painter.setPen(QPen(palette().color(QPalette::Highlight), 1));
-  painter.setBrush(Qt::NoBrush);
-  painter.drawRect(
-      key.adjusted(-kPathFrameGap - 1, -kPathFrameGap - 1, kPathFrameGap, kPathFrameGap));
-  // The number left of the key, white on the highlight colour, so the order reads without
-  // telling colours apart.
-  const QString text = QString::number(number);
-  const QFontMetrics metrics(painter.font());
-  const int side = std::max(metrics.height(), metrics.horizontalAdvance(text) + 4);
-  const QRect badge(key.left() - kPathFrameGap - 2 - side, key.top(), side, metrics.height());
-  painter.fillRect(badge, palette().color(QPalette::Highlight));
-  painter.setPen(palette().color(QPalette::HighlightedText));
-  painter.drawText(badge, Qt::AlignCenter, text);
-}
-
-void TTreePicture::PaintPlace(QPainter& painter, int parent, bool left) {
-  // The empty place below the parent where the key would stand: a dashed stub to that side,
-  // ending in a small circle.
-  const QRect key = KeyRect(parent);
-  const QPoint foot(key.center().x(), key.bottom() + 1);
-  const QPoint end = foot + QPoint(left ? -kPlaceStub : kPlaceStub, kPlaceStub);
-  painter.setPen(QPen(palette().color(QPalette::Highlight), 2, Qt::DashLine));
-  painter.setBrush(Qt::NoBrush);
-  painter.drawLine(foot, end);
-  painter.setPen(QPen(palette().color(QPalette::Highlight), 2));
-  painter.drawEllipse(end, 4, 4);
-}
-
-void TTreePicture::PaintFooter(QPainter& painter, const QString& text) {
-  const QFontMetrics metrics(painter.font());
-  const QRect line(kFooterMargin, height() - metrics.height() - kFooterMargin,
-                   metrics.horizontalAdvance(text), metrics.height());
-  painter.fillRect(line, BackgroundColor());
-  painter.setPen(palette().color(QPalette::WindowText));
-  painter.drawText(line, Qt::AlignLeft | Qt::AlignVCenter, text);
-}
-
 void TTreePicture::PaintPath(QPainter& painter) {
-  painter.save();
-  painter.setFont(font());
-  painter.setRenderHint(QPainter::Antialiasing, false);
-  if (!FTraversal.empty()) {
-    for (int step = 0; step < FStepsShown; ++step) {
-      const TKeyIdentity& key = FTraversal[static_cast<std::size_t>(step)];
-      const int index = Drawn().Find(key.text, key.isText);
-      if (index >= 0) PaintNumber(painter, index, step + 1);
-    }
-    painter.restore();
-    return;
-  }
-  const TCourse& course = *FCourse;
-  for (int step = 0; step < FStepsShown; ++step) {
-    const TCourseKey& key = course.comparisons[static_cast<std::size_t>(step)].stored;
-    int index = Find(key);
-    // A deleted key's place is taken by the key that moved up, if any.
-    if (index < 0 && course.replacement) index = Find(*course.replacement);
-    if (index >= 0) PaintNumber(painter, index, step + 1);
-  }
-  if (FStepsShown < course.Comparisons()) {
-    if (FStepsShown > 0) PaintFooter(painter, FromWin1252(StepText(course, FStepsShown - 1)));
-    painter.restore();
-    return;
-  }
-  // Where the command ends: the key found, inserted or moved up is framed; an empty place (a
-  // key not there, a leaf deleted) is marked below its parent.
-  const std::optional<TCourseKey> end = course.command == TCommand::Delete ? course.replacement
-                                        : course.found || course.command == TCommand::Insert
-                                            ? std::optional(course.key)
-                                            : std::nullopt;
-  const int endIndex = end ? Find(*end) : -1;
-  if (endIndex >= 0) {
-    painter.setPen(QPen(palette().color(QPalette::Highlight), kEndFrameWidth));
-    painter.setBrush(Qt::NoBrush);
-    const int outset = kPathFrameGap + kEndFrameWidth;
-    painter.drawRect(KeyRect(endIndex).adjusted(-outset, -outset, outset - 1, outset - 1));
-  } else if (course.parent) {
-    const int parent = Find(*course.parent);
-    if (parent >= 0) PaintPlace(painter, parent, course.isLeftChild);
-  }
-  PaintFooter(painter, FromWin1252(Outcome(course)));
-  painter.restore();
+  PaintMarks(painter, Drawn(), FPath.Marks(Drawn()),
+             MarkStyle(palette(), BackgroundColor(), font(), FZoom / 100.0), size());
 }
 
 void TTreePicture::paintEvent(QPaintEvent* event) {
@@ -578,6 +489,10 @@ void TTreePicture::wheelEvent(QWheelEvent* event) {
 }
 
 void TTreePicture::keyPressEvent(QKeyEvent* event) {
+  if (event->key() == Qt::Key_Space && event->modifiers() == Qt::ShiftModifier) {
+    Guarded([this] { ShowPreviousStep(); });
+    return;
+  }
   if (event->modifiers() & ~Qt::KeypadModifier) {
     TQtPaintBox::keyPressEvent(event);
     return;
@@ -589,6 +504,9 @@ void TTreePicture::keyPressEvent(QKeyEvent* event) {
   switch (event->key()) {
     case Qt::Key_Space:
       Guarded([this] { ShowNextStep(); });
+      return;
+    case Qt::Key_Backspace:
+      Guarded([this] { ShowPreviousStep(); });
       return;
     case Qt::Key_Escape:
       Guarded([this] { ShowAllSteps(); });

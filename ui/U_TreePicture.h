@@ -12,6 +12,7 @@
 
 #include "U_Course.h"
 #include "U_DrawnTree.h"
+#include "U_PathMarks.h"
 #include "U_QtPaintBox.h"
 
 class QAction;
@@ -84,11 +85,13 @@ class TTreePicture final : public TQtPaintBox {
   void SetPathShown(bool shown);
   bool IsStepwise();
   void SetStepwise(bool stepwise);
-  // Step by step: shows and announces the next comparison (Space); the rest at once (Esc).
+  // Step by step: shows and announces the next comparison (Space), goes one back (Backspace,
+  // Shift+Space), shows the rest at once (Esc).
   void ShowNextStep();
+  void ShowPreviousStep();
   void ShowAllSteps();
   // The comparisons of the last course shown so far.
-  int StepsShown() const { return FStepsShown; }
+  int StepsShown() const { return FPath.StepsShown(); }
 
   // Shows the keys in the order of a traversal in a message box, numbered over the picture
   // where the path is shown.
@@ -136,8 +139,6 @@ class TTreePicture final : public TQtPaintBox {
   void wheelEvent(QWheelEvent* event) override;
 
  private:
-  // The drawn key that a course names, or -1.
-  int Find(const TCourseKey& key);
   void SetFocusedKey(int index);
   void UpdateFocusFrame();
   void NotifyFocus();
@@ -156,20 +157,12 @@ class TTreePicture final : public TQtPaintBox {
   void KeysRedrawn();
   // Whether there is a path (a course or a traversal) to show, and it is to be shown.
   bool IsPathToShow() const;
-  // Numbers the keys of the course (or a traversal) and marks where it ends.
+  // The marks of the path shown, over the picture.
   void PaintPath(QPainter& painter);
-  void PaintNumber(QPainter& painter, int index, int number);
-  void PaintPlace(QPainter& painter, int parent, bool left);
-  void PaintFooter(QPainter& painter, const QString& text);
 
   std::optional<const TBinTree*> FShownRoot;
   std::optional<TDrawnTree> FDrawn;
   unsigned FGeneration = 0;
-  // A key, kept by what identifies it across redraws: its text and its kind.
-  struct TKeyIdentity {
-    std::string text;
-    bool isText;
-  };
   std::optional<TKeyIdentity> FFocus;
   // Its index in the drawing, worked out when first asked for after a redraw, so that a redraw
   // with nobody asking lays nothing out.
@@ -179,14 +172,12 @@ class TTreePicture final : public TQtPaintBox {
   std::optional<QRect> FFocusFrame;
   QString FStatus;
 
-  std::optional<TCourse> FCourse;
-  // A traversal shown with the path: the keys in visiting order.
-  std::vector<TKeyIdentity> FTraversal;
+  // The last command's course or a traversal, and its steps shown.
+  TShownPath FPath;
   bool FSettingsRead = false;
   int FZoom = 100;
   bool FPathShown = false;
   bool FStepwise = false;
-  int FStepsShown = 0;
 
   QStringList FPendingAnnouncements;
   bool FSettledScheduled = false;
