@@ -15,7 +15,6 @@
 #include "U_Baumausgabe.h"
 #include "U_Dialogs.h"
 #include "U_Items.h"
-#include "U_Menus.h"
 #include "U_Random.h"
 #include "U_SysUtils.h"
 #include "U_TreeAccessible.h"
@@ -30,66 +29,6 @@ constexpr std::int32_t kSuggestionRange = 1000;
 constexpr int kSuggestionLetters = 3;
 // The restored window's place and outer size, its frame included.
 constexpr QRect kRestoredFrame(224, 266, 744, 489);
-
-using THandler = void (TF_Baum::*)();
-
-// What the picture offers beyond the menu, for F1.
-const QString kPictureHelp = QStringLiteral(
-    "Das Bild des Baums\n\n"
-    "Tab oder ein Klick: das Bild erhält den Tastaturfokus; ein Klick auf einen Schlüssel wählt "
-    "ihn.\n"
-    "Pfeil hoch, links, rechts: zum Elternknoten, zum linken, zum rechten Kind. Pos1: zur "
-    "Wurzel.\n"
-    "W: sagt den Weg von der Wurzel zum gewählten Schlüssel.\n"
-    "Leertaste, Esc: bei „Schritt für Schritt“ den nächsten Vergleich, alle übrigen.\n"
-    "Strg+C: das Bild und den Baum als Gliederung kopieren.\n"
-    "Strg+Plus, Strg+Minus, Strg+0 oder Strg+Mausrad: die Schlüssel größer, kleiner, wie am "
-    "Anfang (für den Beamer).\n"
-    "Strg+O, Strg+S: einen Baum aus einer Textdatei öffnen, in eine speichern.\n"
-    "Strg+P: das Bild drucken.\n\n"
-    "Menütaste, Umschalt+F10 oder rechte Maustaste öffnen das Menü des Bilds: Bild kopieren, Als "
-    "Text kopieren, Mehrere einfügen …, Baum öffnen …, Baum speichern …, Bild speichern … (PNG, "
-    "SVG, PDF), Drucken …, "
-    "Weg zeigen (die Vergleiche jedes Befehls "
-    "im Bild), Schritt für Schritt und Durchlauf (Preorder, Inorder, Postorder, Levelorder).\n\n"
-    "Eine Baumdatei lässt sich auch auf das Fenster ziehen oder beim Start nennen: baumdemo "
-    "DATEI. Nach jedem Befehl sagt ein Bildschirmleser, was geschehen ist.");
-
-// One item of the menu: an action with a handler, a separator ("-"), or a submenu.
-struct TMenuItem {
-  const char* name;
-  QString caption;
-  QKeySequence shortcut = {};
-  THandler handler = nullptr;
-  std::vector<TMenuItem> items = {};
-};
-
-// Adds the items to a menu bar or a menu, each action connected through `connectAction`.
-template <typename TMenuParent, typename TConnect>
-void AddMenuItems(TMenuParent* parent, const std::vector<TMenuItem>& items,
-                  const TConnect& connectAction) {
-  QStringList captions;
-  for (const TMenuItem& item : items)
-    captions.append(item.caption);
-  captions = WithAccessKeys(captions);
-  for (std::size_t i = 0; i < items.size(); ++i) {
-    const TMenuItem& item = items[i];
-    const QString& caption = captions[static_cast<qsizetype>(i)];
-    const QString name = QString::fromLatin1(item.name);
-    if (item.caption == u"-") {
-      parent->addSeparator()->setObjectName(name);
-    } else if (!item.items.empty()) {
-      QMenu* menu = parent->addMenu(caption);
-      menu->setObjectName(name);
-      AddMenuItems(menu, item.items, connectAction);
-    } else {
-      QAction* action = parent->addAction(caption);
-      action->setObjectName(name);
-      action->setShortcut(item.shortcut);
-      connectAction(action, item.handler);
-    }
-  }
-}
 
 }  // namespace
 
@@ -109,10 +48,16 @@ TF_Baum::TF_Baum(QWidget* parent)
   new TTreeAccessibility(*PB_Baum);  // a child of the picture
   PB_Baum->SetShowMessage([this](const std::string& text) { FDialogs.ShowMessage(text); });
 
-  CreateMenu();
-  CreateUndoActions();
-  CreateFileActions();
-  CreateHelpAction();
+  menuBar()->setObjectName(QStringLiteral("MM_Baum"));
+  FActions = MakeActionTable();
+  PB_Baum->SetContextMenu(CreateActions(FActions, *this, *menuBar(),
+                                        [this](const std::function<void()>& handler) {
+                                          Guarded(handler);
+                                        }));
+  FUndo = findChild<QAction*>(QStringLiteral("Rueckgaengig"));
+  FRedo = findChild<QAction*>(QStringLiteral("Wiederholen"));
+  FNothingToUndo = findChild<QAction*>(QStringLiteral("NichtsRueckgaengig"));
+  FNothingToRedo = findChild<QAction*>(QStringLiteral("NichtsWiederholen"));
   setAcceptDrops(true);
   FormCreate();
 }
@@ -125,50 +70,8 @@ const TOrderedTree* TF_Baum::Tree() const {
   return FTree ? &FTree->Tree() : nullptr;
 }
 
-void TF_Baum::CreateMenu() {
-  const std::vector<TMenuItem> items = {
-      {"MI_Datei",
-       QStringLiteral("&Datei"),
-       {},
-       nullptr,
-       {{"MI_Neu",
-         QStringLiteral("&Neu"),
-         {},
-         nullptr,
-         {{"Integer1", QStringLiteral("Integer"), {}, &TF_Baum::Integer1Click},
-          {"String1", QStringLiteral("String"), {}, &TF_Baum::String1Click}}},
-        {"MI_Trenner_Datei1", QStringLiteral("-")},
-        {"MI_Beenden", QStringLiteral("&Beenden"), {}, &TF_Baum::MI_BeendenClick}}},
-      {"MI_Element",
-       QStringLiteral("&Element"),
-       {},
-       nullptr,
-       {{"MI_Einfuegen", QStringLiteral("&Einfügen"), Qt::Key_F4, &TF_Baum::MI_EinfuegenClick},
-        {"MI_Loeschen", QStringLiteral("&Löschen"), Qt::Key_F3, &TF_Baum::MI_LoeschenClick},
-        {"Suchen1", QStringLiteral("Suchen"), Qt::Key_F5, &TF_Baum::Suchen1Click}}},
-      {"Ausgabe1",
-       QStringLiteral("Ausgabe"),
-       {},
-       nullptr,
-       {{"Sortiert1", QStringLiteral("Sortiert"), {}, &TF_Baum::Sortiert1Click}}},
-  };
-  menuBar()->setObjectName(QStringLiteral("MM_Baum"));
-  AddMenuItems(menuBar(), items,
-               [this](QAction* action, THandler handler) { Connect(action, handler); });
-}
-
-void TF_Baum::CreateHelpAction() {
-  auto* help = new QAction(this);
-  help->setObjectName(QStringLiteral("Hilfe"));
-  help->setShortcut(QKeySequence::HelpContents);
-  connect(help, &QAction::triggered, this,
-          [this] { Guarded([this] { FDialogs.ShowInformation(kPictureHelp); }); });
-  addAction(help);
-}
-
-void TF_Baum::Connect(QAction* action, void (TF_Baum::*handler)()) {
-  connect(action, &QAction::triggered, this,
-          [this, handler] { Guarded([&] { (this->*handler)(); }); });
+void TF_Baum::HilfeClick() {
+  FDialogs.ShowInformation(HelpText(FActions));
 }
 
 void TF_Baum::Guarded(const std::function<void()>& handler) noexcept {
@@ -339,33 +242,14 @@ void TF_Baum::TreeChanged(const TTreeChange& change) {
   if (!change.course && !change.outcome.isEmpty()) PB_Baum->Tell(change.outcome);
 }
 
-void TF_Baum::CreateUndoActions() {
-  FUndo = new QAction(this);
-  FUndo->setObjectName(QStringLiteral("Rueckgaengig"));
-  FUndo->setShortcut(QKeySequence::Undo);
-  Connect(FUndo, &TF_Baum::UndoClick);
-  FRedo = new QAction(this);
-  FRedo->setObjectName(QStringLiteral("Wiederholen"));
-  FRedo->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Y),
-                       QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)});
-  Connect(FRedo, &TF_Baum::RedoClick);
-  // While an item is greyed out, its keys still say that there is nothing to do: an action of
-  // the window takes them, enabled exactly while the item is not, so no key has two.
-  FNothingToUndo = new QAction(this);
-  FNothingToUndo->setObjectName(QStringLiteral("NichtsRueckgaengig"));
-  FNothingToUndo->setShortcuts(FUndo->shortcuts());
-  Connect(FNothingToUndo, &TF_Baum::UndoClick);
-  FNothingToRedo = new QAction(this);
-  FNothingToRedo->setObjectName(QStringLiteral("NichtsWiederholen"));
-  FNothingToRedo->setShortcuts(FRedo->shortcuts());
-  Connect(FNothingToRedo, &TF_Baum::RedoClick);
-  addActions({FUndo, FRedo, FNothingToUndo, FNothingToRedo});
-}
-
 void TF_Baum::UpdateUndoActions() {
-  if (!FUndo || !FTree) return;
-  FUndo->setText(FTree->UndoText());
-  FRedo->setText(FTree->RedoText());
+  if (!FUndo || !FRedo || !FNothingToUndo || !FNothingToRedo || !FTree) return;
+  // Their first letters are their access keys; an ampersand in a key is no access key.
+  const auto withAccessKey = [](QString text) {
+    return QStringLiteral("&") + text.replace(u'&', QStringLiteral("&&"));
+  };
+  FUndo->setText(withAccessKey(FTree->UndoText()));
+  FRedo->setText(withAccessKey(FTree->RedoText()));
   const bool canUndo = FTree->History().canUndo();
   const bool canRedo = FTree->History().canRedo();
   FUndo->setEnabled(canUndo);

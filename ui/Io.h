@@ -9,6 +9,7 @@
 #include <QMainWindow>
 #include <QString>
 
+#include "U_Actions.h"
 #include "U_Course.h"
 #include "U_Items.h"
 #include "U_OrderedTree.h"
@@ -49,6 +50,8 @@ class TF_Baum final : public QMainWindow {
   TTreeDocument* Document() { return FTree.get(); }
   TKeyKind Kind() const { return FKind; }
   TTreePicture& PaintBox() { return *PB_Baum; }
+  // Every action of the window, as its menus, keys and F1 are made from.
+  const TActionTable& Actions() const { return FActions; }
 
   // Event handlers, each named after the part and the event that runs it.
   void FormCreate();
@@ -73,6 +76,12 @@ class TF_Baum final : public QMainWindow {
   // Takes back the last change of the tree, or makes the last one taken back again.
   void UndoClick();
   void RedoClick();
+  // The picture's menu: the tree's files, the picture out of the window, F1.
+  void BaumOeffnenClick();
+  void BaumSpeichernClick();
+  void BildSpeichernClick();
+  void DruckenClick();
+  void HilfeClick();
 
  protected:
   bool event(QEvent* event) override;
@@ -83,13 +92,6 @@ class TF_Baum final : public QMainWindow {
  private:
   using TTreeOperation = std::function<void(std::unique_ptr<TItem> key, TCourse course)>;
 
-  void CreateMenu();
-  // The file commands, in the picture's menu and on their shortcuts, not in the main menu.
-  void CreateFileActions();
-  // F1: what the picture offers beyond the menu.
-  void CreateHelpAction();
-  // Connects a menu action to a handler, run through Guarded.
-  void Connect(QAction* action, void (TF_Baum::*handler)());
   // Runs a handler; an error that escapes it ends the command and is shown in the error box. No
   // exception ever reaches Qt's event loop (should the error box itself fail, the program ends).
   void Guarded(const std::function<void()>& handler) noexcept;
@@ -106,8 +108,8 @@ class TF_Baum final : public QMainWindow {
   // The tree has changed (a command, an undo, a redo): drawn anew, the focus on the key
   // concerned, the outcome said.
   void TreeChanged(const TTreeChange& change);
+  TActionTable MakeActionTable();
   // The undo and redo items, named after the commands they take back and make again.
-  void CreateUndoActions();
   void UpdateUndoActions();
   void Blank();
   // Once the window manager has given the window its frame, makes the restored window's outer
@@ -116,6 +118,7 @@ class TF_Baum final : public QMainWindow {
 
   TTreePicture* PB_Baum = nullptr;
   TDialogs FDialogs;
+  TActionTable FActions;
   // The tree holder, with the history of its changes.
   std::unique_ptr<TTreeDocument> FTree;
   QAction* FUndo = nullptr;

@@ -38,57 +38,31 @@ QString DroppedFile(const QMimeData* data) {
 
 }  // namespace
 
-void TF_Baum::CreateFileActions() {
-  auto* open = new QAction(QStringLiteral("Baum öffnen …"), this);
-  open->setObjectName(QStringLiteral("BaumOeffnen"));
-  open->setShortcut(QKeySequence::Open);
-  connect(open, &QAction::triggered, this, [this] {
-    Guarded([this] {
-      const QString path = FDialogs.GetOpenFileName(QStringLiteral("Baum öffnen"));
-      if (!path.isEmpty()) OpenTreeFile(path);
-    });
-  });
-  auto* save = new QAction(QStringLiteral("Baum speichern …"), this);
-  save->setObjectName(QStringLiteral("BaumSpeichern"));
-  save->setShortcut(QKeySequence::Save);
-  connect(save, &QAction::triggered, this, [this] {
-    Guarded([this] {
-      const QString path = FDialogs.GetSaveFileName(QStringLiteral("Baum speichern"));
-      if (!path.isEmpty()) SaveTreeFile(path);
-    });
-  });
-  auto* picture = new QAction(QStringLiteral("Bild speichern …"), this);
-  picture->setObjectName(QStringLiteral("BildSpeichern"));
-  connect(picture, &QAction::triggered, this, [this] {
-    Guarded([this] {
-      const QString path = FDialogs.GetPictureFileName(QStringLiteral("Bild speichern"));
-      QString error;
-      if (path.isEmpty()) return;
-      if (ExportPicture(*PB_Baum, path, error)) {
-        PB_Baum->Tell(QStringLiteral("Bild in %1 gespeichert.").arg(Named(path)));
-      } else {
-        FDialogs.ShowWarning(QStringLiteral("Das Bild wurde nicht gespeichert: %1.").arg(error));
-      }
-    });
-  });
-  auto* print = new QAction(QStringLiteral("Drucken …"), this);
-  print->setObjectName(QStringLiteral("Drucken"));
-  print->setShortcut(QKeySequence::Print);
-  connect(print, &QAction::triggered, this, [this] {
-    Guarded([this] {
-      QString error;
-      if (!PrintWithPreview(*PB_Baum, this, error)) {
-        FDialogs.ShowWarning(QStringLiteral("Nicht gedruckt: %1.").arg(error));
-      }
-    });
-  });
-  auto* many = new QAction(QStringLiteral("Mehrere einfügen …"), this);
-  many->setObjectName(QStringLiteral("MehrereEinfuegen"));
-  connect(many, &QAction::triggered, this, [this] { Guarded([this] { InsertMany(); }); });
-  // On the window, for their shortcuts, and in the picture's menu; the main menu stays as it is.
-  for (QAction* action : {many, open, save, picture, print})
-    addAction(action);
-  PB_Baum->SetOwnerActions({FUndo, FRedo, many, open, save, picture, print});
+void TF_Baum::BaumOeffnenClick() {
+  const QString path = FDialogs.GetOpenFileName(QStringLiteral("Baum öffnen"));
+  if (!path.isEmpty()) OpenTreeFile(path);
+}
+
+void TF_Baum::BaumSpeichernClick() {
+  const QString path = FDialogs.GetSaveFileName(QStringLiteral("Baum speichern"));
+  if (!path.isEmpty()) SaveTreeFile(path);
+}
+
+void TF_Baum::BildSpeichernClick() {
+  const QString path = FDialogs.GetPictureFileName(QStringLiteral("Bild speichern"));
+  if (path.isEmpty()) return;
+  QString error;
+  if (ExportPicture(*PB_Baum, path, error)) {
+    PB_Baum->Tell(QStringLiteral("Bild in %1 gespeichert.").arg(Named(path)));
+  } else {
+    FDialogs.ShowWarning(QStringLiteral("Das Bild wurde nicht gespeichert: %1.").arg(error));
+  }
+}
+
+void TF_Baum::DruckenClick() {
+  QString error;
+  if (!PrintWithPreview(*PB_Baum, this, error))
+    FDialogs.ShowWarning(QStringLiteral("Nicht gedruckt: %1.").arg(error));
 }
 
 void TF_Baum::InsertMany() {

@@ -42,7 +42,7 @@ TFunction* PaperFunction(const char* name, QString& error) {
 }
 
 TRender RenderOf(TTreePicture& picture) {
-  return [&picture](QPainter& painter) { picture.Render(painter); };
+  return [&picture](QPainter& painter) { picture.Render(painter, picture.Zoom() / 100.0); };
 }
 
 }  // namespace
@@ -69,7 +69,7 @@ bool ExportPicture(TTreePicture& picture, const QString& path, QString& error) {
     pdf.setTitle(QStringLiteral("Binärbaum"));
     QPainter painter;
     if (painter.begin(&pdf)) {
-      picture.Render(painter);
+      picture.Render(painter, picture.Zoom() / 100.0);
       if (painter.end()) return true;
     }
   } else {

@@ -15,7 +15,6 @@
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QSettings>
 #include <QTimer>
 #include <QWheelEvent>
 
@@ -29,12 +28,7 @@ namespace {
 constexpr int kFocusFrameGap = 2;
 constexpr int kFocusFrameWidth = 2;
 
-const QString kPathSetting = QStringLiteral("Bild/WegZeigen");
-const QString kZoomSetting = QStringLiteral("Bild/Zoom");
-// The zoom's steps in percent; 100 is the picture at its usual size.
-constexpr std::array<int, 14> kZoomSteps = {50,  67,  75,  80,  90,  100, 110,
-                                            125, 150, 175, 200, 250, 300, 400};
-const QString kStepwiseSetting = QStringLiteral("Bild/SchrittFuerSchritt");
+constexpr const auto& kZoomSteps = TSettings::kZoomSteps;
 
 // The walk the arrow keys and Home make in the picture.
 std::optional<TTreePicture::TMove> MoveFor(int key) {
@@ -72,108 +66,56 @@ QString Refusal(TTreePicture::TMove move, bool anyKey) {
 
 TTreePicture::TTreePicture(QWidget* parent) : TQtPaintBox(parent), FShowMessage(::ShowMessage) {
   setFocusPolicy(Qt::StrongFocus);
-  CreateShortcuts();
-}
-
-void TTreePicture::CreateShortcuts() {
-  // Ctrl+C copies both forms; Shift+F10 opens the context menu as the Menu key does. Neither
-  // is in the main menu, which stays as it is.
-  auto* copy = new QAction(this);
-  copy->setShortcut(QKeySequence::Copy);
-  copy->setShortcutContext(Qt::WindowShortcut);
-  connect(copy, &QAction::triggered, this, [this] { Guarded([this] { Copy(true, true); }); });
-  addAction(copy);
-
-  auto* menu = new QAction(this);
-  menu->setShortcut(QKeySequence(Qt::SHIFT | Qt::Key_F10));
-  menu->setShortcutContext(Qt::WindowShortcut);
-  connect(menu, &QAction::triggered, this, [this] {
-    Guarded([this] {
-      const int focused = FocusedKey();
-      ShowContextMenu(mapToGlobal(focused >= 0 ? KeyRect(focused).bottomLeft() : QPoint(0, 0)),
-                      true);
-    });
-  });
-  addAction(menu);
-
-  // The zoom, as image viewers have it: Ctrl+Plus (also Ctrl+= where Plus needs Shift),
-  // Ctrl+Minus, Ctrl+0.
-  const auto zoom = [this](const char* name, QList<QKeySequence> keys, auto handler) {
-    auto* action = new QAction(this);
-    action->setObjectName(QString::fromLatin1(name));
-    action->setShortcuts(keys);
-    action->setShortcutContext(Qt::WindowShortcut);
-    connect(action, &QAction::triggered, this, [handler] { Guarded([&] { handler(); }); });
-    addAction(action);
-  };
-  zoom("Vergroessern", {QKeySequence::ZoomIn, QKeySequence(Qt::CTRL | Qt::Key_Equal)},
-       [this] { ZoomIn(); });
-  zoom("Verkleinern", {QKeySequence::ZoomOut}, [this] { ZoomOut(); });
-  zoom("Originalgroesse", {QKeySequence(Qt::CTRL | Qt::Key_0)}, [this] { SetZoom(100); });
-}
-
-void TTreePicture::ReadSettings() {
-  if (FSettingsRead) return;
-  FSettingsRead = true;
-  const QSettings settings;
-  FPathShown = settings.value(kPathSetting, false).toBool();
-  FStepwise = settings.value(kStepwiseSetting, false).toBool();
-  FZoom =
-      std::clamp(settings.value(kZoomSetting, 100).toInt(), kZoomSteps.front(), kZoomSteps.back());
-  if (FZoom != 100) SetTextScale(FZoom / 100.0);
 }
 
 bool TTreePicture::IsPathShown() {
-  ReadSettings();
-  return FPathShown;
+  return FSettings.PathShown();
 }
 
 bool TTreePicture::IsStepwise() {
-  ReadSettings();
-  return FStepwise;
+  return FSettings.Stepwise();
 }
 
 int TTreePicture::Zoom() {
-  ReadSettings();
-  return FZoom;
+  return FSettings.Zoom();
 }
 
 void TTreePicture::Draw(const TDrawing& drawing) {
-  ReadSettings();  // the zoom sets the text's size
+  // The remembered zoom sets the text's size before the first drawing.
+  if (!FZoomApplied) {
+    FZoomApplied = true;
+    if (Zoom() != 100) SetTextScale(Zoom() / 100.0);
+  }
   TQtPaintBox::Draw(drawing);
 }
 
 void TTreePicture::SetZoom(int percent) {
-  ReadSettings();
   percent = std::clamp(percent, kZoomSteps.front(), kZoomSteps.back());
-  if (percent == FZoom) return;
-  FZoom = percent;
-  QSettings().setValue(kZoomSetting, percent);
+  if (percent == Zoom()) return;
+  FSettings.SetZoom(percent);
+  FZoomApplied = true;
   SetTextScale(percent / 100.0);
   DrawAgain();
   Announce(QStringLiteral("Zoom %1 %").arg(percent));
 }
 
 void TTreePicture::ZoomIn() {
-  ReadSettings();
-  const auto* next = std::upper_bound(kZoomSteps.begin(), kZoomSteps.end(), FZoom);
+  const auto* next = std::upper_bound(kZoomSteps.begin(), kZoomSteps.end(), Zoom());
   SetZoom(next == kZoomSteps.end() ? kZoomSteps.back() : *next);
 }
 
 void TTreePicture::ZoomOut() {
-  ReadSettings();
-  const auto* next = std::lower_bound(kZoomSteps.begin(), kZoomSteps.end(), FZoom);
+  const auto* next = std::lower_bound(kZoomSteps.begin(), kZoomSteps.end(), Zoom());
   SetZoom(next == kZoomSteps.begin() ? kZoomSteps.front() : *std::prev(next));
 }
 
 void TTreePicture::SetShownTree(std::optional<const TBinTree*> root, const TCourse* course,
                                 const std::optional<TCourseKey>& focus) {
-  ReadSettings();
   FShownRoot = root;
   FPath.Clear();
   if (focus) FFocus = TKeyIdentity{focus->Text(), focus->isText};
   if (course) {
-    FPath.ShowCourse(*course, FStepwise);
+    FPath.ShowCourse(*course, IsStepwise());
     // The focus goes where the command ends: the key inserted, present or found, or the one
     // that took a deleted key's place, else its parent.
     if (const std::optional<TCourseKey> key = KeyAfter(*course))
@@ -336,37 +278,32 @@ QImage TTreePicture::ShownPicture() {
   QImage picture = Picture();
   if (IsPathToShow()) {
     QPainter painter(&picture);
-    PaintPath(painter);
+    PaintPath(painter, Zoom() / 100.0);
   }
   return picture;
 }
 
-void TTreePicture::Render(QPainter& painter) {
-  ReadSettings();
-  TQtPainterBox box(painter, size(), FZoom / 100.0, palette(), BackgroundColor());
+void TTreePicture::Render(QPainter& painter, double zoom) {
+  TQtPainterBox box(painter, size(), zoom, palette(), BackgroundColor());
   if (FShownRoot) {
     DrawTree(*FShownRoot, box);
   } else {
     box.Refresh();
   }
-  if (IsPathToShow()) PaintPath(painter);
+  if (IsPathToShow()) PaintPath(painter, zoom);
 }
 
-bool TTreePicture::IsPathToShow() const {
-  return FPathShown && !FPath.IsEmpty();
+bool TTreePicture::IsPathToShow() {
+  return IsPathShown() && !FPath.IsEmpty();
 }
 
 void TTreePicture::SetPathShown(bool shown) {
-  ReadSettings();
-  FPathShown = shown;
-  QSettings().setValue(kPathSetting, shown);
+  FSettings.SetPathShown(shown);
   update();
 }
 
 void TTreePicture::SetStepwise(bool stepwise) {
-  ReadSettings();
-  FStepwise = stepwise;
-  QSettings().setValue(kStepwiseSetting, stepwise);
+  FSettings.SetStepwise(stepwise);
 }
 
 void TTreePicture::ShowNextStep() {
@@ -392,11 +329,10 @@ void TTreePicture::ShowAllSteps() {
 }
 
 void TTreePicture::ShowTraversal(TTraversal order) {
-  ReadSettings();
   std::vector<TKeyIdentity> keys;
   for (int index : Drawn().Traverse(order))
     keys.push_back(TKeyIdentity{Drawn().Key(index).text, Drawn().IsText(index)});
-  FPath.ShowTraversal(std::move(keys), FStepwise);
+  FPath.ShowTraversal(std::move(keys), IsStepwise());
   update();
   FShowMessage(Drawn().TraversalText(order));
 }
@@ -406,47 +342,30 @@ void TTreePicture::SetShowMessage(std::function<void(const std::string&)> showMe
 }
 
 void TTreePicture::ShowContextMenu(QPoint globalPosition, bool fromKeyboard) {
-  ReadSettings();
-  QMenu menu(this);
-  const auto add = [this](QMenu& into, const QString& text, const char* name,
-                          const std::function<void()>& handler) {
-    QAction* action = into.addAction(text);
-    action->setObjectName(QString::fromLatin1(name));
-    connect(action, &QAction::triggered, this, [handler] { Guarded(handler); });
-    return action;
-  };
-  add(menu, QStringLiteral("Bild kopieren"), "BildKopieren", [this] { Copy(true, false); });
-  add(menu, QStringLiteral("Als Text kopieren"), "AlsTextKopieren", [this] { Copy(false, true); });
-  if (!FOwnerActions.isEmpty()) {
-    menu.addSeparator();
-    menu.addActions(FOwnerActions);
-  }
-  menu.addSeparator();
-  QAction* path = add(menu, QStringLiteral("Weg zeigen"), "WegZeigen", [] {});
-  path->setCheckable(true);
-  path->setChecked(FPathShown);
-  connect(path, &QAction::toggled, this, [this](bool on) { SetPathShown(on); });
-  QAction* stepwise = add(menu, QStringLiteral("Schritt für Schritt"), "SchrittFuerSchritt", [] {});
-  stepwise->setCheckable(true);
-  stepwise->setChecked(FStepwise);
-  connect(stepwise, &QAction::toggled, this, [this](bool on) { SetStepwise(on); });
-  QMenu* traversals = menu.addMenu(QStringLiteral("Durchlauf"));
-  traversals->setObjectName(QStringLiteral("Durchlauf"));
-  for (TTraversal order :
-       {TTraversal::Preorder, TTraversal::Inorder, TTraversal::Postorder, TTraversal::Levelorder}) {
-    const char* name = TraversalName(order);
-    add(*traversals, QString::fromLatin1(name), name, [this, order] { ShowTraversal(order); });
-  }
+  if (!FContextMenu) return;
   // Opened from the keyboard, the menu starts on its first item, as a screen reader expects.
   if (fromKeyboard) {
-    QTimer::singleShot(0, &menu, [&menu] { menu.setActiveAction(menu.actions().constFirst()); });
+    QTimer::singleShot(0, FContextMenu, [menu = FContextMenu] {
+      if (!menu->isVisible()) return;
+      for (QAction* action : menu->actions()) {
+        if (action->isEnabled() && !action->isSeparator()) {
+          menu->setActiveAction(action);
+          return;
+        }
+      }
+    });
   }
-  menu.exec(globalPosition);
+  FContextMenu->exec(globalPosition);
 }
 
-void TTreePicture::PaintPath(QPainter& painter) {
+void TTreePicture::OpenContextMenu() {
+  const int focused = FocusedKey();
+  ShowContextMenu(mapToGlobal(focused >= 0 ? KeyRect(focused).bottomLeft() : QPoint(0, 0)), true);
+}
+
+void TTreePicture::PaintPath(QPainter& painter, double zoom) {
   PaintMarks(painter, Drawn(), FPath.Marks(Drawn()),
-             MarkStyle(palette(), BackgroundColor(), font(), FZoom / 100.0), size());
+             MarkStyle(palette(), BackgroundColor(), font(), zoom), size());
 }
 
 void TTreePicture::paintEvent(QPaintEvent* event) {
@@ -456,7 +375,7 @@ void TTreePicture::paintEvent(QPaintEvent* event) {
   if (!path && !frame) return;
   QPainter painter(this);
   Guarded([&] {
-    if (path) PaintPath(painter);
+    if (path) PaintPath(painter, Zoom() / 100.0);
     if (frame) {
       painter.setPen(QPen(palette().color(QPalette::Highlight), kFocusFrameWidth));
       painter.setBrush(Qt::NoBrush);

@@ -5,7 +5,6 @@
 #include <string>
 
 #include <QImage>
-#include <QList>
 #include <QRect>
 #include <QString>
 #include <QStringList>
@@ -14,8 +13,9 @@
 #include "U_DrawnTree.h"
 #include "U_PathMarks.h"
 #include "U_QtPaintBox.h"
+#include "U_Settings.h"
 
-class QAction;
+class QMenu;
 class QPainter;
 
 // The paint box the tree is drawn on, and the drawn tree as more than pixels: the keyboard walks
@@ -44,7 +44,6 @@ class TTreePicture final : public TQtPaintBox {
   // a course, the focus goes to `focus` where given.
   void SetShownTree(std::optional<const TBinTree*> root, const TCourse* course = nullptr,
                     const std::optional<TCourseKey>& focus = std::nullopt);
-  bool IsTreeShown() const { return FShownRoot.has_value(); }
 
   // The drawn keys (none while nothing is shown).
   const TDrawnTree& Drawn();
@@ -75,9 +74,9 @@ class TTreePicture final : public TQtPaintBox {
   void Copy(bool image, bool text);
   // The picture as it is shown, with the path where it is shown and never the focus frame.
   QImage ShownPicture();
-  // The same drawn by the same code onto another device's painter, at the widget's size: an
-  // SVG, a PDF, a printer page.
-  void Render(QPainter& painter);
+  // The same drawn by the same code onto another device's painter, at the widget's size and at
+  // `zoom` (1 for the usual size): an SVG, a PDF, a printer page.
+  void Render(QPainter& painter, double zoom);
 
   // The course of the last command over the picture, and one step at a time; both remembered
   // between runs.
@@ -100,12 +99,16 @@ class TTreePicture final : public TQtPaintBox {
   // projector; the layout follows the texts. Remembered between runs.
   int Zoom();
   void SetZoom(int percent);
+  // The options at their defaults, neither read nor remembered: for a picture without a window.
+  void UseDefaultOptions() { FSettings.Detach(); }
   // To the next larger or smaller of the usual steps (Ctrl+Plus, Ctrl+Minus, Ctrl+wheel).
   void ZoomIn();
   void ZoomOut();
 
-  // Actions of the owner's that the picture's menu offers too (opening and saving the tree).
-  void SetOwnerActions(QList<QAction*> actions) { FOwnerActions = std::move(actions); }
+  // The picture's menu, made by its owner (Menu key, Shift+F10, right button).
+  void SetContextMenu(QMenu* menu) { FContextMenu = menu; }
+  // Opens it from the keyboard, below the focused key.
+  void OpenContextMenu();
   // Says a short German sentence to assistive technology, as the picture's own are said.
   void Tell(const QString& text) { Announce(text); }
 
@@ -147,18 +150,14 @@ class TTreePicture final : public TQtPaintBox {
   void ScheduleSettled();
   void Settled();
   void ShowContextMenu(QPoint globalPosition, bool fromKeyboard);
-  // The remembered options, read when first needed (at the latest before the first drawing), so
-  // that the start does not wait for them.
-  void ReadSettings();
-  void CreateShortcuts();
   // Draws the shown tree anew (new size, new zoom), keeping the path shown over it.
   void DrawAgain();
   // The keys have been drawn anew: every index and rectangle from before is void.
   void KeysRedrawn();
   // Whether there is a path (a course or a traversal) to show, and it is to be shown.
-  bool IsPathToShow() const;
-  // The marks of the path shown, over the picture.
-  void PaintPath(QPainter& painter);
+  bool IsPathToShow();
+  // The marks of the path shown, over the picture, at `zoom`.
+  void PaintPath(QPainter& painter, double zoom);
 
   std::optional<const TBinTree*> FShownRoot;
   std::optional<TDrawnTree> FDrawn;
@@ -174,13 +173,12 @@ class TTreePicture final : public TQtPaintBox {
 
   // The last command's course or a traversal, and its steps shown.
   TShownPath FPath;
-  bool FSettingsRead = false;
-  int FZoom = 100;
-  bool FPathShown = false;
-  bool FStepwise = false;
+  // The remembered options; the zoom is applied before the first drawing.
+  TSettings FSettings;
+  bool FZoomApplied = false;
 
   QStringList FPendingAnnouncements;
   bool FSettledScheduled = false;
   std::function<void(const std::string&)> FShowMessage;
-  QList<QAction*> FOwnerActions;
+  QMenu* FContextMenu = nullptr;
 };

@@ -18,8 +18,24 @@ namespace {
 constexpr int kExportWidth = 736;
 constexpr int kExportHeight = 435;
 
-// Whether the program only prints (--help, --version) or exports: then it needs no display,
-// and works over a remote shell or in a script too.
+bool HasDisplay() {
+  return !qEnvironmentVariableIsEmpty("DISPLAY") || !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
+}
+
+// Qt's own options, which the application takes out of the arguments before the program sees
+// them and which ask for a window.
+bool IsQtOption(std::string_view argument) {
+  for (const char* option : {"-platform", "-platformpluginpath", "-platformtheme", "-plugin",
+                             "-qwindowgeometry", "-qwindowtitle", "-qwindowicon", "-style",
+                             "-stylesheet", "-reverse", "-session", "-widgetcount", "-display",
+                             "-geometry", "-title", "-name", "-sync", "-nograb", "-dograb"}) {
+    if (argument == option || argument.substr(0, argument.find('=')) == option) return true;
+  }
+  return false;
+}
+
+// Whether the program only prints (--help, --version, or why an option is not known) or
+// exports: then it needs no display, and works over a remote shell or in a script too.
 bool WithoutWindow(int argc, char** argv) {
   for (int i = 1; i < argc; ++i) {
     const std::string_view argument = argv[i];
@@ -27,6 +43,9 @@ bool WithoutWindow(int argc, char** argv) {
       if (argument == option) return true;
     }
     if (argument == "--export" || argument.substr(0, 9) == "--export=") return true;
+    // An option the parser will refuse is refused without a display as with one.
+    if (!HasDisplay() && argument.size() > 1 && argument[0] == '-' && !IsQtOption(argument))
+      return true;
   }
   return false;
 }
@@ -37,7 +56,8 @@ int Fail(const QString& message) {
 }
 
 // Writes the picture of a tree file without opening a window.
-int Export(const QString& picturePath, const QString& treePath, int width, int height) {
+int Export(const QString& picturePath, const QString& treePath, int width, int height,
+           int zoom) {
   QFile file(treePath);
   if (!file.open(QIODevice::ReadOnly)) {
     return Fail(QStringLiteral("Die Datei „%1“ lässt sich nicht lesen: %2.")
@@ -53,6 +73,9 @@ int Export(const QString& picturePath, const QString& treePath, int width, int h
                     .arg(treePath, where, QString::fromStdString(read.error)));
   }
   TTreePicture picture;
+  // Drawn at 100 %, or at the zoom asked for, whatever the window last used.
+  picture.UseDefaultOptions();
+  picture.SetZoom(zoom);
   picture.resize(width, height);
   DrawTree(read.tree->GetRoot(), picture);
   picture.SetShownTree(read.tree->GetRoot());
@@ -94,7 +117,11 @@ int main(int argc, char** argv) {
   const QCommandLineOption heightOption(QStringLiteral("height"),
                                         QStringLiteral("Höhe des Bilds in Pixeln (435)."),
                                         QStringLiteral("PIXEL"), QString::number(kExportHeight));
-  parser.addOptions({exportOption, widthOption, heightOption});
+  const QCommandLineOption zoomOption(
+      QStringLiteral("zoom"),
+      QStringLiteral("Größe der Schlüssel im Bild in Prozent, 50 bis 400 (100)."),
+      QStringLiteral("PROZENT"), QStringLiteral("100"));
+  parser.addOptions({exportOption, widthOption, heightOption, zoomOption});
   parser.addPositionalArgument(
       QStringLiteral("DATEI"),
       QStringLiteral("Ein Baum als Textdatei, der beim Start geöffnet wird."),
@@ -112,7 +139,12 @@ int main(int argc, char** argv) {
     if (!widthOk || !heightOk || width < 1 || height < 1 || width > 20000 || height > 20000) {
       return Fail(QStringLiteral("Breite und Höhe müssen ganze Zahlen von 1 bis 20000 sein."));
     }
-    return Export(parser.value(exportOption), files.constFirst(), width, height);
+    bool zoomOk = false;
+    const int zoom = parser.value(zoomOption).toInt(&zoomOk);
+    if (!zoomOk || zoom < TSettings::kZoomSteps.front() || zoom > TSettings::kZoomSteps.back()) {
+      return Fail(QStringLiteral("Der Zoom muss eine ganze Zahl von 50 bis 400 sein."));
+    }
+    return Export(parser.value(exportOption), files.constFirst(), width, height, zoom);
   }
 
   QIcon icon;

@@ -283,23 +283,21 @@ TEST_F(TreePicture, ContextMenuCopiesOneForm) {
     auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
     if (!menu) return;
     for (QAction* action : menu->actions())
-      items += action->text() + "|";
+      items += action->text().remove(u'&') + "|";
     // Opened from the keyboard, the menu starts on its first item.
-    if (menu->activeAction()) active = menu->activeAction()->text();
-    menu->findChild<QAction*>("AlsTextKopieren")->trigger();
+    if (menu->activeAction()) active = menu->activeAction()->text().remove(u'&');
+    if (auto* copy = menu->findChild<QMenu*>("MenueBild"))
+      copy->menuAction()->menu()->actions().at(1)->trigger();
     menu->close();
   });
   // The Menu key sends this event; Shift+F10 and the right button open the same menu.
   QContextMenuEvent request(QContextMenuEvent::Keyboard, QPoint(5, 5),
                             window->PaintBox().mapToGlobal(QPoint(5, 5)));
   QApplication::sendEvent(&window->PaintBox(), &request);
-  EXPECT_EQ(items,
-            QString::fromUtf8(
-                "Bild kopieren|Als Text kopieren||Mehrere einfügen …|Baum öffnen …|Baum speichern "
-                "…|Bild speichern "
-                "…|Drucken …||Weg zeigen|"
-                "Schritt für Schritt|Durchlauf|"));
-  EXPECT_EQ(active, "Bild kopieren");
+  EXPECT_EQ(items, QString::fromUtf8("Rückgängig: Einfügen von 40|Wiederholen||Mehrere "
+                                      "einfügen …||Weg zeigen|Schritt für Schritt|Durchlauf||"
+                                      "Baum|Bild|Größe|"));
+  EXPECT_EQ(active, QString::fromUtf8("Rückgängig: Einfügen von 40"));
   const QMimeData* copied = QApplication::clipboard()->mimeData();
   EXPECT_EQ(copied->text(), kOutline);
   EXPECT_FALSE(copied->hasImage());

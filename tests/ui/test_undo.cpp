@@ -35,6 +35,8 @@ class Undo : public WindowTest {
     QTest::keyClick(window.get(), key, modifiers);
   }
   int Steps() { return window->Document()->History().count(); }
+  // An item's text as read, without its access key's mark.
+  QString MenuText(const char* name) { return Action(name)->text().remove(u'&'); }
 
   std::unique_ptr<QSignalSpy> said;
 };
@@ -44,7 +46,7 @@ TEST_F(Undo, GivesBackEachTreeAndRedoMakesItAgain) {
     Insert(key);
   Command("MI_Loeschen", {true, "44"});
   EXPECT_EQ(TreeShape(), "22(-,66)");
-  EXPECT_EQ(Action("Rueckgaengig")->text(), QStringLiteral("Rückgängig: Löschen von 44"));
+  EXPECT_EQ(MenuText("Rueckgaengig"), QStringLiteral("Rückgängig: Löschen von 44"));
   Said();
 
   Press(Qt::Key_Z);
@@ -55,7 +57,7 @@ TEST_F(Undo, GivesBackEachTreeAndRedoMakesItAgain) {
   EXPECT_EQ(TreeShape(), "44(22,-)");
   EXPECT_EQ(Said(), QStringList{QStringLiteral("Rückgängig: Einfügen von 66.")});
   EXPECT_EQ(Focused(), QStringLiteral("44"));  // the parent of the key taken back
-  EXPECT_EQ(Action("Wiederholen")->text(), QStringLiteral("Wiederholen: Einfügen von 66"));
+  EXPECT_EQ(MenuText("Wiederholen"), QStringLiteral("Wiederholen: Einfügen von 66"));
 
   Press(Qt::Key_Y);
   EXPECT_EQ(TreeShape(), "44(22,66)");
@@ -72,7 +74,7 @@ TEST_F(Undo, GivesBackEachTreeAndRedoMakesItAgain) {
 TEST_F(Undo, CommandsThatChangeNothingAreNoStep) {
   EXPECT_FALSE(Action("Rueckgaengig")->isEnabled());
   EXPECT_FALSE(Action("Wiederholen")->isEnabled());
-  EXPECT_EQ(Action("Rueckgaengig")->text(), QStringLiteral("Rückgängig"));
+  EXPECT_EQ(MenuText("Rueckgaengig"), QStringLiteral("Rückgängig"));
   Press(Qt::Key_Z);
   Press(Qt::Key_Y);
   EXPECT_EQ(Said(), (QStringList{QStringLiteral("Nichts rückgängig zu machen."),
@@ -86,7 +88,7 @@ TEST_F(Undo, CommandsThatChangeNothingAreNoStep) {
   Trigger("String1");                       // a kind is no change of the tree
   EXPECT_EQ(Steps(), 1);
   EXPECT_TRUE(Action("Rueckgaengig")->isEnabled());
-  EXPECT_EQ(Action("Rueckgaengig")->text(), QStringLiteral("Rückgängig: Einfügen von 50"));
+  EXPECT_EQ(MenuText("Rueckgaengig"), QStringLiteral("Rückgängig: Einfügen von 50"));
   Trigger("Rueckgaengig");
   EXPECT_EQ(TreeShape(), "-");
   EXPECT_EQ(window->Kind(), TKeyKind::String);
@@ -112,7 +114,7 @@ TEST_F(Undo, ManyKeysAndAnOpenedFileAreOneStepEach) {
   linesAnswer = QStringLiteral("30 70 50 30 20");
   Trigger("MehrereEinfuegen");
   EXPECT_EQ(TreeShape(), "50(30(20,-),70)");
-  EXPECT_EQ(Action("Rueckgaengig")->text(), QStringLiteral("Rückgängig: 3 Schlüssel einfügen"));
+  EXPECT_EQ(MenuText("Rueckgaengig"), QStringLiteral("Rückgängig: 3 Schlüssel einfügen"));
 
   QTemporaryDir folder;
   const QString path = folder.filePath(QStringLiteral("baum.txt"));
@@ -124,7 +126,7 @@ TEST_F(Undo, ManyKeysAndAnOpenedFileAreOneStepEach) {
   Trigger("BaumOeffnen");
   EXPECT_EQ(TreeShape(), "m(a,-)");
   EXPECT_EQ(window->Kind(), TKeyKind::String);
-  EXPECT_EQ(Action("Rueckgaengig")->text(), QStringLiteral("Rückgängig: Öffnen von baum.txt"));
+  EXPECT_EQ(MenuText("Rueckgaengig"), QStringLiteral("Rückgängig: Öffnen von baum.txt"));
 
   Said();
   Trigger("Rueckgaengig");

@@ -1,0 +1,139 @@
+// The table of actions: every action of the window comes from it, and the menus, F1 and the
+// manual pages say what it holds.
+#include <set>
+
+#include <QFile>
+#include <QMenu>
+#include <QMenuBar>
+
+#include "U_Actions.h"
+#include "WindowFixture.h"
+
+namespace {
+
+using TKind = TActionRow::TKind;
+
+QString ManualPage(const char* name) {
+  QFile file(QStringLiteral(BAUMDEMO_SOURCE_DIR "/data/%1").arg(QString::fromLatin1(name)));
+  EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << name;
+  // troff writes a minus as \- and a space that must not break as \ .
+  return QString::fromUtf8(file.readAll()).replace(QStringLiteral("\\-"), QStringLiteral("-"));
+}
+
+QString EnglishKeyName(const QKeySequence& keys) {
+  QString name = keys.toString(QKeySequence::PortableText);
+  if (name.endsWith(QStringLiteral("++"))) name.chop(1), name += QStringLiteral("Plus");
+  if (name.endsWith(QStringLiteral("+-"))) name.chop(1), name += QStringLiteral("Minus");
+  return name;
+}
+
+QString Plain(QString text) {
+  return text.remove(u'&');
+}
+
+bool InPictureMenu(const TActionTable& table, const TActionRow& row) {
+  QString in = QString::fromLatin1(row.in);
+  for (bool found = true; found;) {
+    found = false;
+    for (const TActionRow& menu : table) {
+      if (menu.kind == TKind::Menu && in == QString::fromLatin1(menu.name)) {
+        in = QString::fromLatin1(menu.in);
+        found = true;
+      }
+    }
+  }
+  return in == QString::fromLatin1(kPictureMenu);
+}
+
+class Actions : public WindowTest {};
+
+TEST_F(Actions, EveryActionOfTheWindowComesFromTheTable) {
+  std::set<QString> names;
+  for (const TActionRow& row : window->Actions()) {
+    const QString name = QString::fromLatin1(row.name);
+    EXPECT_TRUE(names.insert(name).second) << "twice: " << row.name;
+    switch (row.kind) {
+      case TKind::Menu:
+        EXPECT_NE(window->findChild<QMenu*>(name), nullptr) << row.name;
+        break;
+      case TKind::Action:
+      case TKind::Toggle:
+      case TKind::Separator:
+        EXPECT_NE(window->findChild<QAction*>(name), nullptr) << row.name;
+        break;
+      case TKind::Key:
+        break;
+    }
+  }
+  for (QAction* action : window->actions())
+    EXPECT_EQ(names.count(action->objectName()), 1U) << action->objectName().toStdString();
+}
+
+TEST_F(Actions, ThePictureMenuStaysShortAndEachItemHasItsOwnAccessKey) {
+  auto* menu = window->findChild<QMenu*>(QString::fromLatin1(kPictureMenu));
+  ASSERT_NE(menu, nullptr);
+  EXPECT_LE(menu->actions().size(), 12);
+  std::vector<QMenu*> menus{menu};
+  for (std::size_t i = 0; i < menus.size(); ++i) {
+    std::set<QChar> keys;
+    for (QAction* action : menus[i]->actions()) {
+      if (action->isSeparator()) continue;
+      const qsizetype amp = action->text().indexOf(u'&');
+      ASSERT_GE(amp, 0) << action->text().toStdString() << " " << action->objectName().toStdString();
+      EXPECT_TRUE(keys.insert(action->text().at(amp + 1).toUpper()).second)
+          << action->text().toStdString();
+      if (action->menu()) menus.push_back(action->menu());
+    }
+  }
+  EXPECT_EQ(menus.size(), 5U);  // the menu, Durchlauf, Baum, Bild, Größe
+}
+
+TEST_F(Actions, TogglesShowTheRememberedOptionWhenTheMenuOpens) {
+  window->PaintBox().SetPathShown(true);
+  auto* menu = window->findChild<QMenu*>(QString::fromLatin1(kPictureMenu));
+  emit menu->aboutToShow();
+  EXPECT_TRUE(Action("WegZeigen")->isChecked());
+  EXPECT_FALSE(Action("SchrittFuerSchritt")->isChecked());
+  Action("SchrittFuerSchritt")->toggle();
+  EXPECT_TRUE(window->PaintBox().IsStepwise());
+}
+
+TEST_F(Actions, F1AndTheManualPagesNameEveryKeyAndItem) {
+  Trigger("Hilfe");
+  ASSERT_EQ(informations.size(), 1U);
+  const QString help = informations.front();
+  const QString german = ManualPage("baumdemo.de.1.in");
+  const QString english = ManualPage("baumdemo.1.in");
+  for (const TActionRow& row : window->Actions()) {
+    if (!row.help.isEmpty()) {
+      EXPECT_TRUE(help.contains(row.help)) << row.name;
+    }
+    if (row.kind == TKind::Key) {
+      EXPECT_TRUE(help.contains(row.keyNames)) << row.name;
+      for (const QString& key : row.keyNames.split(QStringLiteral(", ")))
+        EXPECT_TRUE(german.contains(key)) << row.name << ": " << key.toStdString();
+    }
+    for (const QKeySequence& key : row.keys) {
+      EXPECT_TRUE(help.contains(GermanKeyName(key))) << row.name;
+      EXPECT_TRUE(german.contains(GermanKeyName(key)))
+          << row.name << ": " << GermanKeyName(key).toStdString();
+      EXPECT_TRUE(english.contains(EnglishKeyName(key)))
+          << row.name << ": " << EnglishKeyName(key).toStdString();
+    }
+    if ((row.kind == TKind::Action || row.kind == TKind::Toggle || row.kind == TKind::Menu) &&
+        InPictureMenu(window->Actions(), row)) {
+      EXPECT_TRUE(german.contains(Plain(row.text))) << row.name;
+      EXPECT_TRUE(english.contains(Plain(row.text))) << row.name;
+    }
+  }
+}
+
+TEST(GermanKeyNames, ReadAsOnAGermanKeyboard) {
+  EXPECT_EQ(GermanKeyName(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)),
+            QStringLiteral("Strg+Umschalt+Z"));
+  EXPECT_EQ(GermanKeyName(QKeySequence(Qt::CTRL | Qt::Key_Plus)), QStringLiteral("Strg+Plus"));
+  EXPECT_EQ(GermanKeyName(QKeySequence(Qt::SHIFT | Qt::Key_F10)), QStringLiteral("Umschalt+F10"));
+  EXPECT_EQ(GermanKeyName(QKeySequence(Qt::Key_Backspace)), QString::fromUtf8("Rücktaste"));
+}
+
+}  // namespace
