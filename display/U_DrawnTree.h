@@ -21,12 +21,10 @@ class TDrawnTree {
   // Where DrawTree puts the keys of the tree under `root` on this paint box.
   TDrawnTree(const TBinTree* root, const TPaintBox& paintBox);
 
-  // In drawing order: the root first, then each left subtree before the right one.
-  const std::vector<TDrawnKey>& Keys() const { return FKeys; }
+  // Keys are numbered in drawing order: the root first, then each left subtree before the right.
   int Count() const { return static_cast<int>(FKeys.size()); }
   bool Contains(int index) const { return index >= 0 && index < Count(); }
   const TDrawnKey& Key(int index) const { return FKeys[static_cast<std::size_t>(index)]; }
-  int Levels() const { return FLevels; }
 
   bool IsLeftChild(int index) const;
   // Whether the key is a text key (both kinds may share a tree).

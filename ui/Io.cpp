@@ -33,9 +33,7 @@ constexpr QRect kRestoredFrame(224, 266, 744, 489);
 }  // namespace
 
 TF_Baum::TF_Baum(QWidget* parent)
-    : QMainWindow(parent), FDialogs{::InputQuery,      ::ShowMessage,        ::ShowException,
-                                    ::ShowWarning,     ::ShowInformation,    ::GetOpenFileName,
-                                    ::GetSaveFileName, ::GetPictureFileName, ::InputLines} {
+    : QMainWindow(parent) {
   setWindowTitle(QStringLiteral("Der Binärbaum - Grafische Demonstration"));
   // Where the window goes when the user restores it from maximised. The frame is not known
   // before the window is on screen, so the size is the inner one until FitRestoredFrame.
@@ -46,7 +44,7 @@ TF_Baum::TF_Baum(QWidget* parent)
   PB_Baum->setObjectName(QStringLiteral("PB_Baum"));
   setCentralWidget(PB_Baum);
   new TTreeAccessibility(*PB_Baum);  // a child of the picture
-  PB_Baum->SetShowMessage([this](const std::string& text) { FDialogs.ShowMessage(text); });
+  PB_Baum->SetDialogs(*FDialogs);
 
   menuBar()->setObjectName(QStringLiteral("MM_Baum"));
   FActions = MakeActionTable();
@@ -71,11 +69,16 @@ const TOrderedTree* TF_Baum::Tree() const {
 }
 
 void TF_Baum::HilfeClick() {
-  FDialogs.ShowInformation(HelpText(FActions));
+  FDialogs->ShowInformation(HelpText(FActions));
+}
+
+void TF_Baum::SetDialogs(std::unique_ptr<TDialogs> dialogs) {
+  FDialogs = std::move(dialogs);
+  PB_Baum->SetDialogs(*FDialogs);
 }
 
 void TF_Baum::Guarded(const std::function<void()>& handler) noexcept {
-  ::Guarded(handler, FDialogs.ShowException);
+  ::Guarded(handler, [this](const std::exception& error) { FDialogs->ShowException(error); });
 }
 
 void TF_Baum::FitRestoredFrame() {
@@ -176,7 +179,7 @@ void TF_Baum::Suchen1Click() {
   RunElementCommand(QStringLiteral("Suchen"), QStringLiteral("Geben Sie die Wurzel an:"), {},
                     TCommand::Search, [this](std::unique_ptr<TItem> probe, TCourse course) {
                       if (const TItem* found = FTree->Tree().Search(*probe)) {
-                        FDialogs.ShowMessage(KeyText(found));
+                        FDialogs->ShowMessage(KeyText(found));
                       }
                       Redraw(&course);
                     });
@@ -197,14 +200,14 @@ void TF_Baum::Sortiert1Click() {
     for (list->First(); !list->IsAtEnd(); list->Next())
       text += KeyText(list->GetItem()) + " | ";
   }
-  FDialogs.ShowMessage("Sortiert: " + text);
+  FDialogs->ShowMessage("Sortiert: " + text);
 }
 
 void TF_Baum::RunElementCommand(const QString& caption, const QString& integerPrompt,
                                 std::string initialInput, TCommand command,
                                 const TTreeOperation& operation) {
   const QString& prompt = FKind == TKeyKind::Integer ? integerPrompt : kStringPrompt;
-  if (!FDialogs.InputQuery(caption, prompt, initialInput)) {
+  if (!FDialogs->InputQuery(caption, prompt, initialInput)) {
     Redraw();
     return;
   }

@@ -11,6 +11,7 @@
 
 #include "U_Actions.h"
 #include "U_Course.h"
+#include "U_Dialogs.h"
 #include "U_Items.h"
 #include "U_OrderedTree.h"
 
@@ -25,25 +26,13 @@ class TF_Baum final : public QMainWindow {
   Q_OBJECT
 
  public:
-  // The dialogs the commands open. They default to the real modal ones; a test can put its own
-  // answers in their place.
-  struct TDialogs {
-    std::function<bool(const QString& caption, const QString& prompt, std::string& value)>
-        InputQuery;
-    std::function<void(const std::string& text)> ShowMessage;
-    std::function<void(const std::exception& error)> ShowException;
-    std::function<void(const QString& text)> ShowWarning;
-    std::function<void(const QString& text)> ShowInformation;
-    std::function<QString(const QString& caption)> GetOpenFileName;
-    std::function<QString(const QString& caption)> GetSaveFileName;
-    std::function<QString(const QString& caption)> GetPictureFileName;
-    std::function<bool(const QString& caption, const QString& prompt, QString& text)> InputLines;
-  };
-
   explicit TF_Baum(QWidget* parent = nullptr);
   ~TF_Baum() override;
 
-  TDialogs& Dialogs() { return FDialogs; }
+  // The dialogs the commands open: the real modal ones, unless a test puts its own in their
+  // place. The picture asks through the same.
+  TDialogs& Dialogs() { return *FDialogs; }
+  void SetDialogs(std::unique_ptr<TDialogs> dialogs);
   // Null once the window has closed.
   const TOrderedTree* Tree() const;
   // The tree with its history; null once the window has closed.
@@ -117,7 +106,7 @@ class TF_Baum final : public QMainWindow {
   void FitRestoredFrame();
 
   TTreePicture* PB_Baum = nullptr;
-  TDialogs FDialogs;
+  std::unique_ptr<TDialogs> FDialogs = std::make_unique<TPlatformDialogs>();
   TActionTable FActions;
   // The tree holder, with the history of its changes.
   std::unique_ptr<TTreeDocument> FTree;

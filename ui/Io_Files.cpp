@@ -39,36 +39,36 @@ QString DroppedFile(const QMimeData* data) {
 }  // namespace
 
 void TF_Baum::BaumOeffnenClick() {
-  const QString path = FDialogs.GetOpenFileName(QStringLiteral("Baum öffnen"));
+  const QString path = FDialogs->GetOpenFileName(QStringLiteral("Baum öffnen"));
   if (!path.isEmpty()) OpenTreeFile(path);
 }
 
 void TF_Baum::BaumSpeichernClick() {
-  const QString path = FDialogs.GetSaveFileName(QStringLiteral("Baum speichern"));
+  const QString path = FDialogs->GetSaveFileName(QStringLiteral("Baum speichern"));
   if (!path.isEmpty()) SaveTreeFile(path);
 }
 
 void TF_Baum::BildSpeichernClick() {
-  const QString path = FDialogs.GetPictureFileName(QStringLiteral("Bild speichern"));
+  const QString path = FDialogs->GetPictureFileName(QStringLiteral("Bild speichern"));
   if (path.isEmpty()) return;
   QString error;
   if (ExportPicture(*PB_Baum, path, error)) {
     PB_Baum->Tell(QStringLiteral("Bild in %1 gespeichert.").arg(Named(path)));
   } else {
-    FDialogs.ShowWarning(QStringLiteral("Das Bild wurde nicht gespeichert: %1.").arg(error));
+    FDialogs->ShowWarning(QStringLiteral("Das Bild wurde nicht gespeichert: %1.").arg(error));
   }
 }
 
 void TF_Baum::DruckenClick() {
   QString error;
   if (!PrintWithPreview(*PB_Baum, this, error))
-    FDialogs.ShowWarning(QStringLiteral("Nicht gedruckt: %1.").arg(error));
+    FDialogs->ShowWarning(QStringLiteral("Nicht gedruckt: %1.").arg(error));
 }
 
 void TF_Baum::InsertMany() {
   const bool numbers = FKind == TKeyKind::Integer;
   QString text;
-  if (!FDialogs.InputLines(QStringLiteral("Mehrere einfügen"),
+  if (!FDialogs->InputLines(QStringLiteral("Mehrere einfügen"),
                            numbers
                                ? QStringLiteral("Geben Sie die Zahlen an, getrennt durch "
                                                 "Leerzeichen, Komma, Semikolon oder Zeilen:")
@@ -81,7 +81,7 @@ void TF_Baum::InsertMany() {
       ParseKeyList(std::string_view(utf8.constData(), static_cast<std::size_t>(utf8.size())),
                    numbers ? TKeyKind::Integer : TKeyKind::String);
   const auto refuse = [this](const QString& why) {
-    FDialogs.ShowWarning(QStringLiteral("Nichts eingefügt: %1.").arg(why));
+    FDialogs->ShowWarning(QStringLiteral("Nichts eingefügt: %1.").arg(why));
   };
   if (!list.error.empty()) return refuse(QString::fromStdString(list.error));
   std::vector<const TItem*> order;
@@ -119,11 +119,11 @@ void TF_Baum::OpenAtStart(const QString& path) {
 void TF_Baum::OpenTreeFile(const QString& path) {
   QFile file(path);
   if (!file.exists()) {
-    FDialogs.ShowWarning(QStringLiteral("Die Datei %1 gibt es nicht.").arg(Named(path)));
+    FDialogs->ShowWarning(QStringLiteral("Die Datei %1 gibt es nicht.").arg(Named(path)));
     return;
   }
   if (!file.open(QIODevice::ReadOnly)) {
-    FDialogs.ShowWarning(QStringLiteral("Die Datei %1 lässt sich nicht lesen: %2.")
+    FDialogs->ShowWarning(QStringLiteral("Die Datei %1 lässt sich nicht lesen: %2.")
                              .arg(Named(path), file.errorString()));
     return;
   }
@@ -146,7 +146,7 @@ void TF_Baum::OpenTreeFile(const QString& path) {
   if (!read.tree) {
     const QString where =
         read.badLine > 0 ? QStringLiteral("Zeile %1: ").arg(read.badLine) : QString();
-    FDialogs.ShowWarning(
+    FDialogs->ShowWarning(
         QStringLiteral("Die Datei %1 wurde nicht geöffnet, der Baum bleibt, wie er "
                        "war.\n%2%3.")
             .arg(Named(path), where, QString::fromStdString(read.error)));
@@ -165,14 +165,14 @@ void TF_Baum::OpenTreeFile(const QString& path) {
                    QStringLiteral("Öffnen von %1").arg(QFileInfo(path).fileName()), FKind,
                    read.lastKind),
                SaidChange(outcome, read.lastKind));
-  if (read.keys == 0) FDialogs.ShowWarning(outcome);
+  if (read.keys == 0) FDialogs->ShowWarning(outcome);
 }
 
 void TF_Baum::SaveTreeFile(const QString& path) {
   std::string error;
   const std::optional<std::string> text = WriteTreeFile(FTree->Tree().GetRoot(), &error);
   if (!text) {
-    FDialogs.ShowWarning(
+    FDialogs->ShowWarning(
         QStringLiteral("Der Baum wurde nicht gespeichert: %1.").arg(QString::fromStdString(error)));
     return;
   }
@@ -182,7 +182,7 @@ void TF_Baum::SaveTreeFile(const QString& path) {
       file.write(text->data(), static_cast<qint64>(text->size())) !=
           static_cast<qint64>(text->size()) ||
       !file.commit()) {
-    FDialogs.ShowWarning(QStringLiteral("Die Datei %1 lässt sich nicht schreiben: %2.")
+    FDialogs->ShowWarning(QStringLiteral("Die Datei %1 lässt sich nicht schreiben: %2.")
                              .arg(Named(path), file.errorString()));
     return;
   }

@@ -64,7 +64,7 @@ QString Refusal(TTreePicture::TMove move, bool anyKey) {
 
 }  // namespace
 
-TTreePicture::TTreePicture(QWidget* parent) : TQtPaintBox(parent), FShowMessage(::ShowMessage) {
+TTreePicture::TTreePicture(QWidget* parent) : TQtPaintBox(parent) {
   setFocusPolicy(Qt::StrongFocus);
 }
 
@@ -334,11 +334,11 @@ void TTreePicture::ShowTraversal(TTraversal order) {
     keys.push_back(TKeyIdentity{Drawn().Key(index).text, Drawn().IsText(index)});
   FPath.ShowTraversal(std::move(keys), IsStepwise());
   update();
-  FShowMessage(Drawn().TraversalText(order));
-}
-
-void TTreePicture::SetShowMessage(std::function<void(const std::string&)> showMessage) {
-  FShowMessage = std::move(showMessage);
+  if (FDialogs) {
+    FDialogs->ShowMessage(Drawn().TraversalText(order));
+  } else {
+    ::ShowMessage(Drawn().TraversalText(order));
+  }
 }
 
 void TTreePicture::ShowContextMenu(QPoint globalPosition, bool fromKeyboard) {

@@ -10,6 +10,7 @@
 #include <QStringList>
 
 #include "U_Course.h"
+#include "U_Dialogs.h"
 #include "U_DrawnTree.h"
 #include "U_PathMarks.h"
 #include "U_QtPaintBox.h"
@@ -112,8 +113,8 @@ class TTreePicture final : public TQtPaintBox {
   // Says a short German sentence to assistive technology, as the picture's own are said.
   void Tell(const QString& text) { Announce(text); }
 
-  // The message box a traversal is shown in; the platform's by default.
-  void SetShowMessage(std::function<void(const std::string& text)> showMessage);
+  // The dialogs the picture opens (a traversal's message box); the platform's by default.
+  void SetDialogs(TDialogs& dialogs) { FDialogs = &dialogs; }
 
  signals:
   // The picture has been drawn anew or blanked: every key index from before is void.
@@ -179,6 +180,6 @@ class TTreePicture final : public TQtPaintBox {
 
   QStringList FPendingAnnouncements;
   bool FSettledScheduled = false;
-  std::function<void(const std::string&)> FShowMessage;
+  TDialogs* FDialogs = nullptr;
   QMenu* FContextMenu = nullptr;
 };

@@ -236,3 +236,40 @@ QString ApplicationTitleFor(const QString& executablePath) {
   const QString stem = dot < 0 ? name : name.left(dot);
   return stem.left(1).toUpper() + stem.mid(1).toLower();
 }
+
+bool TPlatformDialogs::InputQuery(const QString& caption, const QString& prompt,
+                                  std::string& value) {
+  return ::InputQuery(caption, prompt, value);
+}
+
+bool TPlatformDialogs::InputLines(const QString& caption, const QString& prompt, QString& text) {
+  return ::InputLines(caption, prompt, text);
+}
+
+void TPlatformDialogs::ShowMessage(const std::string& text) {
+  ::ShowMessage(text);
+}
+
+void TPlatformDialogs::ShowInformation(const QString& text) {
+  ::ShowInformation(text);
+}
+
+void TPlatformDialogs::ShowWarning(const QString& text) {
+  ::ShowWarning(text);
+}
+
+void TPlatformDialogs::ShowException(const std::exception& error) {
+  ::ShowException(error);
+}
+
+QString TPlatformDialogs::GetOpenFileName(const QString& caption) {
+  return ::GetOpenFileName(caption);
+}
+
+QString TPlatformDialogs::GetSaveFileName(const QString& caption) {
+  return ::GetSaveFileName(caption);
+}
+
+QString TPlatformDialogs::GetPictureFileName(const QString& caption) {
+  return ::GetPictureFileName(caption);
+}

@@ -34,6 +34,40 @@ QString GetSaveFileName(const QString& caption);
 // The save dialog for a picture: PNG, SVG or PDF.
 QString GetPictureFileName(const QString& caption);
 
+// The program's modal dialogs, each a named function: the window and the picture ask through
+// this, so that a test can answer every box the program opens.
+class TDialogs {
+ public:
+  TDialogs() = default;
+  TDialogs(const TDialogs&) = delete;
+  TDialogs& operator=(const TDialogs&) = delete;
+  virtual ~TDialogs() = default;
+
+  virtual bool InputQuery(const QString& caption, const QString& prompt, std::string& value) = 0;
+  virtual bool InputLines(const QString& caption, const QString& prompt, QString& text) = 0;
+  virtual void ShowMessage(const std::string& text) = 0;
+  virtual void ShowInformation(const QString& text) = 0;
+  virtual void ShowWarning(const QString& text) = 0;
+  virtual void ShowException(const std::exception& error) = 0;
+  virtual QString GetOpenFileName(const QString& caption) = 0;
+  virtual QString GetSaveFileName(const QString& caption) = 0;
+  virtual QString GetPictureFileName(const QString& caption) = 0;
+};
+
+// The real, modal ones below.
+class TPlatformDialogs final : public TDialogs {
+ public:
+  bool InputQuery(const QString& caption, const QString& prompt, std::string& value) override;
+  bool InputLines(const QString& caption, const QString& prompt, QString& text) override;
+  void ShowMessage(const std::string& text) override;
+  void ShowInformation(const QString& text) override;
+  void ShowWarning(const QString& text) override;
+  void ShowException(const std::exception& error) override;
+  QString GetOpenFileName(const QString& caption) override;
+  QString GetSaveFileName(const QString& caption) override;
+  QString GetPictureFileName(const QString& caption) override;
+};
+
 // The display of an error that ended a command: an error box with the application's title and
 // the error's message, completed to a sentence.
 void ShowException(const std::exception& error);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <deque>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <ostream>
@@ -25,6 +26,32 @@ inline void PrintTo(const QString& text, std::ostream* out) {
   *out << '"' << text.toStdString() << '"';
 }
 
+// Dialogs that a test answers: each box a function the test sets.
+class TAnsweredDialogs final : public TDialogs {
+ public:
+  std::function<bool(const QString&, const QString&, std::string&)> InputQueryAnswer;
+  std::function<bool(const QString&, const QString&, QString&)> InputLinesAnswer;
+  std::function<void(const std::string&)> ShowMessageSeen;
+  std::function<void(const QString&)> ShowInformationSeen;
+  std::function<void(const QString&)> ShowWarningSeen;
+  std::function<void(const std::exception&)> ShowExceptionSeen;
+  std::function<QString(const QString&)> FileNameAnswer;
+
+  bool InputQuery(const QString& caption, const QString& prompt, std::string& value) override {
+    return InputQueryAnswer(caption, prompt, value);
+  }
+  bool InputLines(const QString& caption, const QString& prompt, QString& text) override {
+    return InputLinesAnswer(caption, prompt, text);
+  }
+  void ShowMessage(const std::string& text) override { ShowMessageSeen(text); }
+  void ShowInformation(const QString& text) override { ShowInformationSeen(text); }
+  void ShowWarning(const QString& text) override { ShowWarningSeen(text); }
+  void ShowException(const std::exception& error) override { ShowExceptionSeen(error); }
+  QString GetOpenFileName(const QString& caption) override { return FileNameAnswer(caption); }
+  QString GetSaveFileName(const QString& caption) override { return FileNameAnswer(caption); }
+  QString GetPictureFileName(const QString& caption) override { return FileNameAnswer(caption); }
+};
+
 // The main window with its dialogs answered by the test: each InputQuery takes the next scripted
 // answer and records what it was asked; messages and error boxes are recorded.
 class WindowTest : public testing::Test {
@@ -43,8 +70,9 @@ class WindowTest : public testing::Test {
   void SetUp() override {
     QSettings().clear();  // every test starts with the picture's options off
     window = std::make_unique<TF_Baum>();
-    TF_Baum::TDialogs& dialogs = window->Dialogs();
-    dialogs.InputQuery = [this](const QString& caption, const QString& prompt, std::string& value) {
+    auto answered = std::make_unique<TAnsweredDialogs>();
+    TAnsweredDialogs& dialogs = *answered;
+    dialogs.InputQueryAnswer = [this](const QString& caption, const QString& prompt, std::string& value) {
       asked.push_back({caption, prompt, value});
       if (answers.empty()) {
         ADD_FAILURE() << "unexpected dialog " << caption.toStdString();
@@ -55,24 +83,23 @@ class WindowTest : public testing::Test {
       if (answer.ok && !answer.keepOffered) value = answer.text;
       return answer.ok;
     };
-    dialogs.ShowMessage = [this](const std::string& text) {
+    dialogs.ShowMessageSeen = [this](const std::string& text) {
       messages.push_back(text);
       blankWhenMessageShown.push_back(IsBlank());
     };
-    dialogs.ShowException = [this](const std::exception& error) {
+    dialogs.ShowExceptionSeen = [this](const std::exception& error) {
       errors.push_back(ExceptionMessage(error.what()));
     };
-    dialogs.ShowWarning = [this](const QString& text) { warnings.push_back(text); };
-    dialogs.ShowInformation = [this](const QString& text) { informations.push_back(text); };
-    dialogs.InputLines = [this](const QString&, const QString& prompt, QString& text) {
+    dialogs.ShowWarningSeen = [this](const QString& text) { warnings.push_back(text); };
+    dialogs.ShowInformationSeen = [this](const QString& text) { informations.push_back(text); };
+    dialogs.InputLinesAnswer = [this](const QString&, const QString& prompt, QString& text) {
       linesPrompts.push_back(prompt);
       if (!linesAnswer) return false;
       text = *std::exchange(linesAnswer, std::nullopt);
       return true;
     };
-    dialogs.GetOpenFileName = [this](const QString&) { return std::exchange(fileToChoose, {}); };
-    dialogs.GetSaveFileName = [this](const QString&) { return std::exchange(fileToChoose, {}); };
-    dialogs.GetPictureFileName = [this](const QString&) { return std::exchange(fileToChoose, {}); };
+    dialogs.FileNameAnswer = [this](const QString&) { return std::exchange(fileToChoose, {}); };
+    window->SetDialogs(std::move(answered));
     window->resize(800, 600);
     window->show();
     ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));

@@ -1,4 +1,6 @@
 // The picture out of the window: PNG, SVG, PDF, paper and the command line's --export.
+#include <QDir>
+#include <QImage>
 #include <QProcess>
 #include <QSvgRenderer>
 #include <QTemporaryDir>
@@ -17,14 +19,20 @@ QString PdfText(const QString& path) {
   return QString::fromUtf8(text.readAllStandardOutput());
 }
 
-int PdfPages(const QString& path) {
+// A line of what pdfinfo says of a PDF, after its label ("Pages:", "Page size:").
+QString PdfInfo(const QString& path, const QString& label) {
   QProcess info;
   info.start(QStringLiteral("pdfinfo"), {path});
   info.waitForFinished();
   for (const QString& line : QString::fromUtf8(info.readAllStandardOutput()).split(u'\n')) {
-    if (line.startsWith(QStringLiteral("Pages:"))) return line.mid(6).trimmed().toInt();
+    if (line.startsWith(label)) return line.mid(label.size()).trimmed();
   }
-  return -1;
+  return {};
+}
+
+int PdfPages(const QString& path) {
+  const QString pages = PdfInfo(path, QStringLiteral("Pages:"));
+  return pages.isEmpty() ? -1 : pages.toInt();
 }
 
 QStringList SvgTexts(const QString& path) {
@@ -94,6 +102,70 @@ TEST_F(TreeExport, PrintsOnePageThroughQPrinter) {
   EXPECT_TRUE(PdfText(path).contains(QStringLiteral("40")));
 }
 
+TEST_F(TreeExport, PdfPageHasThePictureSizeInPoints) {
+  window->PaintBox().resize(768, 432);
+  const QString pdf = Export("baum.pdf");
+  // 96 pixels to the inch, 72 points: 768 x 432 pixels are 576 x 324 points.
+  EXPECT_EQ(PdfInfo(pdf, QStringLiteral("Page size:")), QStringLiteral("576 x 324 pts"));
+}
+
+QProcessEnvironment WithoutDisplay(const QString& home) {
+  QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+  environment.remove(QStringLiteral("DISPLAY"));
+  environment.remove(QStringLiteral("WAYLAND_DISPLAY"));
+  environment.remove(QStringLiteral("QT_QPA_PLATFORM"));
+  environment.insert(QStringLiteral("HOME"), home);  // no settings of the user's
+  environment.insert(QStringLiteral("XDG_CONFIG_HOME"), home + QStringLiteral("/.config"));
+  return environment;
+}
+
+// --export draws at 100 % whatever zoom the window last used, or at the zoom it is given.
+TEST(CommandLineExport, DrawsAtTheZoomAskedForNotTheRemembered) {
+  QTemporaryDir folder;
+  QFile file(folder.filePath("baum.txt"));
+  ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+  file.write("50\n30\n70\n");
+  file.close();
+  QDir(folder.path()).mkpath(QStringLiteral(".config/baumdemo"));
+  QFile settings(folder.filePath(".config/baumdemo/baumdemo.conf"));
+  ASSERT_TRUE(settings.open(QIODevice::WriteOnly));
+  settings.write("[Bild]\nZoom=200\n");
+  settings.close();
+
+  const auto exported = [&](const char* name, QStringList zoom) {
+    QProcess program;
+    program.setProcessEnvironment(WithoutDisplay(folder.path()));
+    const QString picture = folder.filePath(QString::fromLatin1(name));
+    program.start(QStringLiteral(BAUMDEMO_EXECUTABLE),
+                  QStringList{QStringLiteral("--export"), picture} + zoom +
+                      QStringList{file.fileName()});
+    EXPECT_TRUE(program.waitForFinished(30000));
+    EXPECT_EQ(program.exitCode(), 0) << program.readAllStandardError().toStdString();
+    return QImage(picture);
+  };
+  const QImage plain = exported("plain.png", {});
+  const QImage hundred = exported("hundred.png", {QStringLiteral("--zoom"), QStringLiteral("100")});
+  const QImage doubled = exported("doubled.png", {QStringLiteral("--zoom"), QStringLiteral("200")});
+  ASSERT_FALSE(plain.isNull());
+  EXPECT_EQ(plain, hundred);
+  EXPECT_NE(plain, doubled);
+}
+
+TEST(CommandLine, RefusesAnUnknownOptionWithoutADisplay) {
+  QTemporaryDir folder;
+  QProcess program;
+  program.setProcessEnvironment(WithoutDisplay(folder.path()));
+  program.start(QStringLiteral(BAUMDEMO_EXECUTABLE), {QStringLiteral("--foo")});
+  ASSERT_TRUE(program.waitForFinished(30000));
+  EXPECT_EQ(program.exitStatus(), QProcess::NormalExit);
+  EXPECT_EQ(program.exitCode(), 1);
+  // The last line; Qt may say something of the machine before it.
+  const QString said = QString::fromLocal8Bit(program.readAllStandardError()).trimmed();
+  EXPECT_TRUE(said.endsWith(QStringLiteral("\nbaumdemo: Unknown option 'foo'.")) ||
+              said == QStringLiteral("baumdemo: Unknown option 'foo'."))
+      << said.toStdString();
+}
+
 // --export writes the picture of a file without a window, also without a display, and says
 // what is wrong with a bad file.
 TEST(CommandLineExport, WritesWithoutAWindowAndFailsOnABadFile) {
@@ -103,14 +175,8 @@ TEST(CommandLineExport, WritesWithoutAWindowAndFailsOnABadFile) {
   ASSERT_TRUE(file.open(QIODevice::WriteOnly));
   file.write("50\n30\n70\n");
   file.close();
-  QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-  environment.remove(QStringLiteral("DISPLAY"));
-  environment.remove(QStringLiteral("WAYLAND_DISPLAY"));
-  environment.remove(QStringLiteral("QT_QPA_PLATFORM"));
-  environment.insert(QStringLiteral("HOME"), folder.path());  // no settings of the user's
-
   QProcess program;
-  program.setProcessEnvironment(environment);
+  program.setProcessEnvironment(WithoutDisplay(folder.path()));
   const QString picture = folder.filePath("baum.svg");
   program.start(QStringLiteral(BAUMDEMO_EXECUTABLE),
                 {QStringLiteral("--export"), picture, QStringLiteral("--width"),
