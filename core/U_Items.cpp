@@ -85,13 +85,21 @@ bool IsTextKey(const TObject* item) {
 
 TDescentStep DescentStep(const TItem& stored, const TItem& key) {
   // Comparing the addresses of the type identities may miss an equal pair, which then only
-  // takes the slower way, never a wrong one. A class derived from the integer kind may answer
-  // its own way and is always asked.
+  // takes the slower way, never a wrong one. A class derived from either kind may answer its
+  // own way and is always asked.
   if (&typeid(stored) == &typeid(TIntegerObjekt) && &typeid(key) == &typeid(TIntegerObjekt)) {
     const std::int32_t value = static_cast<const TIntegerObjekt&>(stored).GetValue();
     const std::int32_t wanted = static_cast<const TIntegerObjekt&>(key).GetValue();
     if (value == wanted) return TDescentStep::Found;
     return value > wanted ? TDescentStep::Left : TDescentStep::Right;
+  }
+  // Two plain text keys likewise: one three-way comparison of their bytes, unsigned and then by
+  // length, the very order Equal and Greater define.
+  if (&typeid(stored) == &typeid(TStringObjekt) && &typeid(key) == &typeid(TStringObjekt)) {
+    const int order = static_cast<const TStringObjekt&>(stored).FText.compare(
+        static_cast<const TStringObjekt&>(key).FText);
+    if (order == 0) return TDescentStep::Found;
+    return order > 0 ? TDescentStep::Left : TDescentStep::Right;
   }
   if (stored.Equal(key)) return TDescentStep::Found;
   return stored.Greater(key) ? TDescentStep::Left : TDescentStep::Right;

@@ -43,6 +43,9 @@ class TStringObjekt : public TItem {
   bool Greater(const TItem& other) const override;
 
  private:
+  // The descent compares two plain text keys once, reading their texts in place.
+  friend TDescentStep DescentStep(const TItem& stored, const TItem& key);
+
   const std::string FText;
 };
 

@@ -54,6 +54,17 @@ TEST_P(Comparison, OrdersBothWaysRound) {
   EXPECT_EQ(b.Equal(a), c.expected == Order::Equal);
   EXPECT_EQ(b.Greater(a), c.expected == Order::Less);
   EXPECT_EQ(b.Less(a), c.expected == Order::Greater);
+  // The descent's one comparison of two plain keys answers as Equal and then Greater would.
+  const auto descent = [](Order order) {
+    return order == Order::Equal   ? TDescentStep::Found
+           : order == Order::Greater ? TDescentStep::Left
+                                     : TDescentStep::Right;
+  };
+  const Order swapped = c.expected == Order::Less      ? Order::Greater
+                        : c.expected == Order::Greater ? Order::Less
+                                                       : Order::Equal;
+  EXPECT_EQ(DescentStep(a, b), descent(c.expected));
+  EXPECT_EQ(DescentStep(b, a), descent(swapped));
 }
 
 const ComparisonCase kCases[] = {
