@@ -6,6 +6,7 @@ measure that the run should have made and did not is an error, never a row left 
 import glob
 import json
 import os
+import re
 import statistics
 import sys
 
@@ -21,7 +22,7 @@ def pairs_by_name(path):
     for bench in load(path)["benchmarks"]:
         if bench.get("run_type") != "iteration":
             continue
-        name = bench["run_name"].removesuffix("/manual_time")
+        name = re.sub(r"/iterations:\d+", "", bench["run_name"].removesuffix("/manual_time"))
         result.setdefault(name, []).append(bench)
     return result
 
@@ -66,10 +67,15 @@ def main() -> None:
     draw = pairs_by_name(os.path.join(folder, "draw.json"))
     alloc = load(os.path.join(folder, "alloc.json"))["pairs"]
     startup = load(os.path.join(folder, "startup.json"))
+    history = pairs_by_name(os.path.join(folder, "history.json"))
     memory = {}
+    history_memory = {}
     for path in glob.glob(os.path.join(folder, "memory-*.json")):
         for bench in load(path)["benchmarks"]:
-            memory[bench["run_name"].split("/")[0]] = bench["bytes_per_key"]
+            if "bytes_per_step" in bench:
+                history_memory[bench["run_name"].split("/")[1]] = bench
+            else:
+                memory[bench["run_name"].split("/")[0]] = bench["bytes_per_key"]
 
     print("| measure | ours | baseline | ratio | spread | goal | |")
     print("|---|---|---|---|---|---|---|")
@@ -126,6 +132,21 @@ def main() -> None:
     print(row("DrawTree, cost per key: 100,000 keys against 10,000",
               statistics.median(l["ours_ns_per_key"] for l in large) / 1e3,
               statistics.median(s["ours_ns_per_key"] for s in small) / 1e3, per_key, "µs", 1.3))
+
+    # Undo and redo of 1,000 commands on a tree of 100,000 keys, against the commands.
+    for name, what in (("UndoInsert", "undo of an insert"), ("RedoInsert", "redo of an insert"),
+                       ("UndoDelete", "undo of a delete"), ("RedoDelete", "redo of a delete")):
+        runs = expect(history, name)
+        print(paired_row(f"integer keys, n = 100,000: {what} against the command", runs, 1e6, "ms",
+                         1.5))
+    steps = expect(history_memory, "10000")
+    allowed = 64 + steps["key_bytes"]
+    print(row("history of 10,000 inserts: bytes a step beyond the tree, against 64 B and the key",
+              steps["bytes_per_step"], allowed, [steps["bytes_per_step"] / allowed], "B", 1.0))
+    for n in (15, 1000, 10000):
+        runs = expect(history, f"CommandRedraw/{n}")
+        print(paired_row(f"a command's redraw, {n:,} keys, through the history against in place",
+                         runs, 1e3, "µs", 1.05))
 
     print(row("start-up to the first paint (CPU)", startup["program_ms"], startup["floor_ms"],
               [pair["ratio"] for pair in startup["pairs"]], "ms", 1.05))

@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Builds optimised, runs the core, allocation, course, drawing and start-up benchmarks, and prints one
+# Builds optimised, runs the core, allocation, course, drawing, history and start-up benchmarks, and
+# prints one
 # table of ratios. Every ratio compares two things measured in pairs, one right after the other
 # on the same data, in alternating order; the table gives the median of the pairs' ratios and
 # their spread (lowest to highest).
@@ -45,6 +46,10 @@ fi
 python3 bench/alloc.py "$bin/bench_alloc_arena" "$bin/bench_alloc_plain" $pairs >"$out/alloc.json"
 "$bin/bench_course" --benchmark_repetitions=$pairs --benchmark_format=json >"$out/course.json"
 "$bin/bench_draw" --benchmark_repetitions=$pairs --benchmark_format=json >"$out/draw.json"
+"$bin/bench_history" --benchmark_filter='^HistoryMemory' --benchmark_format=json \
+  >"$out/memory-history.json"
+"$bin/bench_history" --benchmark_filter='^(Undo|Redo|CommandRedraw)' \
+  --benchmark_repetitions=$pairs --benchmark_format=json >"$out/history.json"
 python3 bench/startup.py "$bin/startup_baumdemo" "$bin/startup_floor" 31 >"$out/startup.json"
 
 cat /proc/loadavg >"$out/load-after.txt"

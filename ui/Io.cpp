@@ -48,10 +48,13 @@ TF_Baum::TF_Baum(QWidget* parent)
 
   menuBar()->setObjectName(QStringLiteral("MM_Baum"));
   FActions = MakeActionTable();
-  PB_Baum->SetContextMenu(CreateActions(FActions, *this, *menuBar(),
-                                        [this](const std::function<void()>& handler) {
-                                          Guarded(handler);
-                                        }));
+  QMenu* pictureMenu = CreateActions(FActions, *this, *menuBar(),
+                                     [this](const std::function<void()>& handler) {
+                                       Guarded(handler);
+                                     });
+  PB_Baum->SetContextMenu(pictureMenu);
+  // The items name their commands once the menu opens; a command itself only greys them.
+  connect(pictureMenu, &QMenu::aboutToShow, this, [this] { UpdateUndoTexts(); });
   FUndo = findChild<QAction*>(QStringLiteral("Rueckgaengig"));
   FRedo = findChild<QAction*>(QStringLiteral("Wiederholen"));
   FNothingToUndo = findChild<QAction*>(QStringLiteral("NichtsRueckgaengig"));
@@ -247,18 +250,22 @@ void TF_Baum::TreeChanged(const TTreeChange& change) {
 
 void TF_Baum::UpdateUndoActions() {
   if (!FUndo || !FRedo || !FNothingToUndo || !FNothingToRedo || !FTree) return;
-  // Their first letters are their access keys; an ampersand in a key is no access key.
-  const auto withAccessKey = [](QString text) {
-    return QStringLiteral("&") + text.replace(u'&', QStringLiteral("&&"));
-  };
-  FUndo->setText(withAccessKey(FTree->UndoText()));
-  FRedo->setText(withAccessKey(FTree->RedoText()));
   const bool canUndo = FTree->History().canUndo();
   const bool canRedo = FTree->History().canRedo();
   FUndo->setEnabled(canUndo);
   FNothingToUndo->setEnabled(!canUndo);
   FRedo->setEnabled(canRedo);
   FNothingToRedo->setEnabled(!canRedo);
+}
+
+void TF_Baum::UpdateUndoTexts() {
+  if (!FUndo || !FRedo || !FTree) return;
+  // Their first letters are their access keys; an ampersand in a key is no access key.
+  const auto withAccessKey = [](QString text) {
+    return QStringLiteral("&") + text.replace(u'&', QStringLiteral("&&"));
+  };
+  FUndo->setText(withAccessKey(FTree->UndoText()));
+  FRedo->setText(withAccessKey(FTree->RedoText()));
 }
 
 void TF_Baum::Blank() {

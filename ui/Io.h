@@ -100,6 +100,7 @@ class TF_Baum final : public QMainWindow {
   TActionTable MakeActionTable();
   // The undo and redo items, named after the commands they take back and make again.
   void UpdateUndoActions();
+  void UpdateUndoTexts();
   void Blank();
   // Once the window manager has given the window its frame, makes the restored window's outer
   // size the one it was designed with.

@@ -1,6 +1,7 @@
 // Undo and redo from the window: each tree given back exactly, the menu naming the command, the
 // outcome said, and commands that changed nothing kept out of the history.
 #include <QFile>
+#include <QMenu>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QUndoStack>
@@ -35,8 +36,11 @@ class Undo : public WindowTest {
     QTest::keyClick(window.get(), key, modifiers);
   }
   int Steps() { return window->Document()->History().count(); }
-  // An item's text as read, without its access key's mark.
-  QString MenuText(const char* name) { return Action(name)->text().remove(u'&'); }
+  // An item's text as the picture's menu shows it, without its access key's mark.
+  QString MenuText(const char* name) {
+    emit window->findChild<QMenu*>(QString::fromLatin1(kPictureMenu))->aboutToShow();
+    return Action(name)->text().remove(u'&');
+  }
 
   std::unique_ptr<QSignalSpy> said;
 };

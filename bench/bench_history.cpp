@@ -1,0 +1,200 @@
+// Undo and redo against the command itself, the history's memory, and a command's redraw
+// through the window's one way of changing the tree against the way it was drawn before (the
+// tree changed in place, then drawn and told its course), each measurement paired with its
+// baseline (Paired.h).
+#include <benchmark/benchmark.h>
+#include <malloc.h>
+
+#include <QApplication>
+#include <QCoreApplication>
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <type_traits>
+#include <vector>
+
+#include "Io.h"
+#include "Keys.h"
+#include "Paired.h"
+#include "U_Baumausgabe.h"
+#include "U_Course.h"
+#include "U_Items.h"
+#include "U_TreeCommands.h"
+#include "U_TreeDocument.h"
+#include "U_Random.h"
+#include "U_SysUtils.h"
+#include "U_TreePicture.h"
+
+namespace {
+
+using namespace bench;
+
+constexpr std::size_t kTreeKeys = 100000;
+constexpr std::size_t kCommands = 1000;
+
+std::size_t BytesInUse() {
+  const struct mallinfo2 info = mallinfo2();
+  return info.uordblks + info.hblkhd;
+}
+
+// A document holding a tree of the keys, with an empty history.
+std::unique_ptr<TTreeDocument> DocumentOf(const std::vector<std::int32_t>& keys) {
+  auto document = std::make_unique<TTreeDocument>();
+  document->Apply(std::make_unique<TReplaceTreeCommand>(*document, TreeOf(keys), QString(),
+                                                        TKeyKind::Integer, TKeyKind::Integer),
+                  SaidChange(QString()));
+  document->History().clear();
+  return document;
+}
+
+// An element command as the window runs it: its course worked out, then the command applied.
+template <typename TCommandClass>
+void Command(TTreeDocument& document, TCommand command, std::int32_t value) {
+  std::unique_ptr<TItem> key = MakeKey(value);
+  TCourse course = WorkOutCourse(command, document.Tree().GetRoot(), *key);
+  document.Apply(std::make_unique<TCommandClass>(document, std::move(key)),
+                 CourseChange(std::move(course)));
+}
+
+// Undo (kUndo) or redo of kCommands inserts (kInsert) or deletes into a tree of 100,000 keys,
+// against the commands themselves.
+template <bool kInsert, bool kUndo>
+void UndoRedo(benchmark::State& state) {
+  const auto keys = Keys<std::int32_t>(kTreeKeys);
+  const std::vector<std::int32_t> changed =
+      kInsert ? Absent(keys, 99) : Shuffled(keys);
+  const std::vector<std::int32_t> some(changed.begin(), changed.begin() + kCommands);
+  using TCommandClass = std::conditional_t<kInsert, TInsertCommand, TDeleteCommand>;
+  const TCommand command = kInsert ? TCommand::Insert : TCommand::Delete;
+  const auto commands = [&](TTreeDocument& document) {
+    for (std::int32_t value : some)
+      Command<TCommandClass>(document, command, value);
+  };
+  RunPaired(
+      state,
+      [&] {
+        const auto document = DocumentOf(keys);
+        commands(*document);
+        if (!kUndo) {
+          for (std::size_t i = 0; i < kCommands; ++i)
+            document->Undo();
+        }
+        return CpuTimed([&] {
+          for (std::size_t i = 0; i < kCommands; ++i)
+            kUndo ? document->Undo() : document->Redo();
+        });
+      },
+      [&] {
+        const auto document = DocumentOf(keys);
+        return CpuTimed([&] { commands(*document); });
+      });
+}
+
+// What a history of 10,000 inserts costs beyond the tree they build: the heap of a document
+// after the commands, less that of a tree with the same inserts made in place.
+void HistoryMemory(benchmark::State& state) {
+  const auto keys = Keys<std::int32_t>(static_cast<std::size_t>(state.range(0)));
+  for (auto _ : state) {
+    const std::size_t start = BytesInUse();
+    const auto plain = TreeOf(keys);
+    const std::size_t treeBytes = BytesInUse() - start;
+    const std::size_t before = BytesInUse();
+    TTreeDocument document;
+    for (std::int32_t value : keys)
+      document.Apply(std::make_unique<TInsertCommand>(document, MakeKey(value)),
+                     SaidChange(QString()));
+    const std::size_t documentBytes = BytesInUse() - before;
+    state.counters["bytes_per_step"] =
+        (static_cast<double>(documentBytes) - static_cast<double>(treeBytes)) /
+        static_cast<double>(keys.size());
+    state.counters["key_bytes"] = static_cast<double>(sizeof(TIntegerObjekt));
+  }
+}
+
+// A command's redraw: an insert through the window (its dialog answered at once), against the
+// same insert made in place on a tree of the same keys, drawn and told its course on the
+// window's picture, as the window did before every change went through its history.
+void CommandRedraw(benchmark::State& state) {
+  const auto keys = Keys<std::int32_t>(static_cast<std::size_t>(state.range(0)));
+  const std::vector<std::int32_t> extra = Absent(keys, 99);
+  TF_Baum window;
+  window.resize(1280, 800);
+  window.show();
+  std::int32_t next = 0;
+  class TAnswer final : public TDialogs {
+   public:
+    explicit TAnswer(std::int32_t& value) : FValue(value) {}
+    bool InputQuery(const QString&, const QString&, std::string& value) override {
+      value = std::to_string(FValue);
+      return true;
+    }
+    bool InputLines(const QString&, const QString&, QString&) override { return false; }
+    void ShowMessage(const std::string&) override {}
+    void ShowInformation(const QString&) override {}
+    void ShowWarning(const QString&) override {}
+    void ShowException(const std::exception&) override {}
+    QString GetOpenFileName(const QString&) override { return {}; }
+    QString GetSaveFileName(const QString&) override { return {}; }
+    QString GetPictureFileName(const QString&) override { return {}; }
+
+   private:
+    std::int32_t& FValue;
+  };
+  window.SetDialogs(std::make_unique<TAnswer>(next));
+  window.Document()->Apply(std::make_unique<TReplaceTreeCommand>(
+                               *window.Document(), TreeOf(keys), QString(), TKeyKind::Integer,
+                               TKeyKind::Integer),
+                           SaidChange(QString()));
+  QCoreApplication::processEvents();
+  // Before, the window drew its tree on the same picture.
+  TTreePicture& before = window.PaintBox();
+  const auto tree = TreeOf(keys);
+  TAnswer dialog(next);
+  std::size_t turn = 0;
+  RunPaired(
+      state,
+      [&] {
+        next = extra[turn++ % extra.size()];
+        const double time = CpuTimed([&] { window.MI_EinfuegenClick(); });
+        window.Document()->Undo();
+        QCoreApplication::processEvents();
+        return time;
+      },
+      [&] {
+        next = extra[turn % extra.size()];
+        const double time = CpuTimed([&] {
+          // The dialog offered a random number, as it always did.
+          std::string text = IntToStr(Random(1000));
+          dialog.InputQuery({}, {}, text);
+          std::unique_ptr<TItem> key = MakeKey(std::stoi(text));
+          const TCourse course = WorkOutCourse(TCommand::Insert, tree->GetRoot(), *key);
+          tree->Insert(std::move(key));
+          DrawTree(tree->GetRoot(), before);
+          before.SetShownTree(tree->GetRoot(), &course);
+        });
+        before.SetShownTree(std::nullopt);  // before the tree changes
+        tree->Delete(*MakeKey(next));
+        QCoreApplication::processEvents();
+        return time;
+      });
+}
+
+}  // namespace
+
+BENCHMARK(HistoryMemory)->Arg(10000)->Arg(100000)->Iterations(1);
+BENCHMARK(UndoRedo<true, true>)->Name("UndoInsert")->UseManualTime()->Iterations(3);
+BENCHMARK(UndoRedo<true, false>)->Name("RedoInsert")->UseManualTime()->Iterations(3);
+BENCHMARK(UndoRedo<false, true>)->Name("UndoDelete")->UseManualTime()->Iterations(3);
+BENCHMARK(UndoRedo<false, false>)->Name("RedoDelete")->UseManualTime()->Iterations(3);
+BENCHMARK(CommandRedraw)->Arg(15)->Arg(1000)->Arg(10000)->UseManualTime()->Iterations(50);
+
+int main(int argc, char** argv) {
+  QApplication application(argc, argv);
+  QCoreApplication::setOrganizationName(QStringLiteral("baumdemo-bench"));
+  QCoreApplication::setApplicationName(QStringLiteral("baumdemo-bench"));
+  benchmark::Initialize(&argc, argv);
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}
