@@ -17,7 +17,13 @@ fi
 # A home of its own: Orca's and speech-dispatcher's settings, and the sound as a file.
 home=$(mktemp -d)
 export HOME=$home
-trap 'stop_virtual_display; rm -rf "$home"' EXIT
+speechd_pid_file=$home/speech-dispatcher.pid
+# Ends only the speech-dispatcher this script started, by its process id; one the user runs
+# stays.
+stop_speech() {
+  if [ -s "$speechd_pid_file" ]; then kill "$(cat "$speechd_pid_file")" 2>/dev/null || true; fi
+}
+trap 'stop_speech; stop_virtual_display; rm -rf "$home"' EXIT
 log=$home/orca.log
 cat >"$HOME/.asoundrc" <<ALSA
 pcm.!default { type file slave.pcm "null" file "$home/speech.raw" format "raw" }
@@ -33,7 +39,8 @@ SPEECHD
 start_virtual_display :98
 /usr/libexec/at-spi-bus-launcher --launch-immediately >/dev/null 2>&1 &
 sleep 1
-speech-dispatcher --spawn >/dev/null 2>&1
+speech-dispatcher --run-daemon --pid-file "$speechd_pid_file" \
+  --config-dir "$HOME/.config/speech-dispatcher" >/dev/null 2>&1
 # Orca speaks its own words in German where the machine has the locale (as root:
 # localedef -i de_DE -f UTF-8 de_DE.UTF-8).
 orca_lang=C.UTF-8
@@ -82,7 +89,7 @@ sleep 3
 orca --quit >/dev/null 2>&1 || kill -INT "$orca" 2>/dev/null || true
 sleep 2
 kill "$app"
-pkill -f speech-dispatcher || true
+stop_speech
 
 # Orca's log is complete only now that it has quit.
 /usr/bin/python3 - "$log" "$home/marks" "$start" <<'PY'

@@ -64,8 +64,12 @@ QString Refusal(TTreePicture::TMove move, bool anyKey) {
 
 }  // namespace
 
-TTreePicture::TTreePicture(QWidget* parent) : TQtPaintBox(parent) {
+TTreePicture::TTreePicture(QWidget* parent)
+    : TQtPaintBox(parent), FAnnouncer(new TAnnouncer(*this)) {
   setFocusPolicy(Qt::StrongFocus);
+  // The focused key is told before any sentence, so a screen reader speaks it first.
+  connect(FAnnouncer, &TAnnouncer::Settled, this, [this] { NotifyFocus(); });
+  connect(FAnnouncer, &TAnnouncer::Announced, this, &TTreePicture::Announced);
 }
 
 bool TTreePicture::IsPathShown() {
@@ -231,26 +235,11 @@ void TTreePicture::NotifyFocus() {
 }
 
 void TTreePicture::Announce(const QString& text) {
-  FPendingAnnouncements << text;
-  ScheduleSettled();
+  FAnnouncer->Say(text);
 }
 
 void TTreePicture::ScheduleSettled() {
-  if (FSettledScheduled) return;
-  FSettledScheduled = true;
-  // Qt tells assistive technology of the widget's own focus right after the focus event, so the
-  // key's focus and the announcement follow once the events waiting now have been handled.
-  QTimer::singleShot(0, this, [this] { Guarded([this] { Settled(); }); });
-}
-
-void TTreePicture::Settled() {
-  FSettledScheduled = false;
-  NotifyFocus();
-  // A window that is not active yet (a dialog has just closed) will be: the announcements wait
-  // for it, so that the focus that comes with the activation does not cut them off.
-  if (!isActiveWindow()) return;
-  for (const QString& text : std::exchange(FPendingAnnouncements, {}))
-    emit Announced(text);
+  FAnnouncer->Schedule();
 }
 
 QString TTreePicture::Outline() {
@@ -471,10 +460,7 @@ void TTreePicture::focusOutEvent(QFocusEvent* event) {
 void TTreePicture::changeEvent(QEvent* event) {
   TQtPaintBox::changeEvent(event);
   // An announcement made while a dialog was still active goes out once this window is again.
-  if (event->type() == QEvent::ActivationChange && isActiveWindow() &&
-      !FPendingAnnouncements.isEmpty()) {
-    ScheduleSettled();
-  }
+  if (event->type() == QEvent::ActivationChange) FAnnouncer->WindowActivated();
 }
 
 void TTreePicture::contextMenuEvent(QContextMenuEvent* event) {

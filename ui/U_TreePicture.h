@@ -7,8 +7,8 @@
 #include <QImage>
 #include <QRect>
 #include <QString>
-#include <QStringList>
 
+#include "U_Announcer.h"
 #include "U_Course.h"
 #include "U_Dialogs.h"
 #include "U_DrawnTree.h"
@@ -149,7 +149,6 @@ class TTreePicture final : public TQtPaintBox {
   void Announce(const QString& text);
   // Sends the focused key and then any announcement, after the events now waiting.
   void ScheduleSettled();
-  void Settled();
   void ShowContextMenu(QPoint globalPosition, bool fromKeyboard);
   // Draws the shown tree anew (new size, new zoom), keeping the path shown over it.
   void DrawAgain();
@@ -178,8 +177,7 @@ class TTreePicture final : public TQtPaintBox {
   TSettings FSettings;
   bool FZoomApplied = false;
 
-  QStringList FPendingAnnouncements;
-  bool FSettledScheduled = false;
+  TAnnouncer* FAnnouncer;  // a child
   TDialogs* FDialogs = nullptr;
   QMenu* FContextMenu = nullptr;
 };

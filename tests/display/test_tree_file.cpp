@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "TestSupport.h"
+#include "U_Baumausgabe.h"
 #include "U_TreeFile.h"
 #include "core/TreeTestSupport.h"
 
@@ -145,6 +146,14 @@ TEST_P(TreeFileRefuses, NamesTheFirstBadLineAndBuildsNothing) {
 
 INSTANTIATE_TEST_SUITE_P(TreeFile, TreeFileRefuses, testing::ValuesIn(kBadFiles),
                          test_support::CaseName());
+
+// More keys than levels a file may have, exactly as deep as it may be: the depth is what counts.
+TEST(TreeFile, MoreThanTenThousandKeysAtExactlyTenThousandLevelsAreRead) {
+  const TTreeFileResult read = ReadTreeFile(Ascending(10000) + "0\n-1\n");
+  ASSERT_NE(read.tree, nullptr) << read.error;
+  EXPECT_EQ(read.keys, 10002u);
+  EXPECT_EQ(TreeHeight(read.tree->GetRoot()), 10000);
+}
 
 TEST(TreeFile, ReadingCanBeCancelled) {
   std::size_t asked = 0;

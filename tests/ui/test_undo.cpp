@@ -145,4 +145,18 @@ TEST_F(Undo, ManyKeysAndAnOpenedFileAreOneStepEach) {
   EXPECT_EQ(window->Kind(), TKeyKind::String);
 }
 
+TEST_F(Undo, ManyKeysThatWouldMakeTheTreeTooDeepAreRefusedWhole) {
+  Insert("0");
+  QString ascending;
+  for (int key = 1; key <= 10000; ++key)
+    ascending += QString::number(key) + u' ';
+  linesAnswer = ascending;
+  Trigger("MehrereEinfuegen");
+  ASSERT_EQ(warnings.size(), 1U);
+  EXPECT_EQ(warnings.front(), QString::fromUtf8("Nichts eingefügt: der Baum hätte 10001 Ebenen; "
+                                                "gezeichnet werden höchstens 10000."));
+  EXPECT_EQ(TreeShape(), "0");
+  EXPECT_EQ(Steps(), 1);
+}
+
 }  // namespace
