@@ -20,10 +20,10 @@
 #include "U_Baumausgabe.h"
 #include "U_Course.h"
 #include "U_Items.h"
-#include "U_TreeCommands.h"
-#include "U_TreeDocument.h"
 #include "U_Random.h"
 #include "U_SysUtils.h"
+#include "U_TreeCommands.h"
+#include "U_TreeDocument.h"
 #include "U_TreePicture.h"
 
 namespace {
@@ -62,8 +62,7 @@ void Command(TTreeDocument& document, TCommand command, std::int32_t value) {
 template <bool kInsert, bool kUndo>
 void UndoRedo(benchmark::State& state) {
   const auto keys = Keys<std::int32_t>(kTreeKeys);
-  const std::vector<std::int32_t> changed =
-      kInsert ? Absent(keys, 99) : Shuffled(keys);
+  const std::vector<std::int32_t> changed = kInsert ? Absent(keys, 99) : Shuffled(keys);
   const std::vector<std::int32_t> some(changed.begin(), changed.begin() + kCommands);
   using TCommandClass = std::conditional_t<kInsert, TInsertCommand, TDeleteCommand>;
   const TCommand command = kInsert ? TCommand::Insert : TCommand::Delete;
@@ -142,10 +141,10 @@ void CommandRedraw(benchmark::State& state) {
     std::int32_t& FValue;
   };
   window.SetDialogs(std::make_unique<TAnswer>(next));
-  window.Document()->Apply(std::make_unique<TReplaceTreeCommand>(
-                               *window.Document(), TreeOf(keys), QString(), TKeyKind::Integer,
-                               TKeyKind::Integer),
-                           SaidChange(QString()));
+  window.Document()->Apply(
+      std::make_unique<TReplaceTreeCommand>(*window.Document(), TreeOf(keys), QString(),
+                                            TKeyKind::Integer, TKeyKind::Integer),
+      SaidChange(QString()));
   QCoreApplication::processEvents();
   // Before, the window drew its tree on the same picture.
   TTreePicture& before = window.PaintBox();

@@ -9,8 +9,8 @@
 
 #include "U_CodePage.h"
 #include "U_Items.h"
-#include "U_Words.h"
 #include "U_SysUtils.h"
+#include "U_Words.h"
 
 namespace {
 
@@ -145,7 +145,8 @@ class TKeyReader {
       return std::make_unique<TIntegerObjekt>(StrToInt(std::string(line)));
     } catch (const EConvertError&) {
       const TWin1252Result text = Win1252FromUtf8(line);
-      FError = text.invalidUtf8 ? std::string(words::kNoUtf8) : Fill(words::kNoInteger, {Quoted(line)});
+      FError =
+          text.invalidUtf8 ? std::string(words::kNoUtf8) : Fill(words::kNoInteger, {Quoted(line)});
       return nullptr;
     }
   }

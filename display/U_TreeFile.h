@@ -31,13 +31,12 @@ inline constexpr std::int32_t kMaxFileLevels = 10000;
 // that such a file cannot hold (a text key with a line break or a NUL in it).
 std::optional<std::string> WriteTreeFile(const TBinTree* root, std::string* error = nullptr);
 
-
 struct TTreeFileResult {
   // The tree the file builds; null where the file was refused or the reading cancelled.
   std::unique_ptr<TOrderedTree> tree;
   // The kind of the last key read (numbers for a file without a key).
   TKeyKind lastKind = TKeyKind::Integer;
-  std::size_t keys = 0;        // keys read
+  std::size_t keys = 0;  // keys read
   // Why the file was refused: its first bad line (1 for the first; 0 for the file as a whole)
   // and what is wrong there.
   std::size_t badLine = 0;

@@ -49,7 +49,8 @@ inline constexpr std::string_view kOutlineLevel = "(Ebene %1) ";
 // The tree file and the list of many keys.
 inline constexpr std::string_view kNoKind = "%1 ist keine Art: erlaubt sind „#Zahlen“ und „#Texte“";
 inline constexpr std::string_view kNotInWindows1252 = "%1 gibt es in Windows-1252 nicht";
-inline constexpr std::string_view kOutOfRange = "%1 liegt nicht zwischen -2147483648 und 2147483647";
+inline constexpr std::string_view kOutOfRange =
+    "%1 liegt nicht zwischen -2147483648 und 2147483647";
 inline constexpr std::string_view kNoInteger = "%1 ist keine ganze Zahl";
 inline constexpr std::string_view kNoUtf8 = "kein UTF-8-Text";
 inline constexpr std::string_view kNthKey = "der %1. Schlüssel: %2";

@@ -6,11 +6,11 @@
 
 #include <QAction>
 #include <QApplication>
-#include <QUndoStack>
 #include <QCloseEvent>
 #include <QMenu>
 #include <QMenuBar>
 #include <QTimer>
+#include <QUndoStack>
 
 #include "U_Baumausgabe.h"
 #include "U_Dialogs.h"
@@ -32,8 +32,7 @@ constexpr QRect kRestoredFrame(224, 266, 744, 489);
 
 }  // namespace
 
-TF_Baum::TF_Baum(QWidget* parent)
-    : QMainWindow(parent) {
+TF_Baum::TF_Baum(QWidget* parent) : QMainWindow(parent) {
   setWindowTitle(QStringLiteral("Der Binärbaum - Grafische Demonstration"));
   // Where the window goes when the user restores it from maximised. The frame is not known
   // before the window is on screen, so the size is the inner one until FitRestoredFrame.
@@ -48,10 +47,9 @@ TF_Baum::TF_Baum(QWidget* parent)
 
   menuBar()->setObjectName(QStringLiteral("MM_Baum"));
   FActions = MakeActionTable();
-  QMenu* pictureMenu = CreateActions(FActions, *this, *menuBar(),
-                                     [this](const std::function<void()>& handler) {
-                                       Guarded(handler);
-                                     });
+  QMenu* pictureMenu =
+      CreateActions(FActions, *this, *menuBar(),
+                    [this](const std::function<void()>& handler) { Guarded(handler); });
   PB_Baum->SetContextMenu(pictureMenu);
   // The items name their commands once the menu opens; a command itself only greys them.
   connect(pictureMenu, &QMenu::aboutToShow, this, [this] { UpdateUndoTexts(); });
@@ -144,7 +142,7 @@ void TF_Baum::FormActivate() {
 
 void TF_Baum::FormClose() {
   PB_Baum->SetShownTree(std::nullopt);  // nothing is left to draw again
-  FTree.reset();  // the tree with its history
+  FTree.reset();                        // the tree with its history
 }
 
 void TF_Baum::Integer1Click() {

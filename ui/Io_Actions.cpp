@@ -20,7 +20,9 @@ TActionTable TF_Baum::MakeActionTable() {
   const QList<QKeySequence> undo = {QKeySequence::Undo};
   const QList<QKeySequence> redo = {QKeySequence(Qt::CTRL | Qt::Key_Y),
                                     QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)};
-  const auto on = [this](void (TF_Baum::*handler)()) { return [this, handler] { (this->*handler)(); }; };
+  const auto on = [this](void (TF_Baum::*handler)()) {
+    return [this, handler] { (this->*handler)(); };
+  };
   TTreePicture& picture = *PB_Baum;
 
   TActionTable table = {
@@ -30,8 +32,7 @@ TActionTable TF_Baum::MakeActionTable() {
       ActionRow("Integer1", QStringLiteral("Integer"), neu, {}, on(&TF_Baum::Integer1Click)),
       ActionRow("String1", QStringLiteral("String"), neu, {}, on(&TF_Baum::String1Click)),
       SeparatorRow("MI_Trenner_Datei1", datei),
-      ActionRow("MI_Beenden", QStringLiteral("&Beenden"), datei, {},
-                on(&TF_Baum::MI_BeendenClick)),
+      ActionRow("MI_Beenden", QStringLiteral("&Beenden"), datei, {}, on(&TF_Baum::MI_BeendenClick)),
       MenuRow(element, QStringLiteral("&Element"), kMainMenu),
       ActionRow("MI_Einfuegen", QStringLiteral("&Einfügen"), element, {Qt::Key_F4},
                 on(&TF_Baum::MI_EinfuegenClick), tr("einen Schlüssel einfügen, mit Vorschlag.")),
@@ -40,8 +41,7 @@ TActionTable TF_Baum::MakeActionTable() {
       ActionRow("Suchen1", QStringLiteral("Suchen"), element, {Qt::Key_F5},
                 on(&TF_Baum::Suchen1Click), tr("einen Schlüssel suchen.")),
       MenuRow(ausgabe, QStringLiteral("Ausgabe"), kMainMenu),
-      ActionRow("Sortiert1", QStringLiteral("Sortiert"), ausgabe, {},
-                on(&TF_Baum::Sortiert1Click)),
+      ActionRow("Sortiert1", QStringLiteral("Sortiert"), ausgabe, {}, on(&TF_Baum::Sortiert1Click)),
 
       // The picture's menu: the most used at the top, the rest in a few submenus.
       ActionRow("Rueckgaengig", tr("Rückgängig"), bild, undo, on(&TF_Baum::UndoClick),
@@ -49,8 +49,8 @@ TActionTable TF_Baum::MakeActionTable() {
       ActionRow("Wiederholen", tr("Wiederholen"), bild, redo, on(&TF_Baum::RedoClick),
                 tr("den zurückgenommenen Befehl wieder ausführen.")),
       SeparatorRow("TrennerBearbeiten", bild),
-      ActionRow("MehrereEinfuegen", tr("Mehrere einfügen …"), bild, {},
-                on(&TF_Baum::InsertMany), tr("viele Schlüssel auf einmal einfügen.")),
+      ActionRow("MehrereEinfuegen", tr("Mehrere einfügen …"), bild, {}, on(&TF_Baum::InsertMany),
+                tr("viele Schlüssel auf einmal einfügen.")),
       SeparatorRow("TrennerZeigen", bild),
       ToggleRow(
           "WegZeigen", tr("Weg zeigen"), bild, [&picture] { return picture.IsPathShown(); },
@@ -81,31 +81,36 @@ TActionTable TF_Baum::MakeActionTable() {
       MenuRow(kopien, tr("Bild"), bild),
       ActionRow("BildKopieren", tr("Bild kopieren"), kopien, {},
                 [&picture] { picture.Copy(true, false); }),
-      ActionRow("AlsTextKopieren", tr("Als Text kopieren"), kopien, {},
-                [&picture] { picture.Copy(false, true); },
-                tr("den Baum als eingerückte Gliederung kopieren.")),
+      ActionRow(
+          "AlsTextKopieren", tr("Als Text kopieren"), kopien, {},
+          [&picture] { picture.Copy(false, true); },
+          tr("den Baum als eingerückte Gliederung kopieren.")),
       ActionRow("BildSpeichern", tr("Bild speichern …"), kopien, {},
                 on(&TF_Baum::BildSpeichernClick), tr("das Bild als PNG, SVG oder PDF speichern.")),
       ActionRow("Drucken", tr("Drucken …"), kopien, {QKeySequence::Print},
                 on(&TF_Baum::DruckenClick), tr("das Bild drucken, mit Vorschau.")),
       MenuRow(groesse, tr("Größe"), bild),
-      ActionRow("Vergroessern", tr("Größer"), groesse,
-                {QKeySequence::ZoomIn, QKeySequence(Qt::CTRL | Qt::Key_Equal)},
-                [&picture] { picture.ZoomIn(); },
-                tr("die Schlüssel größer zeichnen, bis 400 % (für den Beamer).")),
-      ActionRow("Verkleinern", tr("Kleiner"), groesse, {QKeySequence::ZoomOut},
-                [&picture] { picture.ZoomOut(); }, tr("die Schlüssel kleiner zeichnen, bis 50 %.")),
-      ActionRow("Originalgroesse", tr("Normale Größe"), groesse,
-                {QKeySequence(Qt::CTRL | Qt::Key_0)}, [&picture] { picture.SetZoom(100); },
-                tr("die Schlüssel wie zu Beginn zeichnen.")),
+      ActionRow(
+          "Vergroessern", tr("Größer"), groesse,
+          {QKeySequence::ZoomIn, QKeySequence(Qt::CTRL | Qt::Key_Equal)},
+          [&picture] { picture.ZoomIn(); },
+          tr("die Schlüssel größer zeichnen, bis 400 % (für den Beamer).")),
+      ActionRow(
+          "Verkleinern", tr("Kleiner"), groesse, {QKeySequence::ZoomOut},
+          [&picture] { picture.ZoomOut(); }, tr("die Schlüssel kleiner zeichnen, bis 50 %.")),
+      ActionRow(
+          "Originalgroesse", tr("Normale Größe"), groesse, {QKeySequence(Qt::CTRL | Qt::Key_0)},
+          [&picture] { picture.SetZoom(100); }, tr("die Schlüssel wie zu Beginn zeichnen.")),
 
       // The window's own keys.
-      ActionRow("Kopieren", tr("Bild und Text kopieren"), "", {QKeySequence::Copy},
-                [&picture] { picture.Copy(true, true); },
-                tr("das Bild und den Baum als Gliederung kopieren.")),
-      ActionRow("BildmenueOeffnen", tr("Menü des Bilds"), "",
-                {QKeySequence(Qt::SHIFT | Qt::Key_F10)}, [&picture] { picture.OpenContextMenu(); },
-                tr("das Menü des Bilds öffnen (auch Menütaste, rechte Maustaste).")),
+      ActionRow(
+          "Kopieren", tr("Bild und Text kopieren"), "", {QKeySequence::Copy},
+          [&picture] { picture.Copy(true, true); },
+          tr("das Bild und den Baum als Gliederung kopieren.")),
+      ActionRow(
+          "BildmenueOeffnen", tr("Menü des Bilds"), "", {QKeySequence(Qt::SHIFT | Qt::Key_F10)},
+          [&picture] { picture.OpenContextMenu(); },
+          tr("das Menü des Bilds öffnen (auch Menütaste, rechte Maustaste).")),
       ActionRow("Hilfe", tr("Hilfe"), "", {QKeySequence::HelpContents}, on(&TF_Baum::HilfeClick),
                 tr("diese Übersicht.")),
       // While undo or redo is greyed out, its keys still say that there is nothing to do.

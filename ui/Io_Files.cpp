@@ -12,6 +12,7 @@
 #include <QTimer>
 
 #include "Io.h"
+#include "U_Quoted.h"
 #include "U_TreeCommands.h"
 #include "U_TreeDocument.h"
 #include "U_TreeExport.h"
@@ -22,10 +23,6 @@ namespace {
 
 // A long reading shows its progress after this long and can be cancelled.
 constexpr int kProgressDelayMs = 500;
-
-QString Named(const QString& path) {
-  return QStringLiteral("„%1“").arg(QFileInfo(path).fileName());
-}
 
 // The first local file among the dropped URLs, or an empty text.
 QString DroppedFile(const QMimeData* data) {
@@ -39,41 +36,41 @@ QString DroppedFile(const QMimeData* data) {
 }  // namespace
 
 void TF_Baum::BaumOeffnenClick() {
-  const QString path = FDialogs->GetOpenFileName(QStringLiteral("Baum öffnen"));
+  const QString path = FDialogs->GetOpenFileName(tr("Baum öffnen"));
   if (!path.isEmpty()) OpenTreeFile(path);
 }
 
 void TF_Baum::BaumSpeichernClick() {
-  const QString path = FDialogs->GetSaveFileName(QStringLiteral("Baum speichern"));
+  const QString path = FDialogs->GetSaveFileName(tr("Baum speichern"));
   if (!path.isEmpty()) SaveTreeFile(path);
 }
 
 void TF_Baum::BildSpeichernClick() {
-  const QString path = FDialogs->GetPictureFileName(QStringLiteral("Bild speichern"));
+  const QString path = FDialogs->GetPictureFileName(tr("Bild speichern"));
   if (path.isEmpty()) return;
   QString error;
   if (ExportPicture(*PB_Baum, path, error)) {
-    PB_Baum->Tell(QStringLiteral("Bild in %1 gespeichert.").arg(Named(path)));
+    PB_Baum->Tell(tr("Bild in %1 gespeichert.").arg(QuotedFileName(path)));
   } else {
-    FDialogs->ShowWarning(QStringLiteral("Das Bild wurde nicht gespeichert: %1.").arg(error));
+    FDialogs->ShowWarning(tr("Das Bild wurde nicht gespeichert: %1.").arg(error));
   }
 }
 
 void TF_Baum::DruckenClick() {
   QString error;
   if (!PrintWithPreview(*PB_Baum, this, error))
-    FDialogs->ShowWarning(QStringLiteral("Nicht gedruckt: %1.").arg(error));
+    FDialogs->ShowWarning(tr("Nicht gedruckt: %1.").arg(error));
 }
 
 void TF_Baum::InsertMany() {
   const bool numbers = FKind == TKeyKind::Integer;
   QString text;
-  if (!FDialogs->InputLines(QStringLiteral("Mehrere einfügen"),
-                           numbers
-                               ? QStringLiteral("Geben Sie die Zahlen an, getrennt durch "
-                                                "Leerzeichen, Komma, Semikolon oder Zeilen:")
-                               : QStringLiteral("Geben Sie die Zeichenketten an, eine je Zeile:"),
-                           text)) {
+  if (!FDialogs->InputLines(tr("Mehrere einfügen"),
+                            numbers
+                                ? tr("Geben Sie die Zahlen an, getrennt durch Leerzeichen, Komma, "
+                                     "Semikolon oder Zeilen:")
+                                : tr("Geben Sie die Zeichenketten an, eine je Zeile:"),
+                            text)) {
     return;
   }
   const QByteArray utf8 = text.toUtf8();
@@ -81,7 +78,7 @@ void TF_Baum::InsertMany() {
       ParseKeyList(std::string_view(utf8.constData(), static_cast<std::size_t>(utf8.size())),
                    numbers ? TKeyKind::Integer : TKeyKind::String);
   const auto refuse = [this](const QString& why) {
-    FDialogs->ShowWarning(QStringLiteral("Nichts eingefügt: %1.").arg(why));
+    FDialogs->ShowWarning(tr("Nichts eingefügt: %1.").arg(why));
   };
   if (!list.error.empty()) return refuse(QString::fromStdString(list.error));
   std::vector<const TItem*> order;
@@ -89,7 +86,7 @@ void TF_Baum::InsertMany() {
     order.push_back(key.get());
   if (const std::int32_t levels = LevelsAfterInserting(FTree->Tree().GetRoot(), order);
       levels > kMaxFileLevels) {
-    return refuse(QStringLiteral("der Baum hätte %1 Ebenen; gezeichnet werden höchstens %2")
+    return refuse(tr("der Baum hätte %1 Ebenen; gezeichnet werden höchstens %2")
                       .arg(levels)
                       .arg(kMaxFileLevels));
   }
@@ -103,11 +100,11 @@ void TF_Baum::InsertMany() {
     if (FTree->Tree().Search(*key) || !listed.insert(key.get()).second) ++present;
   }
   const std::size_t inserted = list.keys.size() - present;
-  QString outcome = QStringLiteral("%1 Schlüssel eingefügt").arg(inserted);
-  if (present > 0) {
-    outcome += present == 1 ? QStringLiteral(", 1 war schon im Baum")
-                            : QStringLiteral(", %1 waren schon im Baum").arg(present);
-  }
+  const QString outcome =
+      present == 0 ? tr("%1 Schlüssel eingefügt").arg(inserted)
+      : present == 1
+          ? tr("%1 Schlüssel eingefügt, 1 war schon im Baum").arg(inserted)
+          : tr("%1 Schlüssel eingefügt, %2 waren schon im Baum").arg(inserted).arg(present);
   FTree->Apply(std::make_unique<TInsertManyCommand>(*FTree, std::move(list.keys)),
                SaidChange(outcome));
 }
@@ -119,18 +116,18 @@ void TF_Baum::OpenAtStart(const QString& path) {
 void TF_Baum::OpenTreeFile(const QString& path) {
   QFile file(path);
   if (!file.exists()) {
-    FDialogs->ShowWarning(QStringLiteral("Die Datei %1 gibt es nicht.").arg(Named(path)));
+    FDialogs->ShowWarning(tr("Die Datei %1 gibt es nicht.").arg(QuotedFileName(path)));
     return;
   }
   if (!file.open(QIODevice::ReadOnly)) {
-    FDialogs->ShowWarning(QStringLiteral("Die Datei %1 lässt sich nicht lesen: %2.")
-                             .arg(Named(path), file.errorString()));
+    FDialogs->ShowWarning(tr("Die Datei %1 lässt sich nicht lesen: %2.")
+                              .arg(QuotedFileName(path), file.errorString()));
     return;
   }
   const QByteArray text = file.readAll();
 
-  QProgressDialog progress(QStringLiteral("Der Baum aus %1 wird gebaut …").arg(Named(path)),
-                           QStringLiteral("Abbrechen"), 0, 1000, this);
+  QProgressDialog progress(tr("Der Baum aus %1 wird gebaut …").arg(QuotedFileName(path)),
+                           tr("Abbrechen"), 0, 1000, this);
   progress.setWindowModality(Qt::ApplicationModal);
   progress.setMinimumDuration(kProgressDelayMs);
   progress.setValue(0);
@@ -144,26 +141,27 @@ void TF_Baum::OpenTreeFile(const QString& path) {
   progress.reset();
   if (read.cancelled) return;  // the tree stays as it was
   if (!read.tree) {
-    const QString where =
-        read.badLine > 0 ? QStringLiteral("Zeile %1: ").arg(read.badLine) : QString();
+    const QString error = QString::fromStdString(read.error);
     FDialogs->ShowWarning(
-        QStringLiteral("Die Datei %1 wurde nicht geöffnet, der Baum bleibt, wie er "
-                       "war.\n%2%3.")
-            .arg(Named(path), where, QString::fromStdString(read.error)));
+        read.badLine > 0
+            ? tr("Die Datei %1 wurde nicht geöffnet, der Baum bleibt, wie er war.\nZeile %2: %3.")
+                  .arg(QuotedFileName(path))
+                  .arg(read.badLine)
+                  .arg(error)
+            : tr("Die Datei %1 wurde nicht geöffnet, der Baum bleibt, wie er war.\n%2.")
+                  .arg(QuotedFileName(path), error));
     return;
   }
 
   const QString outcome =
-      read.keys == 0
-          ? QStringLiteral("Die Datei %1 enthält keinen Schlüssel: der Baum ist jetzt leer.")
-                .arg(Named(path))
-          : QStringLiteral("%1 Schlüssel aus %2 geladen.").arg(read.keys).arg(Named(path));
+      read.keys == 0 ? tr("Die Datei %1 enthält keinen Schlüssel: der Baum ist jetzt leer.")
+                           .arg(QuotedFileName(path))
+                     : tr("%1 Schlüssel aus %2 geladen.").arg(read.keys).arg(QuotedFileName(path));
   // The tree it replaces stays in the history, so the picture may go on showing it until the
   // new one is drawn.
   FTree->Apply(std::make_unique<TReplaceTreeCommand>(
                    *FTree, std::move(read.tree),
-                   QStringLiteral("Öffnen von %1").arg(QFileInfo(path).fileName()), FKind,
-                   read.lastKind),
+                   tr("Öffnen von %1").arg(QFileInfo(path).fileName()), FKind, read.lastKind),
                SaidChange(outcome, read.lastKind));
   if (read.keys == 0) FDialogs->ShowWarning(outcome);
 }
@@ -173,7 +171,7 @@ void TF_Baum::SaveTreeFile(const QString& path) {
   const std::optional<std::string> text = WriteTreeFile(FTree->Tree().GetRoot(), &error);
   if (!text) {
     FDialogs->ShowWarning(
-        QStringLiteral("Der Baum wurde nicht gespeichert: %1.").arg(QString::fromStdString(error)));
+        tr("Der Baum wurde nicht gespeichert: %1.").arg(QString::fromStdString(error)));
     return;
   }
   // Written aside and put in place at the end, so a failure leaves the old file whole.
@@ -182,11 +180,11 @@ void TF_Baum::SaveTreeFile(const QString& path) {
       file.write(text->data(), static_cast<qint64>(text->size())) !=
           static_cast<qint64>(text->size()) ||
       !file.commit()) {
-    FDialogs->ShowWarning(QStringLiteral("Die Datei %1 lässt sich nicht schreiben: %2.")
-                             .arg(Named(path), file.errorString()));
+    FDialogs->ShowWarning(tr("Die Datei %1 lässt sich nicht schreiben: %2.")
+                              .arg(QuotedFileName(path), file.errorString()));
     return;
   }
-  PB_Baum->Tell(QStringLiteral("Baum in %1 gespeichert.").arg(Named(path)));
+  PB_Baum->Tell(tr("Baum in %1 gespeichert.").arg(QuotedFileName(path)));
 }
 
 void TF_Baum::dragEnterEvent(QDragEnterEvent* event) {

@@ -6,8 +6,8 @@
 #include <QCoreApplication>
 #include <QMenu>
 #include <QMenuBar>
-#include <QWidget>
 #include <QSignalBlocker>
+#include <QWidget>
 
 #include "U_Menus.h"
 
@@ -64,11 +64,16 @@ QString GermanKeyName(const QKeySequence& keys) {
     if (modifiers & Qt::AltModifier) parts << QStringLiteral("Alt");
     if (modifiers & Qt::ShiftModifier) parts << QStringLiteral("Umschalt");
     static const std::map<Qt::Key, QString> names = {
-        {Qt::Key_Plus, QStringLiteral("Plus")},       {Qt::Key_Minus, QStringLiteral("Minus")},
-        {Qt::Key_Up, QStringLiteral("Pfeil hoch")},   {Qt::Key_Left, QStringLiteral("Pfeil links")},
-        {Qt::Key_Right, QStringLiteral("Pfeil rechts")}, {Qt::Key_Home, QStringLiteral("Pos1")},
-        {Qt::Key_Space, QStringLiteral("Leertaste")}, {Qt::Key_Backspace, QStringLiteral("Rücktaste")},
-        {Qt::Key_Escape, QStringLiteral("Esc")},      {Qt::Key_Menu, QStringLiteral("Menütaste")},
+        {Qt::Key_Plus, QStringLiteral("Plus")},
+        {Qt::Key_Minus, QStringLiteral("Minus")},
+        {Qt::Key_Up, QStringLiteral("Pfeil hoch")},
+        {Qt::Key_Left, QStringLiteral("Pfeil links")},
+        {Qt::Key_Right, QStringLiteral("Pfeil rechts")},
+        {Qt::Key_Home, QStringLiteral("Pos1")},
+        {Qt::Key_Space, QStringLiteral("Leertaste")},
+        {Qt::Key_Backspace, QStringLiteral("Rücktaste")},
+        {Qt::Key_Escape, QStringLiteral("Esc")},
+        {Qt::Key_Menu, QStringLiteral("Menütaste")},
     };
     const auto named = names.find(combination.key());
     parts << (named != names.end()
@@ -132,7 +137,8 @@ QMenu* CreateActions(const TActionTable& table, QWidget& window, QMenuBar& menuB
   // Captions get their access keys a menu level at a time, as the main menu always had them.
   std::map<QString, QStringList> captions;
   for (const TActionRow& row : table) {
-    if (row.kind != TKind::Key && *row.in != '\0') captions[QString::fromLatin1(row.in)] << row.text;
+    if (row.kind != TKind::Key && *row.in != '\0')
+      captions[QString::fromLatin1(row.in)] << row.text;
   }
   for (auto& [menu, texts] : captions)
     texts = WithAccessKeys(texts);

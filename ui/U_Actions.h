@@ -64,8 +64,7 @@ QMenu* CreateActions(const TActionTable& table, QWidget& window, QMenuBar& menuB
 TActionRow MenuRow(const char* name, const QString& text, const char* in);
 TActionRow SeparatorRow(const char* name, const char* in);
 TActionRow ActionRow(const char* name, const QString& text, const char* in,
-                     QList<QKeySequence> keys, std::function<void()> run,
-                     const QString& help = {});
+                     QList<QKeySequence> keys, std::function<void()> run, const QString& help = {});
 TActionRow ToggleRow(const char* name, const QString& text, const char* in,
                      std::function<bool()> isOn, std::function<void(bool)> toggle,
                      const QString& help);

@@ -33,10 +33,9 @@ double Luminance(const QColor& colour) {
 QColor WithContrast(QColor colour, const QColor& background, double contrast) {
   const QColor target = Luminance(background) > 0.5 ? QColor(Qt::black) : QColor(Qt::white);
   for (int step = 0; step < 10 && ContrastRatio(colour, background) < contrast; ++step) {
-    colour = QColor::fromRgbF(
-        static_cast<float>(0.8 * colour.redF() + 0.2 * target.redF()),
-        static_cast<float>(0.8 * colour.greenF() + 0.2 * target.greenF()),
-        static_cast<float>(0.8 * colour.blueF() + 0.2 * target.blueF()));
+    colour = QColor::fromRgbF(static_cast<float>(0.8 * colour.redF() + 0.2 * target.redF()),
+                              static_cast<float>(0.8 * colour.greenF() + 0.2 * target.greenF()),
+                              static_cast<float>(0.8 * colour.blueF() + 0.2 * target.blueF()));
   }
   return ContrastRatio(colour, background) < contrast ? target : colour;
 }

@@ -10,6 +10,7 @@
 #include <QPdfWriter>
 
 #include "U_Paper.h"
+#include "U_Quoted.h"
 #include "U_TreePicture.h"
 
 namespace {
@@ -37,7 +38,8 @@ template <typename TFunction>
 TFunction* PaperFunction(const char* name, QString& error) {
   QLibrary& module = PaperModule();
   if (auto* function = reinterpret_cast<TFunction*>(module.resolve(name))) return function;
-  error = QStringLiteral("SVG und Druck fehlen (%1)").arg(module.errorString());
+  error = QCoreApplication::translate("TreeExport", "SVG und Druck fehlen (%1)")
+              .arg(module.errorString());
   return nullptr;
 }
 
@@ -49,11 +51,12 @@ TRender RenderOf(TTreePicture& picture) {
 
 bool ExportPicture(TTreePicture& picture, const QString& path, QString& error) {
   const QString type = QFileInfo(path).suffix().toLower();
-  const QString name = QStringLiteral("„%1“").arg(QFileInfo(path).fileName());
+  const QString name = QuotedFileName(path);
   if (type == u"png") {
     QImageWriter writer(path, "png");
     if (writer.write(picture.ShownPicture())) return true;
-    error = QStringLiteral("%1 lässt sich nicht schreiben: %2").arg(name, writer.errorString());
+    error = QCoreApplication::translate("TreeExport", "%1 lässt sich nicht schreiben: %2")
+                .arg(name, writer.errorString());
     return false;
   }
   if (type == u"svg") {
@@ -73,10 +76,12 @@ bool ExportPicture(TTreePicture& picture, const QString& path, QString& error) {
       if (painter.end()) return true;
     }
   } else {
-    error = QStringLiteral("%1: nur PNG, SVG und PDF lassen sich schreiben").arg(name);
+    error =
+        QCoreApplication::translate("TreeExport", "%1: nur PNG, SVG und PDF lassen sich schreiben")
+            .arg(name);
     return false;
   }
-  error = QStringLiteral("%1 lässt sich nicht schreiben").arg(name);
+  error = QCoreApplication::translate("TreeExport", "%1 lässt sich nicht schreiben").arg(name);
   return false;
 }
 
@@ -92,6 +97,7 @@ bool PrintToPdf(TTreePicture& picture, const QString& path, QString& error) {
   auto* print = PaperFunction<decltype(BaumdemoPrintToPdf)>("BaumdemoPrintToPdf", error);
   if (!print) return false;
   if (print(path, picture.size(), RenderOf(picture))) return true;
-  error = QStringLiteral("„%1“ lässt sich nicht drucken").arg(QFileInfo(path).fileName());
+  error = QCoreApplication::translate("TreeExport", "%1 lässt sich nicht drucken")
+              .arg(QuotedFileName(path));
   return false;
 }

@@ -9,6 +9,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QContextMenuEvent>
+#include <QCoreApplication>
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QMenu>
@@ -48,18 +49,18 @@ std::optional<TTreePicture::TMove> MoveFor(int key) {
 
 // Why a move goes nowhere, in a word a screen reader can say.
 QString Refusal(TTreePicture::TMove move, bool anyKey) {
-  if (!anyKey) return QStringLiteral("kein Baum gezeichnet");
+  if (!anyKey) return QCoreApplication::translate("TTreePicture", "kein Baum gezeichnet");
   switch (move) {
     case TTreePicture::TMove::Parent:
-      return QStringLiteral("Wurzel: kein Elternknoten");
+      return QCoreApplication::translate("TTreePicture", "Wurzel: kein Elternknoten");
     case TTreePicture::TMove::LeftChild:
-      return QStringLiteral("kein linkes Kind");
+      return QCoreApplication::translate("TTreePicture", "kein linkes Kind");
     case TTreePicture::TMove::RightChild:
-      return QStringLiteral("kein rechtes Kind");
+      return QCoreApplication::translate("TTreePicture", "kein rechtes Kind");
     case TTreePicture::TMove::Root:
       break;
   }
-  return QStringLiteral("kein Baum gezeichnet");
+  return QCoreApplication::translate("TTreePicture", "kein Baum gezeichnet");
 }
 
 }  // namespace
@@ -100,7 +101,7 @@ void TTreePicture::SetZoom(int percent) {
   FZoomApplied = true;
   SetTextScale(percent / 100.0);
   DrawAgain();
-  Announce(QStringLiteral("Zoom %1 %").arg(percent));
+  Announce(tr("Zoom %1 %").arg(percent));
 }
 
 void TTreePicture::ZoomIn() {
@@ -248,7 +249,7 @@ QString TTreePicture::Outline() {
 
 void TTreePicture::Copy(bool image, bool text) {
   if (Drawn().Count() == 0) {
-    FStatus = QStringLiteral("nichts kopiert, kein Baum gezeichnet");
+    FStatus = tr("nichts kopiert, kein Baum gezeichnet");
     emit DescriptionChanged();
     Announce(FStatus);
     return;
@@ -258,9 +259,9 @@ void TTreePicture::Copy(bool image, bool text) {
   if (image) data->setImageData(ShownPicture());
   if (text) data->setText(Outline());
   QApplication::clipboard()->setMimeData(data.release());  // the clipboard takes it over
-  Announce(image && text ? QStringLiteral("Bild und Text kopiert")
-           : image       ? QStringLiteral("Bild kopiert")
-                         : QStringLiteral("Text kopiert"));
+  Announce(image && text ? tr("Bild und Text kopiert")
+           : image       ? tr("Bild kopiert")
+                         : tr("Text kopiert"));
 }
 
 QImage TTreePicture::ShownPicture() {

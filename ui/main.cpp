@@ -8,11 +8,16 @@
 #include <QIcon>
 
 #include "Io.h"
+#include "U_Quoted.h"
 #include "U_TreeExport.h"
 #include "U_TreeFile.h"
 #include "U_TreePicture.h"
 
 namespace {
+
+QString Tr(const char* text) {
+  return QCoreApplication::translate("main", text);
+}
 
 // The restored window's paint box, the default size of an exported picture.
 constexpr int kExportWidth = 736;
@@ -56,21 +61,21 @@ int Fail(const QString& message) {
 }
 
 // Writes the picture of a tree file without opening a window.
-int Export(const QString& picturePath, const QString& treePath, int width, int height,
-           int zoom) {
+int Export(const QString& picturePath, const QString& treePath, int width, int height, int zoom) {
   QFile file(treePath);
   if (!file.open(QIODevice::ReadOnly)) {
-    return Fail(QStringLiteral("Die Datei „%1“ lässt sich nicht lesen: %2.")
-                    .arg(treePath, file.errorString()));
+    return Fail(
+        Tr("Die Datei %1 lässt sich nicht lesen: %2.").arg(Quoted(treePath), file.errorString()));
   }
   const QByteArray text = file.readAll();
   const TTreeFileResult read =
       ReadTreeFile(std::string_view(text.constData(), static_cast<std::size_t>(text.size())));
   if (!read.tree) {
-    const QString where =
-        read.badLine > 0 ? QStringLiteral("Zeile %1: ").arg(read.badLine) : QString();
-    return Fail(QStringLiteral("Die Datei „%1“: %2%3.")
-                    .arg(treePath, where, QString::fromStdString(read.error)));
+    const QString error = QString::fromStdString(read.error);
+    return Fail(
+        read.badLine > 0
+            ? Tr("Die Datei %1: Zeile %2: %3.").arg(Quoted(treePath)).arg(read.badLine).arg(error)
+            : Tr("Die Datei %1: %2.").arg(Quoted(treePath), error));
   }
   TTreePicture picture;
   // Drawn at 100 %, or at the zoom asked for, whatever the window last used.
@@ -102,30 +107,28 @@ int main(int argc, char** argv) {
   // Qt's own options (-style, -reverse, …) have been taken out of the arguments already.
   QCommandLineParser parser;
   parser.setApplicationDescription(
-      QStringLiteral("Der Binärbaum - Grafische Demonstration: ein geordneter Binärbaum zum "
-                     "Einfügen, Löschen und Suchen von Schlüsseln."));
+      Tr("Der Binärbaum - Grafische Demonstration: ein geordneter Binärbaum zum "
+         "Einfügen, Löschen und Suchen von Schlüsseln."));
   parser.addHelpOption();
   parser.addVersionOption();
   const QCommandLineOption exportOption(
       QStringLiteral("export"),
-      QStringLiteral("Schreibt das Bild des Baums aus DATEI als PNG, SVG oder PDF (nach der "
-                     "Endung) in BILD, ohne Fenster, und endet."),
+      Tr("Schreibt das Bild des Baums aus DATEI als PNG, SVG oder PDF (nach der "
+         "Endung) in BILD, ohne Fenster, und endet."),
       QStringLiteral("BILD"));
   const QCommandLineOption widthOption(QStringLiteral("width"),
-                                       QStringLiteral("Breite des Bilds in Pixeln (736)."),
+                                       Tr("Breite des Bilds in Pixeln (736)."),
                                        QStringLiteral("PIXEL"), QString::number(kExportWidth));
   const QCommandLineOption heightOption(QStringLiteral("height"),
-                                        QStringLiteral("Höhe des Bilds in Pixeln (435)."),
+                                        Tr("Höhe des Bilds in Pixeln (435)."),
                                         QStringLiteral("PIXEL"), QString::number(kExportHeight));
   const QCommandLineOption zoomOption(
-      QStringLiteral("zoom"),
-      QStringLiteral("Größe der Schlüssel im Bild in Prozent, 50 bis 400 (100)."),
+      QStringLiteral("zoom"), Tr("Größe der Schlüssel im Bild in Prozent, 50 bis 400 (100)."),
       QStringLiteral("PROZENT"), QStringLiteral("100"));
   parser.addOptions({exportOption, widthOption, heightOption, zoomOption});
-  parser.addPositionalArgument(
-      QStringLiteral("DATEI"),
-      QStringLiteral("Ein Baum als Textdatei, der beim Start geöffnet wird."),
-      QStringLiteral("[DATEI]"));
+  parser.addPositionalArgument(QStringLiteral("DATEI"),
+                               Tr("Ein Baum als Textdatei, der beim Start geöffnet wird."),
+                               QStringLiteral("[DATEI]"));
   parser.process(application);  // --help and --version print and end here
   const QStringList files = parser.positionalArguments();
   if (files.size() > 1) parser.showHelp(2);
@@ -135,14 +138,14 @@ int main(int argc, char** argv) {
     bool heightOk = false;
     const int width = parser.value(widthOption).toInt(&widthOk);
     const int height = parser.value(heightOption).toInt(&heightOk);
-    if (files.isEmpty()) return Fail(QStringLiteral("--export braucht eine DATEI mit dem Baum."));
+    if (files.isEmpty()) return Fail(Tr("--export braucht eine DATEI mit dem Baum."));
     if (!widthOk || !heightOk || width < 1 || height < 1 || width > 20000 || height > 20000) {
-      return Fail(QStringLiteral("Breite und Höhe müssen ganze Zahlen von 1 bis 20000 sein."));
+      return Fail(Tr("Breite und Höhe müssen ganze Zahlen von 1 bis 20000 sein."));
     }
     bool zoomOk = false;
     const int zoom = parser.value(zoomOption).toInt(&zoomOk);
     if (!zoomOk || zoom < TSettings::kZoomSteps.front() || zoom > TSettings::kZoomSteps.back()) {
-      return Fail(QStringLiteral("Der Zoom muss eine ganze Zahl von 50 bis 400 sein."));
+      return Fail(Tr("Der Zoom muss eine ganze Zahl von 50 bis 400 sein."));
     }
     return Export(parser.value(exportOption), files.constFirst(), width, height, zoom);
   }

@@ -56,7 +56,7 @@ TEST_P(Comparison, OrdersBothWaysRound) {
   EXPECT_EQ(b.Less(a), c.expected == Order::Greater);
   // The descent's one comparison of two plain keys answers as Equal and then Greater would.
   const auto descent = [](Order order) {
-    return order == Order::Equal   ? TDescentStep::Found
+    return order == Order::Equal     ? TDescentStep::Found
            : order == Order::Greater ? TDescentStep::Left
                                      : TDescentStep::Right;
   };

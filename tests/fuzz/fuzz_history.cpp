@@ -4,8 +4,8 @@
 // after which the tree's shape or a key's kind differs from the model's.
 #include <cstddef>
 #include <cstdint>
-#include <cstdlib>
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 #include <vector>
 

@@ -72,7 +72,8 @@ class WindowTest : public testing::Test {
     window = std::make_unique<TF_Baum>();
     auto answered = std::make_unique<TAnsweredDialogs>();
     TAnsweredDialogs& dialogs = *answered;
-    dialogs.InputQueryAnswer = [this](const QString& caption, const QString& prompt, std::string& value) {
+    dialogs.InputQueryAnswer = [this](const QString& caption, const QString& prompt,
+                                      std::string& value) {
       asked.push_back({caption, prompt, value});
       if (answers.empty()) {
         ADD_FAILURE() << "unexpected dialog " << caption.toStdString();

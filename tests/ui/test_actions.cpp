@@ -79,7 +79,8 @@ TEST_F(Actions, ThePictureMenuStaysShortAndEachItemHasItsOwnAccessKey) {
     for (QAction* action : menus[i]->actions()) {
       if (action->isSeparator()) continue;
       const qsizetype amp = action->text().indexOf(u'&');
-      ASSERT_GE(amp, 0) << action->text().toStdString() << " " << action->objectName().toStdString();
+      ASSERT_GE(amp, 0) << action->text().toStdString() << " "
+                        << action->objectName().toStdString();
       EXPECT_TRUE(keys.insert(action->text().at(amp + 1).toUpper()).second)
           << action->text().toStdString();
       if (action->menu()) menus.push_back(action->menu());

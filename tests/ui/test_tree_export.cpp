@@ -136,9 +136,9 @@ TEST(CommandLineExport, DrawsAtTheZoomAskedForNotTheRemembered) {
     QProcess program;
     program.setProcessEnvironment(WithoutDisplay(folder.path()));
     const QString picture = folder.filePath(QString::fromLatin1(name));
-    program.start(QStringLiteral(BAUMDEMO_EXECUTABLE),
-                  QStringList{QStringLiteral("--export"), picture} + zoom +
-                      QStringList{file.fileName()});
+    program.start(
+        QStringLiteral(BAUMDEMO_EXECUTABLE),
+        QStringList{QStringLiteral("--export"), picture} + zoom + QStringList{file.fileName()});
     EXPECT_TRUE(program.waitForFinished(30000));
     EXPECT_EQ(program.exitCode(), 0) << program.readAllStandardError().toStdString();
     return QImage(picture);

@@ -143,7 +143,8 @@ TEST_F(TreeFiles, F1ShowsWhatThePictureOffers) {
   for (const char* part : {"Pfeil hoch", "Weg zeigen", "Schritt für Schritt", "Durchlauf",
                            "Baum öffnen", "Strg+C", "baumdemo DATEI"})
     EXPECT_TRUE(informations.front().contains(QString::fromUtf8(part)))
-        << part << "\n" << informations.front().toStdString();
+        << part << "\n"
+        << informations.front().toStdString();
 }
 
 }  // namespace

@@ -6,9 +6,9 @@
 #include <QTemporaryDir>
 #include <QUndoStack>
 
+#include "U_TreeDocument.h"
 #include "WindowFixture.h"
 #include "core/TreeTestSupport.h"
-#include "U_TreeDocument.h"
 
 namespace {
 
@@ -85,11 +85,11 @@ TEST_F(Undo, CommandsThatChangeNothingAreNoStep) {
                                  QStringLiteral("Nichts zu wiederholen.")}));
 
   Insert("50");
-  Insert("50");                             // already there
-  Command("MI_Loeschen", {true, "99"});     // not there
-  Command("Suchen1", {true, "50"});         // a search changes nothing
-  Command("MI_Loeschen", {false, ""});      // cancelled
-  Trigger("String1");                       // a kind is no change of the tree
+  Insert("50");                          // already there
+  Command("MI_Loeschen", {true, "99"});  // not there
+  Command("Suchen1", {true, "50"});      // a search changes nothing
+  Command("MI_Loeschen", {false, ""});   // cancelled
+  Trigger("String1");                    // a kind is no change of the tree
   EXPECT_EQ(Steps(), 1);
   EXPECT_TRUE(Action("Rueckgaengig")->isEnabled());
   EXPECT_EQ(MenuText("Rueckgaengig"), QStringLiteral("Rückgängig: Einfügen von 50"));
