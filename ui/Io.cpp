@@ -9,6 +9,7 @@
 #include <QCloseEvent>
 #include <QMenu>
 #include <QMenuBar>
+#include <QSignalBlocker>
 #include <QTimer>
 #include <QUndoStack>
 
@@ -62,7 +63,9 @@ TF_Baum::TF_Baum(QWidget* parent) : QMainWindow(parent) {
 }
 
 TF_Baum::~TF_Baum() {
-  PB_Baum->SetShownTree(std::nullopt);  // the picture lets go of the tree before it goes
+  // The picture lets go of the tree before it goes, quietly: nobody listens any more.
+  const QSignalBlocker quiet(PB_Baum);
+  PB_Baum->SetShownTree(std::nullopt);
 }
 
 const TOrderedTree* TF_Baum::Tree() const {

@@ -16,6 +16,7 @@
 #include "U_Notice.h"
 #include "U_TreeAccessible.h"
 #include "U_TreePicture.h"
+#include "U_PathPainter.h"
 #include "WindowFixture.h"
 #include "core/TreeTestSupport.h"
 
@@ -423,6 +424,71 @@ TEST_F(TreePicture, StepByStepWithSpaceAndEscape) {
   EXPECT_EQ(window->PaintBox().StepsShown(), 3);
   Command("Suchen1", {true, "20"});  // the next command starts its own steps
   EXPECT_EQ(window->PaintBox().StepsShown(), 0);
+}
+
+TEST_F(TreePicture, StepBackWithBackspaceAndShiftSpace) {
+  window->PaintBox().SetPathShown(true);
+  window->PaintBox().SetStepwise(true);
+  FocusPicture();
+  Insert("35");
+  Press(Qt::Key_Space);
+  const QImage oneStep = window->PaintBox().ShownPicture();
+  Press(Qt::Key_Space);
+  Said();
+  Press(Qt::Key_Backspace);
+  EXPECT_EQ(window->PaintBox().StepsShown(), 1);
+  EXPECT_EQ(window->PaintBox().ShownPicture(), oneStep);  // seen as it was after one step
+  EXPECT_EQ(Said(), QStringList{"Schritt 1 von 3: 35 ist kleiner als 50, weiter links"});
+  QTest::keyClick(&window->PaintBox(), Qt::Key_Space, Qt::ShiftModifier);
+  EXPECT_EQ(window->PaintBox().StepsShown(), 0);
+  EXPECT_EQ(Said(), QStringList{"Noch kein Schritt gezeigt."});
+  Press(Qt::Key_Backspace);  // nothing before the first step
+  EXPECT_EQ(window->PaintBox().StepsShown(), 0);
+  EXPECT_TRUE(Said().isEmpty());
+}
+
+// From the back of the room: the path's marks keep 3:1 against the background in a light and
+// a dark scheme, the edges it went down are drawn thick in the mark colour, and all grows with
+// the zoom.
+TEST_F(TreePicture, PathCanBeSeenFromTheBackOfTheRoom) {
+  EXPECT_NEAR(ContrastRatio(Qt::black, Qt::white), 21.0, 1e-9);
+  QPalette dark;
+  dark.setColor(QPalette::Window, QColor(0x2b, 0x2b, 0x2b));
+  dark.setColor(QPalette::Highlight, QColor(0x30, 0x40, 0x60));  // too dark to see on it
+  dark.setColor(QPalette::HighlightedText, QColor(0x30, 0x30, 0x30));
+  QPalette light;
+  light.setColor(QPalette::Window, QColor(0xef, 0xef, 0xef));
+  light.setColor(QPalette::Highlight, QColor(0xa0, 0xc0, 0xf0));  // too pale
+  for (const QPalette& palette : {dark, light}) {
+    const QColor background = palette.color(QPalette::Window);
+    const TMarkStyle style = MarkStyle(palette, background, window->PaintBox().font(), 2.0);
+    EXPECT_GE(ContrastRatio(style.mark, background), kMarkContrast);
+    EXPECT_GE(ContrastRatio(style.onMark, style.mark), kMarkContrast);
+  }
+  const QFont font = window->PaintBox().font();
+  const TMarkStyle doubled = MarkStyle(light, Qt::white, font, 2.0);
+  EXPECT_EQ(QFontMetrics(doubled.font).height() > 1.8 * QFontMetrics(font).height(), true);
+
+  // The edge from 50 down to 30 on the path of a search for 40: thick in the mark colour.
+  window->PaintBox().SetPathShown(true);
+  Command("Suchen1", {true, "40"});
+  TTreePicture& picture = window->PaintBox();
+  const QImage shown = picture.ShownPicture();
+  const QColor mark =
+      MarkStyle(picture.palette(), picture.BackgroundColor(), picture.font(), 1.0).mark;
+  const QRect root = picture.KeyRect(0);
+  const QRect left = picture.KeyRect(1);
+  const QPoint middle((root.center().x() + left.center().x()) / 2,
+                      (root.bottom() + left.top()) / 2);
+  int thick = 0;
+  for (int dx = -4; dx <= 4; ++dx)
+    thick += shown.pixelColor(middle + QPoint(dx, 0)) == mark;
+  EXPECT_GE(thick, 3);
+  const QImage plain = picture.Picture();
+  int thin = 0;
+  for (int dx = -4; dx <= 4; ++dx)
+    thin += plain.pixelColor(middle + QPoint(dx, 0)) == mark;
+  EXPECT_EQ(thin, 0);
 }
 
 // For the projector: the texts grow and the layout follows; 100 % is the usual picture.
