@@ -69,11 +69,6 @@ TMarkStyle MarkStyle(const QPalette& palette, const QColor& background, const QF
                      : QColor(Qt::black);
   style.text = palette.color(QPalette::WindowText);
   style.font = font;
-  if (font.pixelSize() > 0) {
-    style.font.setPixelSize(Scaled(font.pixelSize(), scale));
-  } else {
-    style.font.setPointSizeF(font.pointSizeF() * scale);
-  }
   return style;
 }
 
@@ -97,8 +92,9 @@ void PaintMarks(QPainter& painter, const TDrawnTree& drawn, const TPathMarks& ma
         // colours apart.
         const QString text = QString::number(mark.number);
         const int side = std::max(metrics.height(), metrics.horizontalAdvance(text) + 4);
-        const QRect badge(key.left() - gap - 2 - side, key.center().y() - metrics.height() / 2,
-                          side, metrics.height());
+        // Level with the key, and within the picture where the key stands at its top.
+        const int top = std::max(0, key.center().y() - metrics.height() / 2);
+        const QRect badge(key.left() - gap - 2 - side, top, side, metrics.height());
         painter.fillRect(badge, style.mark);
         painter.setPen(style.onMark);
         painter.drawText(badge, Qt::AlignCenter, text);

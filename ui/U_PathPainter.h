@@ -17,8 +17,8 @@ struct TMarkStyle {
   QColor onMark;      // the numbers on that ground
   QColor text;        // the line at the foot
   QColor background;  // behind that line
-  QFont font;         // the numbers' and the foot's, at the zoom
-  double scale = 1.0;
+  QFont font;         // the numbers' and the foot's: the picture's, which grows with the zoom
+  double scale = 1.0;  // the zoom, for the widths of lines and frames
 };
 
 // The least contrast a mark keeps against its background, as WCAG asks of graphics.
@@ -27,7 +27,8 @@ inline constexpr double kMarkContrast = 3.0;
 // WCAG's contrast ratio of two colours, from 1 (the same) to 21 (black on white).
 double ContrastRatio(const QColor& first, const QColor& second);
 
-// The style for a picture with this palette, background and font, at `scale` (1 for 100 %).
+// The style for a picture with this palette, background and font (the picture's own, at its
+// zoom), at `scale` (1 for 100 %).
 TMarkStyle MarkStyle(const QPalette& palette, const QColor& background, const QFont& font,
                      double scale);
 

@@ -465,9 +465,6 @@ TEST_F(TreePicture, PathCanBeSeenFromTheBackOfTheRoom) {
     EXPECT_GE(ContrastRatio(style.mark, background), kMarkContrast);
     EXPECT_GE(ContrastRatio(style.onMark, style.mark), kMarkContrast);
   }
-  const QFont font = window->PaintBox().font();
-  const TMarkStyle doubled = MarkStyle(light, Qt::white, font, 2.0);
-  EXPECT_EQ(QFontMetrics(doubled.font).height() > 1.8 * QFontMetrics(font).height(), true);
 
   // The edge from 50 down to 30 on the path of a search for 40: thick in the mark colour.
   window->PaintBox().SetPathShown(true);
