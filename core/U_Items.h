@@ -60,3 +60,7 @@ std::optional<std::int32_t> IntegerValue(const TObject* item);
 std::unique_ptr<TItem> CopyKey(const TItem& key);
 // Whether the item is a text key (of the class TStringObjekt or one derived from it).
 bool IsTextKey(const TObject* item);
+// The kind of a key: String for a text key, Integer for every other.
+inline TKeyKind KindOf(const TObject* item) {
+  return IsTextKey(item) ? TKeyKind::String : TKeyKind::Integer;
+}

@@ -6,8 +6,9 @@
 namespace {
 
 TCourseKey CourseKeyOf(const TObject* item) {
-  if (const std::optional<std::int32_t> number = IntegerValue(item)) return {false, number, {}};
-  return {IsTextKey(item), std::nullopt, KeyText(item)};
+  if (const std::optional<std::int32_t> number = IntegerValue(item))
+    return {TKeyKind::Integer, number, {}};
+  return {KindOf(item), std::nullopt, KeyText(item)};
 }
 
 TCourseKey CourseKeyAt(const TBinTree* node) {

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "U_Items.h"
 #include "U_OrderedTree.h"
 
 // The course of one command through the tree, worked out from the tree before the command
@@ -19,7 +20,7 @@ enum class TCommand { Insert, Search, Delete };
 // key keeps its value, and its decimal text is made only when it is asked for, so that noting
 // the keys on the way costs little more than passing them.
 struct TCourseKey {
-  bool isText = false;
+  TKeyKind kind = TKeyKind::Integer;
   std::optional<std::int32_t> number;  // an integer key's value
   std::string text;                    // the text of a key of any other kind
 

@@ -16,19 +16,19 @@ std::string Counted(int number, const char* one, const char* many) {
 
 TDrawnTree::TDrawnTree(const TBinTree* root, const TPaintBox& paintBox)
     : FKeys(LayoutTree(root, paintBox)) {
-  FIsText.reserve(FKeys.size());
+  FKinds.reserve(FKeys.size());
   for (const TDrawnKey& key : FKeys) {
-    FIsText.push_back(IsTextKey(TBinTree::GetItem(key.node)));
+    FKinds.push_back(KindOf(TBinTree::GetItem(key.node)));
     FLevels = std::max(FLevels, static_cast<int>(key.level) + 1);
   }
-  FHasBothKinds = std::find(FIsText.begin(), FIsText.end(), true) != FIsText.end() &&
-                  std::find(FIsText.begin(), FIsText.end(), false) != FIsText.end();
+  FHasBothKinds = std::find(FKinds.begin(), FKinds.end(), TKeyKind::String) != FKinds.end() &&
+                  std::find(FKinds.begin(), FKinds.end(), TKeyKind::Integer) != FKinds.end();
 }
 
 std::string TDrawnTree::KeyLabel(int index) const {
   if (!Contains(index)) return {};
   if (!FHasBothKinds) return Key(index).text;
-  return Key(index).text + (IsText(index) ? " (Text)" : " (Zahl)");
+  return Key(index).text + (Kind(index) == TKeyKind::String ? " (Text)" : " (Zahl)");
 }
 
 std::vector<int> TDrawnTree::Traverse(TTraversal order) const {
@@ -128,9 +128,9 @@ int TDrawnTree::KeyAt(int x, int y) const {
   return -1;
 }
 
-int TDrawnTree::Find(const std::string& text, bool isText) const {
+int TDrawnTree::Find(const std::string& text, TKeyKind kind) const {
   for (int i = 0; i < Count(); ++i) {
-    if (Key(i).text == text && IsText(i) == isText) return i;
+    if (Key(i).text == text && Kind(i) == kind) return i;
   }
   return -1;
 }
@@ -144,7 +144,8 @@ std::string TDrawnTree::Summary() const {
 std::string TDrawnTree::KeyDescription(int index) const {
   if (!Contains(index)) return {};
   const TDrawnKey& key = Key(index);
-  std::string description = FHasBothKinds ? (IsText(index) ? "Text, " : "Zahl, ") : "";
+  std::string description =
+      FHasBothKinds ? (Kind(index) == TKeyKind::String ? "Text, " : "Zahl, ") : "";
   // Three parts, each a phrase of its own: the level, the place, the children.
   description += Fill(words::kLevelOf, {std::to_string(key.level + 1), std::to_string(FLevels)});
   description += ", ";

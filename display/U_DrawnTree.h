@@ -4,13 +4,14 @@
 #include <vector>
 
 #include "U_Baumausgabe.h"
+#include "U_Items.h"
 
 enum class TTraversal { Preorder, Inorder, Postorder, Levelorder };
 
 // A key as it is known across redraws, where its index changes: its text and its kind.
 struct TKeyIdentity {
   std::string text;
-  bool isText = false;
+  TKeyKind kind = TKeyKind::Integer;
 };
 
 // The keys of one drawn picture and what can be said of them: where each key stands, its parent
@@ -27,13 +28,13 @@ class TDrawnTree {
   const TDrawnKey& Key(int index) const { return FKeys[static_cast<std::size_t>(index)]; }
 
   bool IsLeftChild(int index) const;
-  // Whether the key is a text key (both kinds may share a tree).
-  bool IsText(int index) const { return FIsText[static_cast<std::size_t>(index)]; }
+  // The key's kind (both kinds may share a tree).
+  TKeyKind Kind(int index) const { return FKinds[static_cast<std::size_t>(index)]; }
   // The key whose text box holds the point; where boxes overlap, the one drawn last, which lies
   // on top. -1 where there is none.
   int KeyAt(int x, int y) const;
   // The key with this text and kind, or -1.
-  int Find(const std::string& text, bool isText) const;
+  int Find(const std::string& text, TKeyKind kind) const;
 
   // Whether keys of both kinds are drawn (after a change of kind): then the words say which kind
   // each key is, since an integer 5 and a text "5" look the same.
@@ -63,7 +64,7 @@ class TDrawnTree {
 
  private:
   std::vector<TDrawnKey> FKeys;
-  std::vector<bool> FIsText;
+  std::vector<TKeyKind> FKinds;
   int FLevels = 0;
   bool FHasBothKinds = false;
 };

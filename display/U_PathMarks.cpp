@@ -10,7 +10,7 @@ namespace {
 using TKind = TPathMark::TKind;
 
 int Find(const TDrawnTree& drawn, const TCourseKey& key) {
-  return drawn.Find(key.Text(), key.isText);
+  return drawn.Find(key.Text(), key.kind);
 }
 
 // Where the command ends: the key found, inserted or moved up; none for a key not there and a
@@ -114,6 +114,6 @@ TPathMarks TShownPath::Marks(const TDrawnTree& drawn) const {
   std::vector<int> order;
   order.reserve(FTraversal.size());
   for (const TKeyIdentity& key : FTraversal)
-    order.push_back(drawn.Find(key.text, key.isText));
+    order.push_back(drawn.Find(key.text, key.kind));
   return TraversalMarks(order, FStepsShown);
 }

@@ -19,7 +19,7 @@ QString KeyName(const TItem& key) {
 
 TCourseKey CourseKeyOf(const TItem& key) {
   TCourseKey named;
-  named.isText = IsTextKey(&key);
+  named.kind = KindOf(&key);
   named.number = IntegerValue(&key);
   if (!named.number) named.text = KeyText(&key);
   return named;

@@ -118,13 +118,13 @@ void TTreePicture::SetShownTree(std::optional<const TBinTree*> root, const TCour
                                 const std::optional<TCourseKey>& focus) {
   FShownRoot = root;
   FPath.Clear();
-  if (focus) FFocus = TKeyIdentity{focus->Text(), focus->isText};
+  if (focus) FFocus = TKeyIdentity{focus->Text(), focus->kind};
   if (course) {
     FPath.ShowCourse(*course, IsStepwise());
     // The focus goes where the command ends: the key inserted, present or found, or the one
     // that took a deleted key's place, else its parent.
     if (const std::optional<TCourseKey> key = KeyAfter(*course))
-      FFocus = TKeyIdentity{key->Text(), key->isText};
+      FFocus = TKeyIdentity{key->Text(), key->kind};
   }
   KeysRedrawn();
   if (course) Announce(FromWin1252(Outcome(*course)));
@@ -174,7 +174,7 @@ int TTreePicture::FocusedKey() {
   if (!FFocusIndex) {
     // The focus stays on its key if that is still drawn, else it goes to the root. A blank
     // picture keeps the key in mind for the next drawing.
-    FFocusIndex = FFocus ? Drawn().Find(FFocus->text, FFocus->isText) : -1;
+    FFocusIndex = FFocus ? Drawn().Find(FFocus->text, FFocus->kind) : -1;
     if (FFocus && *FFocusIndex < 0 && Drawn().Count() > 0) SetFocusedKey(0);
   }
   return *FFocusIndex;
@@ -185,7 +185,7 @@ void TTreePicture::SetFocusedKey(int index) {
   if (index < 0) {
     FFocus.reset();
   } else {
-    FFocus = TKeyIdentity{Drawn().Key(index).text, Drawn().IsText(index)};
+    FFocus = TKeyIdentity{Drawn().Key(index).text, Drawn().Kind(index)};
   }
 }
 
@@ -321,7 +321,7 @@ void TTreePicture::ShowAllSteps() {
 void TTreePicture::ShowTraversal(TTraversal order) {
   std::vector<TKeyIdentity> keys;
   for (int index : Drawn().Traverse(order))
-    keys.push_back(TKeyIdentity{Drawn().Key(index).text, Drawn().IsText(index)});
+    keys.push_back(TKeyIdentity{Drawn().Key(index).text, Drawn().Kind(index)});
   FPath.ShowTraversal(std::move(keys), IsStepwise());
   update();
   if (FDialogs) {

@@ -72,9 +72,9 @@ TEST_F(DrawnTree, FindsKeysByPointAndByText) {
   EXPECT_EQ(drawn.KeyAt(206, 215), 1);
   EXPECT_EQ(drawn.KeyAt(207, 200), -1);
   EXPECT_EQ(drawn.KeyAt(193, 216), -1);
-  EXPECT_EQ(drawn.Find("40", false), 3);
-  EXPECT_EQ(drawn.Find("40", true), -1);
-  EXPECT_EQ(drawn.Find("45", false), -1);
+  EXPECT_EQ(drawn.Find("40", TKeyKind::Integer), 3);
+  EXPECT_EQ(drawn.Find("40", TKeyKind::String), -1);
+  EXPECT_EQ(drawn.Find("45", TKeyKind::Integer), -1);
 }
 
 TEST_F(DrawnTree, TraversalsVisitInTheirOrder) {
@@ -106,10 +106,10 @@ TEST(DrawnTreeEdges, EmptyTreeAndBothKinds) {
   tree.Insert(Str("5"));
   const TDrawnTree mixed(tree.GetRoot(), box);
   EXPECT_EQ(mixed.Summary(), "2 Schl\xFCssel, 2 Ebenen");
-  EXPECT_FALSE(mixed.IsText(0));
-  EXPECT_TRUE(mixed.IsText(1));
-  EXPECT_EQ(mixed.Find("5", true), 1);
-  EXPECT_EQ(mixed.Find("5", false), 0);
+  EXPECT_EQ(mixed.Kind(0), TKeyKind::Integer);
+  EXPECT_EQ(mixed.Kind(1), TKeyKind::String);
+  EXPECT_EQ(mixed.Find("5", TKeyKind::String), 1);
+  EXPECT_EQ(mixed.Find("5", TKeyKind::Integer), 0);
   // Where both kinds are drawn, the words say which kind each key is.
   EXPECT_TRUE(mixed.HasBothKinds());
   EXPECT_EQ(mixed.KeyDescription(0), "Zahl, Ebene 1 von 2, Wurzel, rechtes Kind: 5 (Text)");

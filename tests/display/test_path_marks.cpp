@@ -123,7 +123,7 @@ TEST(ShownPath, StepsOnAndBackSayingEachStep) {
   EXPECT_EQ(path.Next(), std::nullopt);
   EXPECT_EQ(path.Previous(), Win1252("Schritt 2 von 3: 40 ist größer als 30, weiter rechts"));
 
-  path.ShowTraversal({{"50", false}, {"30", false}}, false);
+  path.ShowTraversal({{"50", TKeyKind::Integer}, {"30", TKeyKind::Integer}}, false);
   EXPECT_EQ(path.StepsShown(), 2);
   EXPECT_EQ(path.Previous(), "Schritt 1 von 2: 50");
   const TRecordingPaintBox box(640, 480);
