@@ -75,6 +75,13 @@ command_key F5 99; mark "Suchen 99"
 command_key F3 30; mark "Löschen 30"
 xdotool key Home Up; sleep 0.3; mark "Pfeil hoch an der Wurzel"
 press_chord ctrl c; mark "Strg+C"
+# Undo and redo: three inserts, a delete of a key with two children (35 moves up), taken back
+# twice and made once again.
+for key in 44 22 66; do command_key F4 "$key"; done
+command_key F3 40; mark "Löschen 40"
+press_chord ctrl z; mark "Strg+Z"
+press_chord ctrl z; mark "Strg+Z (noch einmal)"
+press_chord ctrl y; mark "Strg+Y"
 
 # Twenty searches: each time the key found is spoken after the tree, and its outcome after it.
 trials=$(date +%H:%M:%S.%N)
