@@ -10,20 +10,11 @@
 #include <vector>
 
 #include "EditModel.h"
+#include "FuzzInput.h"
 
 namespace {
 
-class TInput {
- public:
-  TInput(const std::uint8_t* data, std::size_t size) : FData(data), FSize(size) {}
-  bool Empty() const { return FPosition >= FSize; }
-  std::uint8_t Byte() { return Empty() ? 0 : FData[FPosition++]; }
-
- private:
-  const std::uint8_t* FData;
-  std::size_t FSize;
-  std::size_t FPosition = 0;
-};
+using TInput = TFuzzInput;
 
 // Few distinct keys, so that deletes find theirs and trees grow deep enough for every case.
 TModelKey ReadKey(TInput& input) {

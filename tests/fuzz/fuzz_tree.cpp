@@ -11,6 +11,7 @@
 #include <string>
 #include <variant>
 
+#include "FuzzInput.h"
 #include "U_Items.h"
 #include "U_OrderedTree.h"
 
@@ -19,17 +20,7 @@ namespace {
 // Integers before texts, texts by unsigned bytes: the order the keys define.
 using TModelKey = std::variant<std::int32_t, std::string>;
 
-class TInput {
- public:
-  TInput(const std::uint8_t* data, std::size_t size) : FData(data), FSize(size) {}
-  bool Empty() const { return FPosition >= FSize; }
-  std::uint8_t Byte() { return Empty() ? 0 : FData[FPosition++]; }
-
- private:
-  const std::uint8_t* FData;
-  std::size_t FSize;
-  std::size_t FPosition = 0;
-};
+using TInput = TFuzzInput;
 
 TModelKey ReadKey(TInput& input, bool text) {
   if (text) {
