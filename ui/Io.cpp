@@ -134,7 +134,8 @@ void TF_Baum::FormCreate() {
     QApplication::beep();
     PB_Baum->Tell(why);
   });
-  connect(&FTree->History(), &QUndoStack::indexChanged, this, [this] { UpdateUndoActions(); });
+  connect(&FTree->History(), &QUndoStack::canUndoChanged, this, [this] { UpdateUndoActions(); });
+  connect(&FTree->History(), &QUndoStack::canRedoChanged, this, [this] { UpdateUndoActions(); });
   UpdateUndoActions();
 }
 
@@ -166,6 +167,9 @@ void TF_Baum::MI_EinfuegenClick() {
   RunElementCommand(QStringLiteral("Einfügen"), QStringLiteral("Geben Sie die Zahl an:"),
                     InsertSuggestion(), TCommand::Insert,
                     [this](std::unique_ptr<TItem> key, TCourse course) {
+                      // A key already there changes nothing: no step, and what could be
+                      // redone stays.
+                      if (course.found) return FTree->Tell(CourseChange(std::move(course)));
                       FTree->Apply(std::make_unique<TInsertCommand>(*FTree, std::move(key)),
                                    CourseChange(std::move(course)));
                     });
@@ -174,6 +178,7 @@ void TF_Baum::MI_EinfuegenClick() {
 void TF_Baum::MI_LoeschenClick() {
   RunElementCommand(QStringLiteral("Löschen"), QStringLiteral("Geben Sie die Wurzel an:"), {},
                     TCommand::Delete, [this](std::unique_ptr<TItem> probe, TCourse course) {
+                      if (!course.found) return FTree->Tell(CourseChange(std::move(course)));
                       FTree->Apply(std::make_unique<TDeleteCommand>(*FTree, std::move(probe)),
                                    CourseChange(std::move(course)));
                     });

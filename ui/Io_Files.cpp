@@ -105,6 +105,7 @@ void TF_Baum::InsertMany() {
       : present == 1
           ? tr("%1 Schlüssel eingefügt, 1 war schon im Baum").arg(inserted)
           : tr("%1 Schlüssel eingefügt, %2 waren schon im Baum").arg(inserted).arg(present);
+  if (inserted == 0) return FTree->Tell(SaidChange(outcome));
   FTree->Apply(std::make_unique<TInsertManyCommand>(*FTree, std::move(list.keys)),
                SaidChange(outcome));
 }

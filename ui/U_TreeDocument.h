@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <optional>
+#include <utility>
 
 #include <QObject>
 #include <QString>
@@ -49,9 +50,12 @@ class TTreeDocument final : public QObject {
   const TOrderedTree& Tree() const { return *FTree; }
   QUndoStack& History() { return FHistory; }
 
-  // Runs the command and keeps it in the history when it changed the tree; `change` is what the
-  // window shows and says afterwards.
+  // Runs the command and keeps it in the history; `change` is what the window shows and says
+  // afterwards. A command that turns out to change nothing is dropped, but a command known to
+  // change nothing goes to Tell instead: pushing it would drop what could be redone.
   void Apply(std::unique_ptr<TTreeCommand> command, TTreeChange change);
+  // The outcome of a command that changed nothing, shown and said as every other.
+  void Tell(TTreeChange change) { emit Changed(change); }
   // Takes back or makes again the last command, or says that there is none.
   void Undo();
   void Redo();

@@ -102,6 +102,16 @@ TEST_F(Undo, ANewCommandDropsWhatCouldBeRedone) {
   Insert("5");
   Insert("7");
   Trigger("Rueckgaengig");
+  // Commands that change nothing leave what could be redone.
+  Insert("5");
+  Command("MI_Loeschen", {true, "99"});
+  linesAnswer = QStringLiteral("5");
+  Trigger("MehrereEinfuegen");
+  EXPECT_TRUE(window->Document()->History().canRedo());
+  EXPECT_TRUE(Action("Wiederholen")->isEnabled());
+  Trigger("Wiederholen");
+  EXPECT_EQ(TreeShape(), "5(-,7)");
+  Trigger("Rueckgaengig");
   Insert("3");
   EXPECT_FALSE(Action("Wiederholen")->isEnabled());
   EXPECT_EQ(Steps(), 2);
