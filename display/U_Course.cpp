@@ -1,11 +1,18 @@
 #include "U_Course.h"
 
+#include <typeinfo>
+
 #include "U_Items.h"
 #include "U_Words.h"
 
 namespace {
 
 TCourseKey CourseKeyOf(const TObject* item) {
+  // The two plain kinds, met at every node on the way, by one look at the class.
+  if (item && typeid(*item) == typeid(TIntegerObjekt))
+    return {TKeyKind::Integer, static_cast<const TIntegerObjekt*>(item)->GetValue(), {}};
+  if (item && typeid(*item) == typeid(TStringObjekt))
+    return {TKeyKind::String, std::nullopt, static_cast<const TStringObjekt*>(item)->GetText()};
   if (const std::optional<std::int32_t> number = IntegerValue(item))
     return {TKeyKind::Integer, number, {}};
   return {KindOf(item), std::nullopt, KeyText(item)};

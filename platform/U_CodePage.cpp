@@ -92,6 +92,12 @@ std::string Utf8FromWin1252(std::string_view bytes) {
 
 TWin1252Result Win1252FromUtf8(std::string_view utf8) {
   TWin1252Result result;
+  // ASCII, the most common text by far, is the same in both: taken over as it is.
+  if (std::all_of(utf8.begin(), utf8.end(),
+                  [](char c) { return static_cast<unsigned char>(c) < 0x80; })) {
+    result.bytes.assign(utf8);
+    return result;
+  }
   result.bytes.reserve(utf8.size());
   for (std::size_t at = 0; at < utf8.size();) {
     const std::optional<char32_t> character = NextCharacter(utf8, at);

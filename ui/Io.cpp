@@ -48,12 +48,14 @@ TF_Baum::TF_Baum(QWidget* parent) : QMainWindow(parent) {
 
   menuBar()->setObjectName(QStringLiteral("MM_Baum"));
   FActions = MakeActionTable();
-  QMenu* pictureMenu =
-      CreateActions(FActions, *this, *menuBar(),
-                    [this](const std::function<void()>& handler) { Guarded(handler); });
-  PB_Baum->SetContextMenu(pictureMenu);
-  // The items name their commands once the menu opens; a command itself only greys them.
-  connect(pictureMenu, &QMenu::aboutToShow, this, [this] { UpdateUndoTexts(); });
+  const TGuard guard = [this](const std::function<void()>& handler) { Guarded(handler); };
+  CreateActions(FActions, *this, *menuBar(), guard);
+  PB_Baum->SetContextMenu([this, guard] {
+    QMenu* menu = CreatePictureMenu(FActions, *this, guard);
+    // The items name their commands once the menu opens; a command itself only greys them.
+    connect(menu, &QMenu::aboutToShow, this, [this] { UpdateUndoTexts(); });
+    return menu;
+  });
   FUndo = findChild<QAction*>(QStringLiteral("Rueckgaengig"));
   FRedo = findChild<QAction*>(QStringLiteral("Wiederholen"));
   FNothingToUndo = findChild<QAction*>(QStringLiteral("NichtsRueckgaengig"));

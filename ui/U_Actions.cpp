@@ -127,77 +127,93 @@ QString HelpText(const TActionTable& table) {
   return lines.join(u'\n');
 }
 
-QMenu* CreateActions(const TActionTable& table, QWidget& window, QMenuBar& menuBar,
-                     const TGuard& guard) {
-  std::map<QString, QMenu*> menus;
-  QMenu* pictureMenu = new QMenu(&window);
-  pictureMenu->setObjectName(QString::fromLatin1(kPictureMenu));
-  menus[QString::fromLatin1(kPictureMenu)] = pictureMenu;
+namespace {
 
-  // Captions get their access keys a menu level at a time, as the main menu always had them.
-  std::map<QString, QStringList> captions;
+// Each row's caption, with the access keys a menu level gets, as the main menu always had them.
+std::map<QString, QString> Captions(const TActionTable& table) {
+  std::map<QString, QStringList> levels;
   for (const TActionRow& row : table) {
-    if (row.kind != TKind::Key && *row.in != '\0')
-      captions[QString::fromLatin1(row.in)] << row.text;
+    if (row.kind != TKind::Key && *row.in != '\0') levels[QString::fromLatin1(row.in)] << row.text;
   }
-  for (auto& [menu, texts] : captions)
+  for (auto& [menu, texts] : levels)
     texts = WithAccessKeys(texts);
+  std::map<QString, QString> captions;
   std::map<QString, int> position;
-
   for (const TActionRow& row : table) {
     if (row.kind == TKind::Key) continue;
     const QString in = QString::fromLatin1(row.in);
-    const QString name = QString::fromLatin1(row.name);
-    const QString caption = in.isEmpty() ? row.text : captions[in][position[in]++];
-    QMenu* parent = in.isEmpty() || in == QString::fromLatin1(kMainMenu) ? nullptr : menus[in];
-    const auto add = [&](QAction* action) {
-      if (parent) {
-        parent->addAction(action);
-      } else if (in == QString::fromLatin1(kMainMenu)) {
-        menuBar.addAction(action);
-      }
-    };
+    captions[QString::fromLatin1(row.name)] = in.isEmpty() ? row.text : levels[in][position[in]++];
+  }
+  return captions;
+}
+
+// Fills a menu bar or a menu with the rows that stand in `name`, in the table's order, each
+// submenu filled in turn; the actions are the window's own.
+template <typename TContainer>
+void FillMenu(TContainer& container, const QString& name, const TActionTable& table,
+              const std::map<QString, QString>& captions, QWidget& window) {
+  for (const TActionRow& row : table) {
+    if (QString::fromLatin1(row.in) != name) continue;
+    const QString rowName = QString::fromLatin1(row.name);
     switch (row.kind) {
       case TKind::Menu: {
-        QMenu* menu = parent ? parent->addMenu(caption) : menuBar.addMenu(caption);
-        menu->setObjectName(name);
-        menus[name] = menu;
+        QMenu* menu = container.addMenu(captions.at(rowName));
+        menu->setObjectName(rowName);
+        FillMenu(*menu, rowName, table, captions, window);
         break;
       }
-      case TKind::Separator: {
-        QAction* separator = parent ? parent->addSeparator() : menuBar.addSeparator();
-        separator->setObjectName(name);
+      case TKind::Separator:
+        container.addSeparator()->setObjectName(rowName);
         break;
-      }
       case TKind::Action:
-      case TKind::Toggle: {
-        auto* action = new QAction(caption, &window);
-        action->setObjectName(name);
-        action->setShortcuts(row.keys);
-        if (row.kind == TKind::Toggle) {
-          action->setCheckable(true);
-          // Its state is read when the menu opens, so that the start reads no options.
-          QObject::connect(pictureMenu, &QMenu::aboutToShow, action,
-                           [isOn = row.isOn, action, guard] {
-                             guard([&] {
-                               const QSignalBlocker quiet(action);
-                               action->setChecked(isOn());
-                             });
-                           });
-          QObject::connect(action, &QAction::toggled, &window,
-                           [toggle = row.toggle, guard](bool on) { guard([&] { toggle(on); }); });
-        } else {
-          QObject::connect(action, &QAction::triggered, &window,
-                           [run = row.run, guard] { guard(run); });
-        }
-        // On the window, so that its keys work wherever the focus is in it.
-        window.addAction(action);
-        add(action);
+      case TKind::Toggle:
+        container.addAction(window.findChild<QAction*>(rowName, Qt::FindDirectChildrenOnly));
         break;
-      }
       case TKind::Key:
         break;
     }
   }
-  return pictureMenu;
+}
+
+}  // namespace
+
+void CreateActions(const TActionTable& table, QWidget& window, QMenuBar& menuBar,
+                   const TGuard& guard) {
+  const std::map<QString, QString> captions = Captions(table);
+  for (const TActionRow& row : table) {
+    if (row.kind != TKind::Action && row.kind != TKind::Toggle) continue;
+    auto* action = new QAction(captions.at(QString::fromLatin1(row.name)), &window);
+    action->setObjectName(QString::fromLatin1(row.name));
+    action->setShortcuts(row.keys);
+    if (row.kind == TKind::Toggle) {
+      action->setCheckable(true);
+      QObject::connect(action, &QAction::toggled, &window,
+                       [toggle = row.toggle, guard](bool on) { guard([&] { toggle(on); }); });
+    } else {
+      QObject::connect(action, &QAction::triggered, &window,
+                       [run = row.run, guard] { guard(run); });
+    }
+    // On the window, so that its keys work wherever the focus is in it.
+    window.addAction(action);
+  }
+  FillMenu(menuBar, QString::fromLatin1(kMainMenu), table, captions, window);
+}
+
+QMenu* CreatePictureMenu(const TActionTable& table, QWidget& window, const TGuard& guard) {
+  auto* menu = new QMenu(&window);
+  menu->setObjectName(QString::fromLatin1(kPictureMenu));
+  FillMenu(*menu, QString::fromLatin1(kPictureMenu), table, Captions(table), window);
+  // A checkable item's state is read when the menu opens, so that the start reads no options.
+  for (const TActionRow& row : table) {
+    if (row.kind != TKind::Toggle) continue;
+    auto* action =
+        window.findChild<QAction*>(QString::fromLatin1(row.name), Qt::FindDirectChildrenOnly);
+    QObject::connect(menu, &QMenu::aboutToShow, action, [isOn = row.isOn, action, guard] {
+      guard([&] {
+        const QSignalBlocker quiet(action);
+        action->setChecked(isOn());
+      });
+    });
+  }
+  return menu;
 }

@@ -55,10 +55,13 @@ QString HelpText(const TActionTable& table);
 // Runs a handler so that nothing it throws leaves it.
 using TGuard = std::function<void(const std::function<void()>& handler)>;
 
-// Makes every action of the table on the window, its main menu on the menu bar and the picture's
-// menu (returned, a child of the window), each action run through `guard`.
-QMenu* CreateActions(const TActionTable& table, QWidget& window, QMenuBar& menuBar,
-                     const TGuard& guard);
+// Makes every action of the table on the window, each run through `guard`, and the main menu on
+// the menu bar.
+void CreateActions(const TActionTable& table, QWidget& window, QMenuBar& menuBar,
+                   const TGuard& guard);
+// The picture's menu with its submenus, from the window's actions: a child of the window, made
+// when first needed so that the start does not wait for it.
+QMenu* CreatePictureMenu(const TActionTable& table, QWidget& window, const TGuard& guard);
 
 // Rows of the usual kinds, for making a table.
 TActionRow MenuRow(const char* name, const QString& text, const char* in);

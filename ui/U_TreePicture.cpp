@@ -331,8 +331,13 @@ void TTreePicture::ShowTraversal(TTraversal order) {
   }
 }
 
+QMenu* TTreePicture::ContextMenu() {
+  if (!FContextMenu && FMakeContextMenu) FContextMenu = FMakeContextMenu();
+  return FContextMenu;
+}
+
 void TTreePicture::ShowContextMenu(QPoint globalPosition, bool fromKeyboard) {
-  if (!FContextMenu) return;
+  if (!ContextMenu()) return;
   // Opened from the keyboard, the menu starts on its first item, as a screen reader expects.
   if (fromKeyboard) {
     QTimer::singleShot(0, FContextMenu, [menu = FContextMenu] {

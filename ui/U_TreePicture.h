@@ -106,8 +106,10 @@ class TTreePicture final : public TQtPaintBox {
   void ZoomIn();
   void ZoomOut();
 
-  // The picture's menu, made by its owner (Menu key, Shift+F10, right button).
-  void SetContextMenu(QMenu* menu) { FContextMenu = menu; }
+  // The picture's menu (Menu key, Shift+F10, right button): its owner says how it is made, and
+  // it is made when first needed.
+  void SetContextMenu(std::function<QMenu*()> make) { FMakeContextMenu = std::move(make); }
+  QMenu* ContextMenu();
   // Opens it from the keyboard, below the focused key.
   void OpenContextMenu();
   // Says a short German sentence to assistive technology, as the picture's own are said.
@@ -179,5 +181,6 @@ class TTreePicture final : public TQtPaintBox {
 
   TAnnouncer* FAnnouncer;  // a child
   TDialogs* FDialogs = nullptr;
+  std::function<QMenu*()> FMakeContextMenu;
   QMenu* FContextMenu = nullptr;
 };

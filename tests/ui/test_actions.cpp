@@ -48,6 +48,7 @@ bool InPictureMenu(const TActionTable& table, const TActionRow& row) {
 class Actions : public WindowTest {};
 
 TEST_F(Actions, EveryActionOfTheWindowComesFromTheTable) {
+  window->PaintBox().ContextMenu();  // made when first needed
   std::set<QString> names;
   for (const TActionRow& row : window->Actions()) {
     const QString name = QString::fromLatin1(row.name);
@@ -70,7 +71,7 @@ TEST_F(Actions, EveryActionOfTheWindowComesFromTheTable) {
 }
 
 TEST_F(Actions, ThePictureMenuStaysShortAndEachItemHasItsOwnAccessKey) {
-  auto* menu = window->findChild<QMenu*>(QString::fromLatin1(kPictureMenu));
+  auto* menu = window->PaintBox().ContextMenu();
   ASSERT_NE(menu, nullptr);
   EXPECT_LE(menu->actions().size(), 12);
   std::vector<QMenu*> menus{menu};
@@ -91,7 +92,7 @@ TEST_F(Actions, ThePictureMenuStaysShortAndEachItemHasItsOwnAccessKey) {
 
 TEST_F(Actions, TogglesShowTheRememberedOptionWhenTheMenuOpens) {
   window->PaintBox().SetPathShown(true);
-  auto* menu = window->findChild<QMenu*>(QString::fromLatin1(kPictureMenu));
+  auto* menu = window->PaintBox().ContextMenu();
   emit menu->aboutToShow();
   EXPECT_TRUE(Action("WegZeigen")->isChecked());
   EXPECT_FALSE(Action("SchrittFuerSchritt")->isChecked());

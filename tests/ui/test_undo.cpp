@@ -38,7 +38,7 @@ class Undo : public WindowTest {
   int Steps() { return window->Document()->History().count(); }
   // An item's text as the picture's menu shows it, without its access key's mark.
   QString MenuText(const char* name) {
-    emit window->findChild<QMenu*>(QString::fromLatin1(kPictureMenu))->aboutToShow();
+    emit window->PaintBox().ContextMenu()->aboutToShow();
     return Action(name)->text().remove(u'&');
   }
 
