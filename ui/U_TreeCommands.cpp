@@ -1,7 +1,6 @@
 #include "U_TreeCommands.h"
 
 #include <QCoreApplication>
-#include <QFileInfo>
 
 #include "U_Course.h"
 #include "U_TreeDocument.h"
