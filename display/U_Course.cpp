@@ -7,17 +7,6 @@
 
 namespace {
 
-TCourseKey CourseKeyOf(const TObject* item) {
-  // The two plain kinds, met at every node on the way, by one look at the class.
-  if (item && typeid(*item) == typeid(TIntegerObjekt))
-    return {TKeyKind::Integer, static_cast<const TIntegerObjekt*>(item)->GetValue(), {}};
-  if (item && typeid(*item) == typeid(TStringObjekt))
-    return {TKeyKind::String, std::nullopt, static_cast<const TStringObjekt*>(item)->GetText()};
-  if (const std::optional<std::int32_t> number = IntegerValue(item))
-    return {TKeyKind::Integer, number, {}};
-  return {KindOf(item), std::nullopt, KeyText(item)};
-}
-
 TCourseKey CourseKeyAt(const TBinTree* node) {
   return CourseKeyOf(TBinTree::GetItem(node));
 }
@@ -131,4 +120,15 @@ std::string StepText(const TCourse& course, int index) {
                                                                            : words::kStepGreater;
   return Fill1252(pattern, {std::to_string(index + 1), std::to_string(course.Comparisons()),
                             course.key.Text(), comparison.stored.Text()});
+}
+
+TCourseKey CourseKeyOf(const TObject* item) {
+  // The two plain kinds, met at every node on the way, by one look at the class.
+  if (item && typeid(*item) == typeid(TIntegerObjekt))
+    return {TKeyKind::Integer, static_cast<const TIntegerObjekt*>(item)->GetValue(), {}};
+  if (item && typeid(*item) == typeid(TStringObjekt))
+    return {TKeyKind::String, std::nullopt, static_cast<const TStringObjekt*>(item)->GetText()};
+  if (const std::optional<std::int32_t> number = IntegerValue(item))
+    return {TKeyKind::Integer, number, {}};
+  return {KindOf(item), std::nullopt, KeyText(item)};
 }

@@ -60,6 +60,9 @@ struct TCourse {
 // command. Reads the tree in a loop, so a chain of any length is walked in constant stack.
 TCourse WorkOutCourse(TCommand command, const TBinTree* root, const TItem& key);
 
+// A key as a course names it: its kind, and its value or text.
+TCourseKey CourseKeyOf(const TObject* item);
+
 // The key that the focus goes to after the command: the inserted or present key, the key found,
 // or after a delete the key that took the deleted one's place, else its parent; none where the
 // course names none (a key not found, the root of what is left after a delete of the root).

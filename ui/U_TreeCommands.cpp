@@ -16,14 +16,6 @@ QString KeyName(const TItem& key) {
   return FromWin1252(KeyText(&key));
 }
 
-TCourseKey CourseKeyOf(const TItem& key) {
-  TCourseKey named;
-  named.kind = KindOf(&key);
-  named.number = IntegerValue(&key);
-  if (!named.number) named.text = KeyText(&key);
-  return named;
-}
-
 // The key the focus goes to after `command` with `key` through the tree as it stands now.
 std::optional<TCourseKey> FocusAfter(TCommand command, const TOrderedTree& tree, const TItem& key) {
   return KeyAfter(WorkOutCourse(command, tree.GetRoot(), key));
@@ -53,7 +45,7 @@ std::optional<TCourseKey> TInsertCommand::Undone() {
 
 std::optional<TCourseKey> TInsertCommand::Redone() {
   FEdit->Redo(Document().EditedTree());
-  return CourseKeyOf(FEdit->Key());
+  return CourseKeyOf(&FEdit->Key());
 }
 
 TDeleteCommand::TDeleteCommand(TTreeDocument& document, std::unique_ptr<TItem> probe)
@@ -71,7 +63,7 @@ bool TDeleteCommand::Do() {
 
 std::optional<TCourseKey> TDeleteCommand::Undone() {
   FEdit->Undo(Document().EditedTree());
-  return CourseKeyOf(FEdit->Key());
+  return CourseKeyOf(&FEdit->Key());
 }
 
 std::optional<TCourseKey> TDeleteCommand::Redone() {
@@ -104,7 +96,7 @@ std::optional<TCourseKey> TInsertManyCommand::Undone() {
 
 std::optional<TCourseKey> TInsertManyCommand::Redone() {
   FEdit->Redo(Document().EditedTree());
-  return CourseKeyOf(*FEdit->Inserted().back());
+  return CourseKeyOf(FEdit->Inserted().back().get());
 }
 
 TReplaceTreeCommand::TReplaceTreeCommand(TTreeDocument& document,

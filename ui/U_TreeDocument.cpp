@@ -49,14 +49,14 @@ void TTreeCommand::redo() {
     return;
   }
   const std::optional<TCourseKey> focus = Redone();
-  FDocument.Notify({std::nullopt, focus,
-                    QCoreApplication::translate("TTreeCommand", "Wiederholt: %1.").arg(Name()),
-                    KindAfterRedo()});
+  FDocument.Tell({std::nullopt, focus,
+                  QCoreApplication::translate("TTreeCommand", "Wiederholt: %1.").arg(Name()),
+                  KindAfterRedo()});
 }
 
 void TTreeCommand::undo() {
   const std::optional<TCourseKey> focus = Undone();
-  FDocument.Notify({std::nullopt, focus,
-                    QCoreApplication::translate("TTreeCommand", "Rückgängig: %1.").arg(Name()),
-                    KindAfterUndo()});
+  FDocument.Tell({std::nullopt, focus,
+                  QCoreApplication::translate("TTreeCommand", "Rückgängig: %1.").arg(Name()),
+                  KindAfterUndo()});
 }

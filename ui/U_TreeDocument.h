@@ -67,7 +67,6 @@ class TTreeDocument final : public QObject {
   // For the commands.
   TOrderedTree& EditedTree() { return *FTree; }
   std::unique_ptr<TOrderedTree>& TreeHolder() { return FTree; }
-  void Notify(const TTreeChange& change) { emit Changed(change); }
 
  signals:
   void Changed(const TTreeChange& change);
