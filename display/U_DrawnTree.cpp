@@ -168,12 +168,12 @@ std::string TDrawnTree::KeyDescription(int index) const {
   return description;
 }
 
-std::string TDrawnTree::Outline() const {
+std::string TDrawnTree::Outline(std::int32_t maxIndentedLevel) const {
   std::string outline;
   for (int i = 0; i < Count(); ++i) {
     const TDrawnKey& key = Key(i);
-    outline.append(2 * static_cast<std::size_t>(std::min(key.level, kMaxIndentedLevel)), ' ');
-    if (key.level > kMaxIndentedLevel)
+    outline.append(2 * static_cast<std::size_t>(std::min(key.level, maxIndentedLevel)), ' ');
+    if (key.level > maxIndentedLevel)
       outline += Fill(words::kOutlineLevel, {std::to_string(key.level + 1)});
     if (key.parent < 0) {
       outline += "Wurzel: ";

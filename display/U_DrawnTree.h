@@ -58,7 +58,7 @@ class TDrawnTree {
   // One key a line, indented two spaces a level and marked with its side:
   // "Wurzel: 50", "  links: 30", ... Below kMaxIndentedLevel the indentation stops growing and
   // the line names its level instead, so a long chain gives a text of linear size.
-  std::string Outline() const;
+  std::string Outline(std::int32_t maxIndentedLevel = kMaxIndentedLevel) const;
 
   static constexpr std::int32_t kMaxIndentedLevel = 40;
 

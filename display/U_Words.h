@@ -58,6 +58,14 @@ inline constexpr std::string_view kNotALine = "%1 lässt sich nicht als Zeile sc
 inline constexpr std::string_view kTooDeep =
     "der Baum hätte %1 Ebenen; gezeichnet werden höchstens %2";
 
+// The tactile picture: its title in Braille and print, and its pages.
+inline constexpr std::string_view kTactileTitle = "Binärbaum, %1 Schlüssel, %2 Ebenen";
+inline constexpr std::string_view kTactileTitleOneLevel = "Binärbaum, %1 Schlüssel, %2 Ebene";
+inline constexpr std::string_view kTactileEmpty = "Binärbaum, leer";
+inline constexpr std::string_view kTactilePageTitle = "%1, Seite %2";
+inline constexpr std::string_view kTactileFooterPage = "%1 – Seite %2 von %3";
+inline constexpr std::string_view kTactileFooterArriving = ", Fortsetzung von Verweis %1";
+
 }  // namespace words
 
 // The program's German words, written in UTF-8 in the source, as the Windows-1252 bytes that
