@@ -136,6 +136,7 @@ void CommandRedraw(benchmark::State& state) {
     QString GetOpenFileName(const QString&) override { return {}; }
     QString GetSaveFileName(const QString&) override { return {}; }
     QString GetPictureFileName(const QString&) override { return {}; }
+    QString GetTactileFileName(const QString&, bool&) override { return {}; }
 
    private:
     std::int32_t& FValue;

@@ -23,6 +23,8 @@ constexpr double kCellHalfHeight = kDotSpacing + kDotRadius;
 // A single child stands this far to the side it is on, so that left and right can be felt.
 constexpr double kSingleChildOffset = 8.0;
 constexpr double kHalfLine = kLineWidth / 2;
+// Between subtrees side by side on one page.
+constexpr double kSubtreeGap = 12.0;
 // Between the title and the tree: a line of Braille left blank.
 constexpr double kTitleGap = kLineSpacing - 2 * kCellHalfHeight;
 
@@ -84,37 +86,44 @@ struct TItem {
   double x = 0;  // relative to the parent while arranged, then on the page
 };
 
-// One page: tried with ever more levels until it no longer fits.
+// A subtree that a page shows: from its root down to `depth` levels, the subtrees below sent on
+// to other pages as references named from the `firstReference`-th letters on. Where it was sent
+// on to this page, it hangs below a reference with its `arriving` letters.
+struct TStart {
+  const TBinTree* root = nullptr;
+  std::string arriving;
+  int depth = 1;
+  std::size_t firstReference = 0;
+};
+
+// One page: its subtrees side by side, each tried with ever more levels until the page no
+// longer fits.
 class TPageLayout {
  public:
   TPageLayout(TPaperSize paper, TBraille& braille) : FPaper(paper), FBraille(braille) {}
 
-  // The subtree under `root` down to `depth` levels, the subtrees below sent on as references
-  // named from the `firstReference`-th letters on; where the page was sent on to, under a
-  // reference with its `arriving` letters. Returns whether the page fits the paper.
-  bool Build(const TBinTree* root, int depth, const std::string& arriving,
-             const std::string& title, std::size_t firstReference);
-  // Whether a subtree goes on on another page.
-  bool SendsOn() const { return !FSentOn.empty(); }
-  // The subtrees sent on, from left to right.
+  // Lays the subtrees out under the title; returns whether the page fits the paper.
+  bool Build(const std::vector<TStart>& starts, const std::string& title);
+  // The subtrees the last start sends on to other pages, from left to right.
   const std::vector<const TBinTree*>& SentOn() const { return FSentOn; }
   TTactilePage Page() const;
 
  private:
   int AddItem(const TBinTree* node, bool isReference, std::string letters, int row);
+  int AddSubtree(const TStart& start);
   TContour Arrange(int index);
   void PlaceRows();
 
   TPaperSize FPaper;
   TBraille& FBraille;
   std::vector<TItem> FItems;
-  TBrailleCells FCells;  // every label's and the title's
+  std::vector<int> FTops;   // the item at the top of each subtree
+  TBrailleCells FCells;     // every label's and the title's
   TLines FTitleLines;
   std::vector<const TBinTree*> FSentOn;
   std::vector<double> FRowY;  // the middle dots of each row of keys
   std::vector<double> FBarY;  // the line joining the children below each row
-  double FLeft = 0;           // the page's x of the root
-  bool FFits = false;
+  std::vector<double> FTopX;  // on the page, the x of each subtree's top item
 };
 
 int TPageLayout::AddItem(const TBinTree* node, bool isReference, std::string letters, int row) {
@@ -136,23 +145,13 @@ int TPageLayout::AddItem(const TBinTree* node, bool isReference, std::string let
   return static_cast<int>(FItems.size()) - 1;
 }
 
-bool TPageLayout::Build(const TBinTree* root, int depth, const std::string& arriving,
-                        const std::string& title, std::size_t firstReference) {
-  FItems.clear();
-  FCells.clear();
+int TPageLayout::AddSubtree(const TStart& start) {
   FSentOn.clear();
-  const TBrailleCells& titleCells = FBraille.Of(title);
-  FCells.assign(titleCells.begin(), titleCells.end());
-  FTitleLines = WrapCells(FCells, 0, FCells.size(), CellsPerLine(FPaper));
-  FRowY.clear();
-  FBarY.clear();
-  FFits = true;
-  if (TBinTree::IsEmpty(root)) return FFits;
-
-  const int firstRow = arriving.empty() ? 0 : 1;
-  if (!arriving.empty()) {
-    const int own = AddItem(root, true, arriving, 0);
-    FItems[static_cast<std::size_t>(own)].straightBelow = true;
+  const int firstRow = start.arriving.empty() ? 0 : 1;
+  int top = -1;
+  if (!start.arriving.empty()) {
+    top = AddItem(start.root, true, start.arriving, 0);
+    FItems[static_cast<std::size_t>(top)].straightBelow = true;
   }
   // In pre-order, so that the references come from left to right.
   struct TPending {
@@ -161,52 +160,70 @@ bool TPageLayout::Build(const TBinTree* root, int depth, const std::string& arri
     int parent;
     bool isLeft;
   };
-  std::vector<TPending> pending{{root, 0, firstRow - 1, false}};
+  std::vector<TPending> pending{{start.root, 0, top, false}};
   while (!pending.empty()) {
     const TPending next = pending.back();
     pending.pop_back();
     if (TBinTree::IsEmpty(next.node)) continue;
-    const bool sentOn = next.level == depth;
+    const bool sentOn = next.level == start.depth;
     const int index =
         AddItem(next.node, sentOn,
-                sentOn ? ReferenceLetters(firstReference + FSentOn.size()) : std::string(),
+                sentOn ? ReferenceLetters(start.firstReference + FSentOn.size()) : std::string(),
                 firstRow + next.level);
+    if (top < 0) top = index;
     if (sentOn) FSentOn.push_back(next.node);
     if (next.parent >= 0) {
       TItem& parent = FItems[static_cast<std::size_t>(next.parent)];
-      if (parent.straightBelow || !next.isLeft) {
-        parent.right = index;
-      } else {
-        parent.left = index;
-      }
+      (parent.straightBelow || !next.isLeft ? parent.right : parent.left) = index;
     }
     if (sentOn) continue;
     pending.push_back({TBinTree::GetRight(next.node), next.level + 1, index, false});
     pending.push_back({TBinTree::GetLeft(next.node), next.level + 1, index, true});
   }
+  return top;
+}
 
-  const TContour contour = Arrange(0);
-  double left = 0;
+bool TPageLayout::Build(const std::vector<TStart>& starts, const std::string& title) {
+  FSentOn.clear();
+  FItems.clear();
+  FTops.clear();
+  FTopX.clear();
+  const TBrailleCells& titleCells = FBraille.Of(title);
+  FCells.assign(titleCells.begin(), titleCells.end());
+  FTitleLines = WrapCells(FCells, 0, FCells.size(), CellsPerLine(FPaper));
+  for (const TStart& start : starts) {
+    if (!TBinTree::IsEmpty(start.root)) FTops.push_back(AddSubtree(start));
+  }
+  // The subtrees side by side, a gap apart that shows they are not joined.
   double right = 0;
-  for (const TSpan& span : contour) {
-    left = std::min(left, span.left);
-    right = std::max(right, span.right);
+  for (std::size_t i = 0; i < FTops.size(); ++i) {
+    const TContour contour = Arrange(FTops[i]);
+    double subtreeLeft = 0;
+    double subtreeRight = 0;
+    for (const TSpan& span : contour) {
+      subtreeLeft = std::min(subtreeLeft, span.left);
+      subtreeRight = std::max(subtreeRight, span.right);
+    }
+    const double x = i == 0 ? -subtreeLeft : right + kSubtreeGap - subtreeLeft;
+    FTopX.push_back(x);
+    right = x + subtreeRight;
   }
   const double usable = FPaper.width - 2 * kMargin;
-  FFits = right - left <= usable;
+  bool fits = right <= usable;
   // Centred where it fits; a page that cannot fit (a single key wider than the paper) starts
   // at the margin.
-  FLeft = kMargin - left + (FFits ? (usable - (right - left)) / 2 : 0);
+  const double left = kMargin + (fits ? (usable - right) / 2 : 0);
+  for (double& x : FTopX)
+    x += left;
   PlaceRows();
-  const std::size_t rows = FRowY.size();
+  if (FRowY.empty()) return fits;
   double lowest = 0;
   for (const TItem& item : FItems) {
-    if (static_cast<std::size_t>(item.row) + 1 != rows) continue;
+    if (static_cast<std::size_t>(item.row) + 1 != FRowY.size()) continue;
     lowest = std::max(lowest, FRowY.back() + kCellHalfHeight +
                                   static_cast<double>(item.lines.size() - 1) * kLineSpacing);
   }
-  FFits = FFits && lowest <= FPaper.height - kMargin - kFooterHeight;
-  return FFits;
+  return fits && lowest <= FPaper.height - kMargin - kFooterHeight;
 }
 
 // Lays out the subtree under the item, its children's positions relative to it, like a tidy
@@ -262,6 +279,8 @@ TContour TPageLayout::Arrange(int index) {
 
 // The rows from the top: below the title, each as deep as its longest label.
 void TPageLayout::PlaceRows() {
+  FRowY.clear();
+  FBarY.clear();
   int rows = 0;
   for (const TItem& item : FItems)
     rows = std::max(rows, item.row + 1);
@@ -298,8 +317,10 @@ TTactilePage TPageLayout::Page() const {
   addLabel(FTitleLines, kMargin + kDotRadius, kMargin + kDotRadius);
   page.titleCells = page.cells.size();
 
-  // Positions on the page, the root's first: every item comes after its parent.
-  std::vector<double> x(FItems.size(), FLeft);
+  // Positions on the page: every item comes after its parent.
+  std::vector<double> x(FItems.size(), 0);
+  for (std::size_t i = 0; i < FTops.size(); ++i)
+    x[static_cast<std::size_t>(FTops[i])] = FTopX[i];
   std::vector<int> parents(FItems.size(), -1);
   for (std::size_t i = 0; i < FItems.size(); ++i) {
     for (const int child : {FItems[i].left, FItems[i].right}) {
@@ -319,7 +340,7 @@ TTactilePage TPageLayout::Page() const {
                                              : TTactileMarkerShape::Key});
     addLabel(item.lines, x[i] + kLabelOffset, y - kDotSpacing);
     if (item.isReference) {
-      (item.straightBelow ? page.arriving : page.leaving.emplace_back()) = item.letters;
+      (item.straightBelow ? page.arriving : page.leaving).push_back({item.letters, item.node});
     } else {
       page.keys.push_back(item.node);
     }
@@ -371,53 +392,64 @@ std::vector<TTactilePage> LayoutTactile(const TBinTree* root, TPaperSize paper, 
   const std::string title = Title(root);
   std::vector<TTactilePage> pages;
   TPageLayout layout(paper, braille);
-  // Pages in the order their letters name them: each page's references get the next letters.
-  struct TPageStart {
-    const TBinTree* root;
-    std::string arriving;
-  };
-  std::deque<TPageStart> pending{{root, {}}};
+  // The subtrees still to be shown, in the order of their letters; each new reference gets the
+  // next letters.
+  std::deque<TStart> pending{{root, {}, 1, 0}};
   std::size_t nextReference = 0;
-  while (!pending.empty()) {
-    const TPageStart start = pending.front();
-    pending.pop_front();
-    const std::size_t number = pages.size() + 1;
-    const auto titleOf = [&](bool numbered) {
-      return numbered ? Fill1252(words::kTactilePageTitle, {title, std::to_string(number)})
-                      : title;
-    };
-    // As many levels as fit; one level always goes on the page, whatever its width.
-    const auto build = [&](bool numbered) {
-      const std::string pageTitle = titleOf(numbered);
-      int depth = 1;
-      layout.Build(start.root, depth, start.arriving, pageTitle, nextReference);
-      bool laidOut = true;  // the layout holds `depth` levels
-      while (layout.SendsOn()) {
-        laidOut = layout.Build(start.root, depth + 1, start.arriving, pageTitle, nextReference);
-        if (!laidOut) break;
-        ++depth;
+
+  // A page of as many of the subtrees waiting before it as fit side by side, each with as many
+  // levels as fit; the first always goes on the page, with at least one level.
+  const auto makePage = [&](const std::string& pageTitle) {
+    std::vector<TStart> starts;
+    std::vector<TStart> sentOn;
+    for (std::size_t waiting = pending.size(); waiting > 0; --waiting) {
+      starts.push_back(pending.front());
+      starts.back().firstReference = nextReference;
+      if (!layout.Build(starts, pageTitle) && starts.size() > 1) {
+        starts.pop_back();
+        break;
       }
-      if (!laidOut) layout.Build(start.root, depth, start.arriving, pageTitle, nextReference);
-    };
-    const bool numbered = number > 1;
-    build(numbered);
-    // The first page says it is one of several once it is known to be.
-    if (!numbered && layout.SendsOn()) build(true);
-    TTactilePage page = layout.Page();
-    for (const TBinTree* sentOn : layout.SentOn())
-      pending.push_back({sentOn, ReferenceLetters(nextReference++)});
-    pages.push_back(std::move(page));
+      pending.pop_front();
+      bool deepest = true;  // the layout holds the last subtree as deep as it is
+      while (!layout.SentOn().empty()) {
+        ++starts.back().depth;
+        deepest = layout.Build(starts, pageTitle);
+        if (!deepest) {
+          --starts.back().depth;
+          break;
+        }
+      }
+      if (!deepest) layout.Build(starts, pageTitle);
+      for (const TBinTree* subtree : layout.SentOn())
+        sentOn.push_back({subtree, ReferenceLetters(nextReference++), 1, 0});
+    }
+    layout.Build(starts, pageTitle);
+    pending.insert(pending.end(), sentOn.begin(), sentOn.end());
+    return layout.Page();
+  };
+  pages.push_back(makePage(title));
+  // The first page says it is one of several once it is known to be.
+  if (!pending.empty()) {
+    pending = {{root, {}, 1, 0}};
+    nextReference = 0;
+    pages.back() = makePage(Fill1252(words::kTactilePageTitle, {title, "1"}));
   }
+  while (!pending.empty())
+    pages.push_back(
+        makePage(Fill1252(words::kTactilePageTitle, {title, std::to_string(pages.size() + 1)})));
+
   for (std::size_t i = 0; i < pages.size(); ++i) {
     TTactilePage& page = pages[i];
     if (pages.size() == 1) {
       page.footer = title;
-    } else {
-      page.footer = Fill1252(words::kTactileFooterPage,
-                             {title, std::to_string(i + 1), std::to_string(pages.size())});
-      if (!page.arriving.empty())
-        page.footer += Fill1252(words::kTactileFooterArriving, {page.arriving});
+      continue;
     }
+    page.footer = Fill1252(words::kTactileFooterPage,
+                           {title, std::to_string(i + 1), std::to_string(pages.size())});
+    std::string arriving;
+    for (const TTactileReference& reference : page.arriving)
+      arriving += (arriving.empty() ? "" : ", ") + reference.letters;
+    if (!arriving.empty()) page.footer += Fill1252(words::kTactileFooterArriving, {arriving});
   }
   return pages;
 }

@@ -72,6 +72,12 @@ struct TTactileMarker {
   TTactileMarkerShape shape = TTactileMarkerShape::Key;
 };
 
+// Where a subtree goes on on another page: the letters that name it and its root.
+struct TTactileReference {
+  std::string letters;
+  const TBinTree* subtree = nullptr;
+};
+
 struct TTactilePage {
   std::vector<TTactileCell> cells;  // the title's first, then the keys'
   std::size_t titleCells = 0;
@@ -82,10 +88,10 @@ struct TTactilePage {
   double footerBaseline = 0;
   // The keys on this page, as the layout met them.
   std::vector<const TBinTree*> keys;
-  // The letters this page starts with (none on the first page), and those of the subtrees it
+  // The letters of the subtrees this page goes on with (none on the first page), and of those it
   // sends on to other pages, from left to right.
-  std::string arriving;
-  std::vector<std::string> leaving;
+  std::vector<TTactileReference> arriving;
+  std::vector<TTactileReference> leaving;
 };
 
 // Lays the tree out on pages of the paper's size, the root's page first, then each page sent on

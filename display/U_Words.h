@@ -64,7 +64,7 @@ inline constexpr std::string_view kTactileTitleOneLevel = "Binärbaum, %1 Schlü
 inline constexpr std::string_view kTactileEmpty = "Binärbaum, leer";
 inline constexpr std::string_view kTactilePageTitle = "%1, Seite %2";
 inline constexpr std::string_view kTactileFooterPage = "%1 – Seite %2 von %3";
-inline constexpr std::string_view kTactileFooterArriving = ", Fortsetzung von Verweis %1";
+inline constexpr std::string_view kTactileFooterArriving = ", weiter von %1";
 
 }  // namespace words
 

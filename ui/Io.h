@@ -10,6 +10,7 @@
 #include <QString>
 
 #include "U_Actions.h"
+#include "U_Braille.h"
 #include "U_Course.h"
 #include "U_Dialogs.h"
 #include "U_Items.h"
@@ -69,6 +70,7 @@ class TF_Baum final : public QMainWindow {
   void BaumOeffnenClick();
   void BaumSpeichernClick();
   void BildSpeichernClick();
+  void TastbildSpeichernClick();
   void DruckenClick();
   void HilfeClick();
 
@@ -108,6 +110,9 @@ class TF_Baum final : public QMainWindow {
 
   TTreePicture* PB_Baum = nullptr;
   std::unique_ptr<TDialogs> FDialogs = std::make_unique<TPlatformDialogs>();
+  // What has been written in Braille, kept for the next tactile picture.
+  TBraille FBraille;
+  bool FLargeTactilePaper = false;
   TActionTable FActions;
   // The tree holder, with the history of its changes.
   std::unique_ptr<TTreeDocument> FTree;

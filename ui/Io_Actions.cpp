@@ -87,6 +87,10 @@ TActionTable TF_Baum::MakeActionTable() {
           tr("den Baum als eingerückte Gliederung kopieren.")),
       ActionRow("BildSpeichern", tr("Bild speichern …"), kopien, {},
                 on(&TF_Baum::BildSpeichernClick), tr("das Bild als PNG, SVG oder PDF speichern.")),
+      ActionRow("TastbildSpeichern", tr("Tastbild speichern …"), kopien, {},
+                on(&TF_Baum::TastbildSpeichernClick),
+                tr("den Baum für Schwellpapier als PDF mit Braille, oder als Gliederung in "
+                   "Braille.")),
       ActionRow("Drucken", tr("Drucken …"), kopien, {QKeySequence::Print},
                 on(&TF_Baum::DruckenClick), tr("das Bild drucken, mit Vorschau.")),
       MenuRow(groesse, tr("Größe"), bild),

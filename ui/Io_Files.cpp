@@ -15,6 +15,7 @@
 #include "U_Quoted.h"
 #include "U_TreeCommands.h"
 #include "U_TreeDocument.h"
+#include "U_TactileExport.h"
 #include "U_TreeExport.h"
 #include "U_TreeFile.h"
 #include "U_TreePicture.h"
@@ -53,6 +54,18 @@ void TF_Baum::BildSpeichernClick() {
     PB_Baum->Tell(tr("Bild in %1 gespeichert.").arg(QuotedFileName(path)));
   } else {
     FDialogs->ShowWarning(tr("Das Bild wurde nicht gespeichert: %1.").arg(error));
+  }
+}
+
+void TF_Baum::TastbildSpeichernClick() {
+  const QString path = FDialogs->GetTactileFileName(tr("Tastbild speichern"), FLargeTactilePaper);
+  if (path.isEmpty()) return;
+  QString error;
+  const TPaperSize paper = FLargeTactilePaper ? kPaperA3 : kPaperA4;
+  if (ExportTactile(PB_Baum->Drawn(), path, paper, FBraille, error)) {
+    PB_Baum->Tell(tr("Tastbild in %1 gespeichert.").arg(QuotedFileName(path)));
+  } else {
+    FDialogs->ShowWarning(tr("Das Tastbild wurde nicht gespeichert: %1.").arg(error));
   }
 }
 

@@ -1,4 +1,6 @@
 #include <cstdio>
+#include <functional>
+#include <memory>
 #include <string_view>
 
 #include <QApplication>
@@ -9,6 +11,7 @@
 
 #include "Io.h"
 #include "U_Quoted.h"
+#include "U_TactileExport.h"
 #include "U_TreeExport.h"
 #include "U_TreeFile.h"
 #include "U_TreePicture.h"
@@ -47,7 +50,10 @@ bool WithoutWindow(int argc, char** argv) {
     for (const char* option : {"-h", "-?", "--help", "--help-all", "-v", "--version"}) {
       if (argument == option) return true;
     }
-    if (argument == "--export" || argument.substr(0, 9) == "--export=") return true;
+    for (std::string_view option : {"--export", "--tastbild"}) {
+      if (argument == option || argument.substr(0, option.size() + 1) == std::string(option) + '=')
+        return true;
+    }
     // An option the parser will refuse is refused without a display as with one.
     if (!HasDisplay() && argument.size() > 1 && argument[0] == '-' && !IsQtOption(argument))
       return true;
@@ -60,32 +66,39 @@ int Fail(const QString& message) {
   return 1;
 }
 
-// Writes the picture of a tree file without opening a window.
-int Export(const QString& picturePath, const QString& treePath, int width, int height, int zoom) {
+// Reads a tree file for the command line; null, with the message said, where it cannot.
+std::unique_ptr<TOrderedTree> ReadTree(const QString& treePath) {
   QFile file(treePath);
   if (!file.open(QIODevice::ReadOnly)) {
-    return Fail(
-        Tr("Die Datei %1 lässt sich nicht lesen: %2.").arg(Quoted(treePath), file.errorString()));
+    Fail(Tr("Die Datei %1 lässt sich nicht lesen: %2.").arg(Quoted(treePath), file.errorString()));
+    return nullptr;
   }
   const QByteArray text = file.readAll();
-  const TTreeFileResult read =
+  TTreeFileResult read =
       ReadTreeFile(std::string_view(text.constData(), static_cast<std::size_t>(text.size())));
   if (!read.tree) {
     const QString error = QString::fromStdString(read.error);
-    return Fail(
-        read.badLine > 0
-            ? Tr("Die Datei %1: Zeile %2: %3.").arg(Quoted(treePath)).arg(read.badLine).arg(error)
-            : Tr("Die Datei %1: %2.").arg(Quoted(treePath), error));
+    Fail(read.badLine > 0
+             ? Tr("Die Datei %1: Zeile %2: %3.").arg(Quoted(treePath)).arg(read.badLine).arg(error)
+             : Tr("Die Datei %1: %2.").arg(Quoted(treePath), error));
   }
+  return std::move(read.tree);
+}
+
+// The tree of a file drawn on a picture without a window, for `write` to take it from there.
+int WithPicture(const QString& treePath, int width, int height, int zoom,
+                const std::function<bool(TTreePicture&, QString&)>& write) {
+  const std::unique_ptr<TOrderedTree> tree = ReadTree(treePath);
+  if (!tree) return 1;
   TTreePicture picture;
   // Drawn at 100 %, or at the zoom asked for, whatever the window last used.
   picture.UseDefaultOptions();
   picture.SetZoom(zoom);
   picture.resize(width, height);
-  DrawTree(read.tree->GetRoot(), picture);
-  picture.SetShownTree(read.tree->GetRoot());
+  DrawTree(tree->GetRoot(), picture);
+  picture.SetShownTree(tree->GetRoot());
   QString error;
-  const bool written = ExportPicture(picture, picturePath, error);
+  const bool written = write(picture, error);
   picture.SetShownTree(std::nullopt);  // before the tree goes
   return written ? 0 : Fail(error + QStringLiteral("."));
 }
@@ -125,7 +138,16 @@ int main(int argc, char** argv) {
   const QCommandLineOption zoomOption(
       QStringLiteral("zoom"), Tr("Größe der Schlüssel im Bild in Prozent, 50 bis 400 (100)."),
       QStringLiteral("PROZENT"), QStringLiteral("100"));
-  parser.addOptions({exportOption, widthOption, heightOption, zoomOption});
+  const QCommandLineOption tactileOption(
+      QStringLiteral("tastbild"),
+      Tr("Schreibt den Baum aus DATEI für Blinde in TASTBILD, ohne Fenster, und endet: als PDF "
+         "für Schwellpapier mit Braille (.pdf) oder als Gliederung in Braille (.txt)."),
+      QStringLiteral("TASTBILD"));
+  const QCommandLineOption paperOption(QStringLiteral("papier"),
+                                       Tr("Papier des Tastbilds, quer: A4 oder A3 (A4)."),
+                                       QStringLiteral("FORMAT"), QStringLiteral("A4"));
+  parser.addOptions(
+      {exportOption, widthOption, heightOption, zoomOption, tactileOption, paperOption});
   parser.addPositionalArgument(QStringLiteral("DATEI"),
                                Tr("Ein Baum als Textdatei, der beim Start geöffnet wird."),
                                QStringLiteral("[DATEI]"));
@@ -147,7 +169,22 @@ int main(int argc, char** argv) {
     if (!zoomOk || zoom < TSettings::kZoomSteps.front() || zoom > TSettings::kZoomSteps.back()) {
       return Fail(Tr("Der Zoom muss eine ganze Zahl von 50 bis 400 sein."));
     }
-    return Export(parser.value(exportOption), files.constFirst(), width, height, zoom);
+    return WithPicture(files.constFirst(), width, height, zoom,
+                       [path = parser.value(exportOption)](TTreePicture& picture, QString& error) {
+                         return ExportPicture(picture, path, error);
+                       });
+  }
+  if (parser.isSet(tactileOption)) {
+    if (files.isEmpty()) return Fail(Tr("--tastbild braucht eine DATEI mit dem Baum."));
+    TPaperSize paper;
+    if (!TactilePaperNamed(parser.value(paperOption), paper))
+      return Fail(Tr("Das Papier muss A4 oder A3 sein."));
+    return WithPicture(files.constFirst(), kExportWidth, kExportHeight, 100,
+                       [path = parser.value(tactileOption), paper](TTreePicture& picture,
+                                                                     QString& error) {
+                         TBraille braille;
+                         return ExportTactile(picture.Drawn(), path, paper, braille, error);
+                       });
   }
 
   QIcon icon;

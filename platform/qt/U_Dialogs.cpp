@@ -206,6 +206,19 @@ QString GetPictureFileName(const QString& caption) {
       QStringLiteral("PNG-Bild (*.png);;SVG-Zeichnung (*.svg);;PDF-Dokument (*.pdf)"));
 }
 
+QString GetTactileFileName(const QString& caption, bool& largePaper) {
+  const QString a4 = QStringLiteral("Tastbild, A4 quer (*.pdf)");
+  const QString a3 = QStringLiteral("Tastbild, A3 quer (*.pdf)");
+  const QString outline = QStringLiteral("Gliederung in Braille (*.txt)");
+  QString chosen = largePaper ? a3 : a4;
+  const QString path = QFileDialog::getSaveFileName(QApplication::activeWindow(), caption, {},
+                                                    a4 + QStringLiteral(";;") + a3 +
+                                                        QStringLiteral(";;") + outline,
+                                                    &chosen);
+  if (!path.isEmpty()) largePaper = chosen == a3;
+  return path;
+}
+
 QString GetSaveFileName(const QString& caption) {
   return QFileDialog::getSaveFileName(QApplication::activeWindow(), caption, {}, kTreeFileFilter);
 }
@@ -272,4 +285,8 @@ QString TPlatformDialogs::GetSaveFileName(const QString& caption) {
 
 QString TPlatformDialogs::GetPictureFileName(const QString& caption) {
   return ::GetPictureFileName(caption);
+}
+
+QString TPlatformDialogs::GetTactileFileName(const QString& caption, bool& largePaper) {
+  return ::GetTactileFileName(caption, largePaper);
 }

@@ -33,6 +33,9 @@ QString GetOpenFileName(const QString& caption);
 QString GetSaveFileName(const QString& caption);
 // The save dialog for a picture: PNG, SVG or PDF.
 QString GetPictureFileName(const QString& caption);
+// The save dialog for the tactile picture: a PDF on A4 or A3 paper (`largePaper` says which was
+// chosen) or the outline in Braille as text.
+QString GetTactileFileName(const QString& caption, bool& largePaper);
 
 // The program's modal dialogs, each a named function: the window and the picture ask through
 // this, so that a test can answer every box the program opens.
@@ -52,6 +55,7 @@ class TDialogs {
   virtual QString GetOpenFileName(const QString& caption) = 0;
   virtual QString GetSaveFileName(const QString& caption) = 0;
   virtual QString GetPictureFileName(const QString& caption) = 0;
+  virtual QString GetTactileFileName(const QString& caption, bool& largePaper) = 0;
 };
 
 // The real, modal ones below.
@@ -66,6 +70,7 @@ class TPlatformDialogs final : public TDialogs {
   QString GetOpenFileName(const QString& caption) override;
   QString GetSaveFileName(const QString& caption) override;
   QString GetPictureFileName(const QString& caption) override;
+  QString GetTactileFileName(const QString& caption, bool& largePaper) override;
 };
 
 // The display of an error that ended a command: an error box with the application's title and

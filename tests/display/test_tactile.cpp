@@ -156,22 +156,29 @@ void ExpectPagesCoverTheTree(const TOrderedTree& tree, const std::vector<TTactil
   }
   EXPECT_EQ(pageOf.size(), all.size());
 
-  std::map<std::string, std::size_t> sentFrom;
+  std::map<std::string, std::pair<std::size_t, const TBinTree*>> sentOn;
   for (std::size_t p = 0; p < pages.size(); ++p) {
-    for (const std::string& letters : pages[p].leaving)
-      ASSERT_TRUE(sentFrom.emplace(letters, p).second) << letters;
+    for (const TTactileReference& reference : pages[p].leaving) {
+      ASSERT_TRUE(sentOn.emplace(reference.letters, std::pair(p, reference.subtree)).second)
+          << reference.letters;
+      // Cut off below a key of this page.
+      EXPECT_EQ(pageOf[parentOf[reference.subtree]], p);
+    }
   }
   EXPECT_TRUE(pages.front().arriving.empty());
-  EXPECT_EQ(sentFrom.size(), pages.size() - 1);
-  for (std::size_t p = 1; p < pages.size(); ++p) {
-    // Pages come in the order of their letters.
-    EXPECT_EQ(pages[p].arriving, ReferenceLetters(p - 1));
-    ASSERT_TRUE(sentFrom.count(pages[p].arriving)) << pages[p].arriving;
-    ASSERT_FALSE(pages[p].keys.empty());
-    // The page's first key hangs below a key of the page that sent it on.
-    const TBinTree* root = pages[p].keys.front();
-    EXPECT_EQ(pageOf[parentOf[root]], sentFrom[pages[p].arriving]);
+  std::size_t arrived = 0;
+  for (std::size_t p = 0; p < pages.size(); ++p) {
+    for (const TTactileReference& reference : pages[p].arriving) {
+      // The pages take up the references in the order of their letters.
+      EXPECT_EQ(reference.letters, ReferenceLetters(arrived++));
+      ASSERT_TRUE(sentOn.count(reference.letters)) << reference.letters;
+      const auto [from, subtree] = sentOn[reference.letters];
+      EXPECT_LT(from, p);
+      EXPECT_EQ(reference.subtree, subtree);
+      EXPECT_EQ(pageOf[subtree], p);
+    }
   }
+  EXPECT_EQ(arrived, sentOn.size());
 }
 
 std::string TitleOf(const TTactilePage& page) {
@@ -273,14 +280,14 @@ TEST(TactileLayout, AWideTreeGoesOnOverPagesWithMatchingReferences) {
   EXPECT_EQ(TitleOf(pages[1]).substr(0, 10), Win1252("Binärbaum,"));
   EXPECT_NE(TitleOf(pages[1]).find("Seite 2"), std::string::npos) << TitleOf(pages[1]);
   EXPECT_NE(pages[1].footer.find("Seite 2 von " + std::to_string(pages.size())), std::string::npos);
-  EXPECT_NE(pages[1].footer.find("Verweis a"), std::string::npos) << pages[1].footer;
+  EXPECT_NE(pages[1].footer.find("weiter von a"), std::string::npos) << pages[1].footer;
   // A reference is a square, a key a circle.
   for (const TTactilePage& page : pages) {
     const auto squares = std::count_if(page.markers.begin(), page.markers.end(), [](auto& m) {
       return m.shape == TTactileMarkerShape::Reference;
     });
     EXPECT_EQ(static_cast<std::size_t>(squares),
-              page.leaving.size() + (page.arriving.empty() ? 0 : 1));
+              page.leaving.size() + page.arriving.size());
     EXPECT_EQ(page.markers.size() - static_cast<std::size_t>(squares), page.keys.size());
   }
 }

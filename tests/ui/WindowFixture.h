@@ -50,6 +50,11 @@ class TAnsweredDialogs final : public TDialogs {
   QString GetOpenFileName(const QString& caption) override { return FileNameAnswer(caption); }
   QString GetSaveFileName(const QString& caption) override { return FileNameAnswer(caption); }
   QString GetPictureFileName(const QString& caption) override { return FileNameAnswer(caption); }
+  QString GetTactileFileName(const QString& caption, bool& largePaper) override {
+    largePaper = LargePaperAnswer;
+    return FileNameAnswer(caption);
+  }
+  bool LargePaperAnswer = false;
 };
 
 // The main window with its dialogs answered by the test: each InputQuery takes the next scripted
