@@ -6,34 +6,11 @@
 #include <QTemporaryDir>
 #include <QXmlStreamReader>
 
+#include "PdfTools.h"
 #include "U_TreeExport.h"
 #include "WindowFixture.h"
 
 namespace {
-
-// The text of a PDF's pages, and their number, as poppler reads them.
-QString PdfText(const QString& path) {
-  QProcess text;
-  text.start(QStringLiteral("pdftotext"), {path, QStringLiteral("-")});
-  text.waitForFinished();
-  return QString::fromUtf8(text.readAllStandardOutput());
-}
-
-// A line of what pdfinfo says of a PDF, after its label ("Pages:", "Page size:").
-QString PdfInfo(const QString& path, const QString& label) {
-  QProcess info;
-  info.start(QStringLiteral("pdfinfo"), {path});
-  info.waitForFinished();
-  for (const QString& line : QString::fromUtf8(info.readAllStandardOutput()).split(u'\n')) {
-    if (line.startsWith(label)) return line.mid(label.size()).trimmed();
-  }
-  return {};
-}
-
-int PdfPages(const QString& path) {
-  const QString pages = PdfInfo(path, QStringLiteral("Pages:"));
-  return pages.isEmpty() ? -1 : pages.toInt();
-}
 
 QStringList SvgTexts(const QString& path) {
   QFile file(path);
@@ -107,16 +84,6 @@ TEST_F(TreeExport, PdfPageHasThePictureSizeInPoints) {
   const QString pdf = Export("baum.pdf");
   // 96 pixels to the inch, 72 points: 768 x 432 pixels are 576 x 324 points.
   EXPECT_EQ(PdfInfo(pdf, QStringLiteral("Page size:")), QStringLiteral("576 x 324 pts"));
-}
-
-QProcessEnvironment WithoutDisplay(const QString& home) {
-  QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-  environment.remove(QStringLiteral("DISPLAY"));
-  environment.remove(QStringLiteral("WAYLAND_DISPLAY"));
-  environment.remove(QStringLiteral("QT_QPA_PLATFORM"));
-  environment.insert(QStringLiteral("HOME"), home);  // no settings of the user's
-  environment.insert(QStringLiteral("XDG_CONFIG_HOME"), home + QStringLiteral("/.config"));
-  return environment;
 }
 
 // --export draws at 100 % whatever zoom the window last used, or at the zoom it is given.
