@@ -15,7 +15,8 @@ set(CPACK_DEBIAN_PACKAGE_MAINTAINER "${CPACK_PACKAGE_CONTACT}")
 # The shared libraries come from dpkg-shlibdeps; the drawing asks for Arial, which Liberation Sans
 # stands in for.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation")
+# liblouis reads its German Braille table from liblouis-data at run time.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation, liblouis-data")
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "interactive demonstration of an ordered binary tree")
 set(CPACK_DEBIAN_PACKAGE_DESCRIPTION

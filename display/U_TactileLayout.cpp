@@ -117,8 +117,8 @@ class TPageLayout {
   TPaperSize FPaper;
   TBraille& FBraille;
   std::vector<TItem> FItems;
-  std::vector<int> FTops;   // the item at the top of each subtree
-  TBrailleCells FCells;     // every label's and the title's
+  std::vector<int> FTops;  // the item at the top of each subtree
+  TBrailleCells FCells;    // every label's and the title's
   TLines FTitleLines;
   std::vector<const TBinTree*> FSentOn;
   std::vector<double> FRowY;  // the middle dots of each row of keys
@@ -289,8 +289,8 @@ void TPageLayout::PlaceRows() {
     auto& most = lines[static_cast<std::size_t>(item.row)];
     most = std::max(most, item.lines.size());
   }
-  const double titleBottom = kMargin + static_cast<double>(FTitleLines.size() - 1) * kLineSpacing +
-                             2 * kCellHalfHeight;
+  const double titleBottom =
+      kMargin + static_cast<double>(FTitleLines.size() - 1) * kLineSpacing + 2 * kCellHalfHeight;
   double y = titleBottom + kTitleGap + kCellHalfHeight;
   for (int row = 0; row < rows; ++row) {
     FRowY.push_back(y);
@@ -335,9 +335,8 @@ TTactilePage TPageLayout::Page() const {
     const TItem& item = FItems[i];
     const auto row = static_cast<std::size_t>(item.row);
     const double y = FRowY[row];
-    page.markers.push_back({{x[i], y},
-                            item.isReference ? TTactileMarkerShape::Reference
-                                             : TTactileMarkerShape::Key});
+    page.markers.push_back(
+        {{x[i], y}, item.isReference ? TTactileMarkerShape::Reference : TTactileMarkerShape::Key});
     addLabel(item.lines, x[i] + kLabelOffset, y - kDotSpacing);
     if (item.isReference) {
       (item.straightBelow ? page.arriving : page.leaving).push_back({item.letters, item.node});
@@ -458,8 +457,8 @@ std::vector<TTactilePoint> RaisedDots(const TTactileCell& cell) {
   std::vector<TTactilePoint> dots;
   for (int dot = 0; dot < 6; ++dot) {
     if ((cell.dots & (1 << dot)) == 0) continue;
-    dots.push_back({cell.dot1.x + (dot < 3 ? 0 : kDotSpacing),
-                    cell.dot1.y + (dot % 3) * kDotSpacing});
+    dots.push_back(
+        {cell.dot1.x + (dot < 3 ? 0 : kDotSpacing), cell.dot1.y + (dot % 3) * kDotSpacing});
   }
   return dots;
 }
@@ -475,8 +474,9 @@ std::string BrailleOutline(const std::string& outline, TBraille& braille) {
       linesOnPage = 0;
     }
     text += UnicodeBraille(TBrailleCells(indent, 0));
-    text += UnicodeBraille(TBrailleCells(cells.begin() + static_cast<std::ptrdiff_t>(first),
-                                         cells.begin() + static_cast<std::ptrdiff_t>(first + count)));
+    text +=
+        UnicodeBraille(TBrailleCells(cells.begin() + static_cast<std::ptrdiff_t>(first),
+                                     cells.begin() + static_cast<std::ptrdiff_t>(first + count)));
     text += '\n';
     ++linesOnPage;
   };

@@ -4,10 +4,12 @@
 # Debian package needs.
 set -euo pipefail
 
-# The program and its package: compiler, Qt, the icons (rsvg-convert), dpkg-shlibdeps.
+# The program and its package: compiler, Qt, liblouis for Braille, the icons (rsvg-convert),
+# dpkg-shlibdeps.
 packages=(
-  g++ cmake ninja-build
+  g++ cmake ninja-build pkg-config
   qt6-base-dev qt6-svg-dev
+  liblouis-dev liblouis-data
   fonts-liberation
   librsvg2-bin dpkg-dev file
 )
@@ -17,7 +19,7 @@ if [ "${1:-}" != --package ]; then
     libgtest-dev libgmock-dev libbenchmark-dev
     clang libclang-rt-14-dev
     desktop-file-utils appstream
-    python3 poppler-utils
+    python3 poppler-utils liblouis-bin
   )
 fi
 

@@ -13,9 +13,9 @@
 
 #include "Io.h"
 #include "U_Quoted.h"
+#include "U_TactileExport.h"
 #include "U_TreeCommands.h"
 #include "U_TreeDocument.h"
-#include "U_TactileExport.h"
 #include "U_TreeExport.h"
 #include "U_TreeFile.h"
 #include "U_TreePicture.h"

@@ -179,12 +179,12 @@ int main(int argc, char** argv) {
     TPaperSize paper;
     if (!TactilePaperNamed(parser.value(paperOption), paper))
       return Fail(Tr("Das Papier muss A4 oder A3 sein."));
-    return WithPicture(files.constFirst(), kExportWidth, kExportHeight, 100,
-                       [path = parser.value(tactileOption), paper](TTreePicture& picture,
-                                                                     QString& error) {
-                         TBraille braille;
-                         return ExportTactile(picture.Drawn(), path, paper, braille, error);
-                       });
+    return WithPicture(
+        files.constFirst(), kExportWidth, kExportHeight, 100,
+        [path = parser.value(tactileOption), paper](TTreePicture& picture, QString& error) {
+          TBraille braille;
+          return ExportTactile(picture.Drawn(), path, paper, braille, error);
+        });
   }
 
   QIcon icon;

@@ -211,10 +211,9 @@ QString GetTactileFileName(const QString& caption, bool& largePaper) {
   const QString a3 = QStringLiteral("Tastbild, A3 quer (*.pdf)");
   const QString outline = QStringLiteral("Gliederung in Braille (*.txt)");
   QString chosen = largePaper ? a3 : a4;
-  const QString path = QFileDialog::getSaveFileName(QApplication::activeWindow(), caption, {},
-                                                    a4 + QStringLiteral(";;") + a3 +
-                                                        QStringLiteral(";;") + outline,
-                                                    &chosen);
+  const QString path = QFileDialog::getSaveFileName(
+      QApplication::activeWindow(), caption, {},
+      a4 + QStringLiteral(";;") + a3 + QStringLiteral(";;") + outline, &chosen);
   if (!path.isEmpty()) largePaper = chosen == a3;
   return path;
 }

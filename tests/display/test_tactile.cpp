@@ -111,10 +111,9 @@ void ExpectClearances(const TTactilePage& page, TPaperSize paper, const std::str
     }
     for (const TTactileMarker& marker : page.markers) {
       const TTactilePoint c = marker.centre;
-      const bool meets = std::abs(std::hypot(line.from.x - c.x, line.from.y - c.y) -
-                                  kMarkerRadius) < kTolerance ||
-                         std::abs(std::hypot(line.to.x - c.x, line.to.y - c.y) - kMarkerRadius) <
-                             kTolerance;
+      const bool meets =
+          std::abs(std::hypot(line.from.x - c.x, line.from.y - c.y) - kMarkerRadius) < kTolerance ||
+          std::abs(std::hypot(line.to.x - c.x, line.to.y - c.y) - kMarkerRadius) < kTolerance;
       if (!meets) {
         ASSERT_GE(Distance(ink, MarkerBox(marker)), kClearance - kTolerance) << what;
       }
@@ -204,8 +203,8 @@ std::unique_ptr<TOrderedTree> RandomTree(std::size_t count, unsigned seed,
 }
 
 // Fifteen keys, five levels.
-const std::vector<std::int32_t> kFifteen = {50, 30, 70, 20, 40, 60, 80, 10, 35, 45,
-                                            65, 90, 5,  38, 85};
+const std::vector<std::int32_t> kFifteen = {50, 30, 70, 20, 40, 60, 80, 10,
+                                            35, 45, 65, 90, 5,  38, 85};
 
 TEST(TactileLayout, CellsHaveTheStandardGeometry) {
   TOrderedTree tree;
@@ -216,7 +215,8 @@ TEST(TactileLayout, CellsHaveTheStandardGeometry) {
   const TTactileCell full{{20, 30}, 0x3F};
   const std::vector<TTactilePoint> dots = RaisedDots(full);
   ASSERT_EQ(dots.size(), 6U);
-  const double expected[6][2] = {{20, 30}, {20, 32.5}, {20, 35}, {22.5, 30}, {22.5, 32.5}, {22.5, 35}};
+  const double expected[6][2] = {{20, 30},   {20, 32.5},   {20, 35},
+                                 {22.5, 30}, {22.5, 32.5}, {22.5, 35}};
   for (std::size_t i = 0; i < 6; ++i) {
     EXPECT_DOUBLE_EQ(dots[i].x, expected[i][0]);
     EXPECT_DOUBLE_EQ(dots[i].y, expected[i][1]);
@@ -257,8 +257,9 @@ TEST(TactileLayout, KeepsLinesClearOfCellsAndOfEachOther) {
     cases.back().tree->Insert(Int(-key * 1000));
   cases.push_back({"long texts", std::make_unique<TOrderedTree>(), kPaperA4});
   const std::string longest(255, 'x');
-  for (const std::string text : {"M", "Apfelbaum mit sehr langem Namen, der über viele Zellen reicht",
-                                 "B", longest.c_str(), "Zebra", "Ölkanne"}) {
+  for (const std::string text :
+       {"M", "Apfelbaum mit sehr langem Namen, der über viele Zellen reicht", "B", longest.c_str(),
+        "Zebra", "Ölkanne"}) {
     cases.back().tree->Insert(Str(Win1252(text)));
   }
   TBraille braille;
@@ -286,8 +287,7 @@ TEST(TactileLayout, AWideTreeGoesOnOverPagesWithMatchingReferences) {
     const auto squares = std::count_if(page.markers.begin(), page.markers.end(), [](auto& m) {
       return m.shape == TTactileMarkerShape::Reference;
     });
-    EXPECT_EQ(static_cast<std::size_t>(squares),
-              page.leaving.size() + page.arriving.size());
+    EXPECT_EQ(static_cast<std::size_t>(squares), page.leaving.size() + page.arriving.size());
     EXPECT_EQ(page.markers.size() - static_cast<std::size_t>(squares), page.keys.size());
   }
 }
@@ -338,7 +338,8 @@ TEST(BrailleOutline, ReadsBackAsTheOutlineInLinesAndPagesOfFixedSize) {
   // German Braille writes "(" and ")" as one cell, so reading back cannot tell them apart (and
   // liblouis reads the one after a number as "[").
   const auto oneBracket = [](std::string text) {
-    std::replace_if(text.begin(), text.end(), [](char c) { return c == ')' || c == '['; }, '(');
+    std::replace_if(
+        text.begin(), text.end(), [](char c) { return c == ')' || c == '['; }, '(');
     return text;
   };
   EXPECT_NE(outline.find("(Ebene 8)"), std::string::npos);

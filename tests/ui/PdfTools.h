@@ -40,4 +40,3 @@ inline QProcessEnvironment WithoutDisplay(const QString& home) {
   environment.insert(QStringLiteral("XDG_CONFIG_HOME"), home + QStringLiteral("/.config"));
   return environment;
 }
-

@@ -234,21 +234,22 @@ TEST(CommandLineTactile, WritesWithoutADisplayAndRefusesAnUnknownPaper) {
     return std::pair(program.exitCode(), QString::fromLocal8Bit(program.readAllStandardError()));
   };
   const QString pdf = folder.filePath(QStringLiteral("tastbild.pdf"));
-  const auto [written, writtenSaid] =
-      run({QStringLiteral("--tastbild"), pdf, QStringLiteral("--papier"), QStringLiteral("a3"), tree});
+  const auto [written, writtenSaid] = run(
+      {QStringLiteral("--tastbild"), pdf, QStringLiteral("--papier"), QStringLiteral("a3"), tree});
   EXPECT_EQ(written, 0) << writtenSaid.toStdString();
   EXPECT_TRUE(PdfInfo(pdf, QStringLiteral("Page size:")).contains(QStringLiteral("(A3)")));
   EXPECT_TRUE(PdfText(pdf).contains(QStringLiteral("Binärbaum, 15 Schlüssel, 5 Ebenen")));
 
-  const auto [refused, refusedSaid] = run({QStringLiteral("--tastbild"), pdf,
-                                           QStringLiteral("--papier"), QStringLiteral("A5"), tree});
+  const auto [refused, refusedSaid] = run(
+      {QStringLiteral("--tastbild"), pdf, QStringLiteral("--papier"), QStringLiteral("A5"), tree});
   EXPECT_EQ(refused, 1);
   EXPECT_TRUE(refusedSaid.contains(QStringLiteral("baumdemo: Das Papier muss A4 oder A3 sein.")))
       << refusedSaid.toStdString();
   const auto [missing, missingSaid] =
       run({QStringLiteral("--tastbild"), pdf, folder.filePath(QStringLiteral("fehlt.txt"))});
   EXPECT_EQ(missing, 1);
-  EXPECT_TRUE(missingSaid.contains(QStringLiteral("lässt sich nicht lesen"))) << missingSaid.toStdString();
+  EXPECT_TRUE(missingSaid.contains(QStringLiteral("lässt sich nicht lesen")))
+      << missingSaid.toStdString();
 }
 
 }  // namespace
