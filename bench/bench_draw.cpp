@@ -1,5 +1,6 @@
 // DrawTree onto the real paint box against a floor: the very same painting, recorded once and
 // replayed straight to a QPainter on an image of the same size, each drawing paired with a replay.
+// And the tactile picture's layout against the screen's.
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
@@ -20,6 +21,7 @@
 #include "U_Items.h"
 #include "U_OrderedTree.h"
 #include "U_QtPaintBox.h"
+#include "U_TactileLayout.h"
 #include "U_Win1252.h"
 
 namespace {
@@ -125,6 +127,49 @@ BENCHMARK(DrawTreeAgainstReplay)
     ->Arg(1000)
     ->Arg(10000)
     ->Arg(100000)
+    ->UseManualTime()
+    ->Unit(benchmark::kMicrosecond);
+
+// The tactile picture's layout against the screen's of the same tree, each with its texts known
+// from before (the Braille translated, the widths measured), as for a tree printed again.
+void TactileAgainstScreenLayout(benchmark::State& state) {
+  const auto tree = RandomTree(static_cast<std::size_t>(state.range(0)));
+  TQtPaintBox box;
+  box.resize(kWidth, kHeight);
+  TBraille braille;
+  benchmark::DoNotOptimize(LayoutTree(tree->GetRoot(), box));
+  benchmark::DoNotOptimize(LayoutTactile(tree->GetRoot(), kPaperA4, braille));
+  RunPaired(
+      state,
+      [&] {
+        return CpuTimed(
+            [&] { benchmark::DoNotOptimize(LayoutTactile(tree->GetRoot(), kPaperA4, braille)); });
+      },
+      [&] {
+        return CpuTimed([&] { benchmark::DoNotOptimize(LayoutTree(tree->GetRoot(), box)); });
+      });
+}
+
+// The same the first time: liblouis translates every key, the screen measures every text.
+void FirstTactileAgainstScreenLayout(benchmark::State& state) {
+  const auto tree = RandomTree(static_cast<std::size_t>(state.range(0)));
+  RunPaired(
+      state,
+      [&] {
+        TBraille braille;
+        return CpuTimed(
+            [&] { benchmark::DoNotOptimize(LayoutTactile(tree->GetRoot(), kPaperA4, braille)); });
+      },
+      [&] {
+        TQtPaintBox box;
+        box.resize(kWidth, kHeight);
+        return CpuTimed([&] { benchmark::DoNotOptimize(LayoutTree(tree->GetRoot(), box)); });
+      });
+}
+
+BENCHMARK(TactileAgainstScreenLayout)->Arg(1000)->UseManualTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK(FirstTactileAgainstScreenLayout)
+    ->Arg(1000)
     ->UseManualTime()
     ->Unit(benchmark::kMicrosecond);
 

@@ -70,243 +70,344 @@ struct TSpan {
   double left = 0;
   double right = 0;
 };
-using TContour = std::vector<TSpan>;  // the rows of keys and, between them, of joining lines
 
-// A key, or a reference to another page, as a page lays it out.
-struct TItem {
-  const TBinTree* node = nullptr;  // the key, or the subtree a reference sends on
-  bool isReference = false;
-  std::string letters;  // a reference's
-  TLines lines;         // its label, in the page's cells
-  double labelRight = 0;
-  int left = -1;
-  int right = -1;
-  bool straightBelow = false;  // the page's own reference: its one child right under it
-  int row = 0;
-  double x = 0;  // relative to the parent while arranged, then on the page
+// A label: its lines among the layout's lines, and how far it reaches right of its marker's
+// centre.
+struct TLabel {
+  std::size_t firstLine = 0;
+  std::size_t lineCount = 0;
+  double right = 0;
 };
 
-// A subtree that a page shows: from its root down to `depth` levels, the subtrees below sent on
-// to other pages as references named from the `firstReference`-th letters on. Where it was sent
-// on to this page, it hangs below a reference with its `arriving` letters.
-struct TStart {
-  const TBinTree* root = nullptr;
-  std::string arriving;
-  int depth = 1;
-  std::size_t firstReference = 0;
-};
+// "Binärbaum, 15 Schlüssel, 5 Ebenen".
+std::string Title(std::size_t keys, std::int32_t levels) {
+  if (keys == 0) return Win1252(words::kTactileEmpty);
+  return Fill1252(levels == 1 ? words::kTactileTitleOneLevel : words::kTactileTitle,
+                  {std::to_string(keys), std::to_string(levels)});
+}
 
-// One page: its subtrees side by side, each tried with ever more levels until the page no
-// longer fits.
-class TPageLayout {
+// The pages of one tree. Every key's label is made once; a page is then tried with its subtrees
+// ever deeper, and each try lays out only the subtree being tried, with nothing allocated once
+// the first pages have been made.
+class TTactileLayout {
  public:
-  TPageLayout(TPaperSize paper, TBraille& braille) : FPaper(paper), FBraille(braille) {}
-
-  // Lays the subtrees out under the title; returns whether the page fits the paper.
-  bool Build(const std::vector<TStart>& starts, const std::string& title);
-  // The subtrees the last start sends on to other pages, from left to right.
-  const std::vector<const TBinTree*>& SentOn() const { return FSentOn; }
-  TTactilePage Page() const;
+  TTactileLayout(const TBinTree* root, TPaperSize paper, TBraille& braille);
+  std::vector<TTactilePage> Pages();
 
  private:
-  int AddItem(const TBinTree* node, bool isReference, std::string letters, int row);
-  int AddSubtree(const TStart& start);
-  TContour Arrange(int index);
-  void PlaceRows();
+  // A subtree that a page shows: from its key down to `depth` levels, the subtrees below sent on
+  // to other pages as references numbered from `firstReference` on. Where it was sent on to
+  // this page, it hangs below the reference `arriving`.
+  struct TStart {
+    int key = -1;
+    int arriving = -1;
+    int depth = 1;
+    int firstReference = 0;
+  };
+  // A key or a reference as a page lays it out.
+  struct TItem {
+    int key = -1;        // the key, or the root of the subtree a reference sends on
+    int reference = -1;  // a reference's number
+    int left = -1;
+    int right = -1;
+    bool straightBelow = false;  // an arriving reference: its one child right under it
+    int row = 0;
+    double x = 0;  // relative to the parent while arranged
+    TLabel label;
+  };
+  // A subtree placed on the page.
+  struct TPlaced {
+    std::size_t firstItem = 0;
+    double left = 0;  // its extent, relative to its top item
+    double right = 0;
+  };
+
+  TLabel AddLabel(const TBrailleCells& cells, std::size_t cellsPerLine);
+  const TLabel& ReferenceLabel(int reference);
+  // A page of as many of the subtrees waiting before it as fit side by side, each with as many
+  // levels as fit; the subtrees it sends on wait after them.
+  TTactilePage MakePage(const std::string& title, std::deque<TStart>& pending, int& nextReference);
+  void StartPage(const std::string& title);
+  // Lays the start out beside the subtrees placed; whether the page still fits.
+  bool Try(const TStart& start);
+  // Whether one more level of the subtree tried would be wider than the page, at the least.
+  bool DeeperCannotFit() const;
+  // Places the subtree tried.
+  void Keep();
+  int AddItem(int key, int reference, int row);
+  void Arrange(int index, std::size_t level, std::size_t slot);
+  // The width of the subtrees placed, and of the one tried beside them.
+  double Width(bool withTried) const;
+  // The middle of each row of keys, and the line joining their children, below the title.
+  void PlaceRows(const std::vector<std::size_t>& rowLines, std::vector<double>& rowY,
+                 std::vector<double>& barY) const;
+  // Whether the rows of the subtrees placed and tried fit above the foot.
+  bool FitsDown();
+  TTactilePage Page();
 
   TPaperSize FPaper;
   TBraille& FBraille;
+  // Every key once, in pre-order.
+  std::vector<const TBinTree*> FNodes;
+  std::vector<int> FLeft;
+  std::vector<int> FRight;
+  std::vector<TLabel> FLabels;
+  std::vector<TLabel> FReferenceLabels;
+  TBrailleCells FCells;  // every label's cells
+  std::vector<std::pair<std::size_t, std::size_t>> FLines;
+  std::string FTitle;
+
+  // The page being made: the items of the subtrees placed, then those of the one tried.
+  TLabel FPageTitle;
   std::vector<TItem> FItems;
-  std::vector<int> FTops;  // the item at the top of each subtree
-  TBrailleCells FCells;    // every label's and the title's
-  TLines FTitleLines;
-  std::vector<const TBinTree*> FSentOn;
-  std::vector<double> FRowY;  // the middle dots of each row of keys
-  std::vector<double> FBarY;  // the line joining the children below each row
-  std::vector<double> FTopX;  // on the page, the x of each subtree's top item
-};
-
-int TPageLayout::AddItem(const TBinTree* node, bool isReference, std::string letters, int row) {
-  TItem item;
-  item.node = node;
-  item.isReference = isReference;
-  item.letters = std::move(letters);
-  item.row = row;
-  const TBrailleCells& label =
-      FBraille.Of(isReference ? item.letters : KeyText(TBinTree::GetItem(node)));
-  const std::size_t first = FCells.size();
-  FCells.insert(FCells.end(), label.begin(), label.end());
-  item.lines = WrapCells(FCells, first, label.size(), kLabelCellsPerLine);
-  std::size_t widest = 0;
-  for (const auto& line : item.lines)
-    widest = std::max(widest, line.second);
-  item.labelRight = widest == 0 ? kMarkerOuter : kLabelOffset + CellsWidth(widest);
-  FItems.push_back(std::move(item));
-  return static_cast<int>(FItems.size()) - 1;
-}
-
-int TPageLayout::AddSubtree(const TStart& start) {
-  FSentOn.clear();
-  const int firstRow = start.arriving.empty() ? 0 : 1;
-  int top = -1;
-  if (!start.arriving.empty()) {
-    top = AddItem(start.root, true, start.arriving, 0);
-    FItems[static_cast<std::size_t>(top)].straightBelow = true;
-  }
-  // In pre-order, so that the references come from left to right.
+  std::size_t FPlacedEnd = 0;
+  std::vector<TPlaced> FPlaced;
+  std::vector<std::size_t> FRowLines;  // the most lines of a label in each row, of those placed
+  // The subtree being tried: its extent, its rows, the keys it sends on.
+  TSpan FTried;
+  std::vector<std::size_t> FTriedRowLines;
+  std::vector<int> FTriedSentOnKeys;
+  // Room reused from try to try.
   struct TPending {
-    const TBinTree* node;
+    int key;
     int level;
     int parent;
     bool isLeft;
   };
-  std::vector<TPending> pending{{start.root, 0, top, false}};
+  std::vector<TPending> FPending;
+  std::vector<std::vector<TSpan>> FContours;  // two a level of the recursion
+  std::vector<std::size_t> FRows;
+  std::vector<double> FRowY;
+  std::vector<double> FBarY;
+};
+
+TTactileLayout::TTactileLayout(const TBinTree* root, TPaperSize paper, TBraille& braille)
+    : FPaper(paper), FBraille(braille) {
+  struct TPending {
+    const TBinTree* node;
+    int parent;
+    bool isLeft;
+  };
+  std::vector<TPending> pending{{root, -1, false}};
   while (!pending.empty()) {
     const TPending next = pending.back();
     pending.pop_back();
     if (TBinTree::IsEmpty(next.node)) continue;
+    const auto index = static_cast<int>(FNodes.size());
+    FNodes.push_back(next.node);
+    FLeft.push_back(-1);
+    FRight.push_back(-1);
+    FLabels.push_back(AddLabel(FBraille.Of(KeyText(TBinTree::GetItem(next.node))),
+                               kLabelCellsPerLine));
+    if (next.parent >= 0)
+      (next.isLeft ? FLeft : FRight)[static_cast<std::size_t>(next.parent)] = index;
+    pending.push_back({TBinTree::GetRight(next.node), index, false});
+    pending.push_back({TBinTree::GetLeft(next.node), index, true});
+  }
+  FTitle = Title(FNodes.size(), TreeHeight(root));
+}
+
+TLabel TTactileLayout::AddLabel(const TBrailleCells& cells, std::size_t cellsPerLine) {
+  const std::size_t first = FCells.size();
+  FCells.insert(FCells.end(), cells.begin(), cells.end());
+  TLabel label{FLines.size(), 0, kMarkerOuter};
+  std::size_t widest = 0;
+  for (const auto& line : WrapCells(FCells, first, cells.size(), cellsPerLine)) {
+    FLines.push_back(line);
+    widest = std::max(widest, line.second);
+  }
+  label.lineCount = FLines.size() - label.firstLine;
+  if (widest > 0) label.right = kLabelOffset + CellsWidth(widest);
+  return label;
+}
+
+const TLabel& TTactileLayout::ReferenceLabel(int reference) {
+  while (FReferenceLabels.size() <= static_cast<std::size_t>(reference)) {
+    FReferenceLabels.push_back(AddLabel(
+        FBraille.Of(ReferenceLetters(FReferenceLabels.size())), kLabelCellsPerLine));
+  }
+  return FReferenceLabels[static_cast<std::size_t>(reference)];
+}
+
+void TTactileLayout::StartPage(const std::string& title) {
+  FPageTitle = AddLabel(FBraille.Of(title), CellsPerLine(FPaper));
+  FItems.clear();
+  FPlacedEnd = 0;
+  FPlaced.clear();
+  FRowLines.clear();
+}
+
+int TTactileLayout::AddItem(int key, int reference, int row) {
+  TItem item;
+  item.key = key;
+  item.reference = reference;
+  item.row = row;
+  item.label = reference >= 0 ? ReferenceLabel(reference) : FLabels[static_cast<std::size_t>(key)];
+  FItems.push_back(item);
+  return static_cast<int>(FItems.size()) - 1;
+}
+
+bool TTactileLayout::Try(const TStart& start) {
+  FItems.resize(FPlacedEnd);
+  FTriedSentOnKeys.clear();
+  FTriedRowLines.clear();
+  const int firstRow = start.arriving >= 0 ? 1 : 0;
+  int top = -1;
+  if (start.arriving >= 0) {
+    top = AddItem(start.key, start.arriving, 0);
+    FItems[static_cast<std::size_t>(top)].straightBelow = true;
+  }
+  // In pre-order, so that the references come from left to right.
+  FPending.clear();
+  FPending.push_back({start.key, 0, top, false});
+  while (!FPending.empty()) {
+    const TPending next = FPending.back();
+    FPending.pop_back();
+    if (next.key < 0) continue;
     const bool sentOn = next.level == start.depth;
     const int index =
-        AddItem(next.node, sentOn,
-                sentOn ? ReferenceLetters(start.firstReference + FSentOn.size()) : std::string(),
+        AddItem(next.key,
+                sentOn ? start.firstReference + static_cast<int>(FTriedSentOnKeys.size()) : -1,
                 firstRow + next.level);
     if (top < 0) top = index;
-    if (sentOn) FSentOn.push_back(next.node);
+    if (sentOn) FTriedSentOnKeys.push_back(next.key);
     if (next.parent >= 0) {
       TItem& parent = FItems[static_cast<std::size_t>(next.parent)];
       (parent.straightBelow || !next.isLeft ? parent.right : parent.left) = index;
     }
     if (sentOn) continue;
-    pending.push_back({TBinTree::GetRight(next.node), next.level + 1, index, false});
-    pending.push_back({TBinTree::GetLeft(next.node), next.level + 1, index, true});
+    const auto key = static_cast<std::size_t>(next.key);
+    FPending.push_back({FRight[key], next.level + 1, index, false});
+    FPending.push_back({FLeft[key], next.level + 1, index, true});
   }
-  return top;
+
+  const auto levels = static_cast<std::size_t>(firstRow + start.depth + 1);
+  if (FContours.size() < 2 * (levels + 1)) FContours.resize(2 * (levels + 1));
+  Arrange(top, 0, 0);
+  FTried = {};
+  for (const TSpan& span : FContours[0]) {
+    FTried.left = std::min(FTried.left, span.left);
+    FTried.right = std::max(FTried.right, span.right);
+  }
+  for (std::size_t i = FPlacedEnd; i < FItems.size(); ++i) {
+    const auto row = static_cast<std::size_t>(FItems[i].row);
+    if (FTriedRowLines.size() <= row) FTriedRowLines.resize(row + 1, 1);
+    FTriedRowLines[row] = std::max(FTriedRowLines[row], FItems[i].label.lineCount);
+  }
+  return Width(true) <= FPaper.width - 2 * kMargin && FitsDown();
 }
 
-bool TPageLayout::Build(const std::vector<TStart>& starts, const std::string& title) {
-  FSentOn.clear();
-  FItems.clear();
-  FTops.clear();
-  FTopX.clear();
-  const TBrailleCells& titleCells = FBraille.Of(title);
-  FCells.assign(titleCells.begin(), titleCells.end());
-  FTitleLines = WrapCells(FCells, 0, FCells.size(), CellsPerLine(FPaper));
-  for (const TStart& start : starts) {
-    if (!TBinTree::IsEmpty(start.root)) FTops.push_back(AddSubtree(start));
-  }
-  // The subtrees side by side, a gap apart that shows they are not joined.
-  double right = 0;
-  for (std::size_t i = 0; i < FTops.size(); ++i) {
-    const TContour contour = Arrange(FTops[i]);
-    double subtreeLeft = 0;
-    double subtreeRight = 0;
-    for (const TSpan& span : contour) {
-      subtreeLeft = std::min(subtreeLeft, span.left);
-      subtreeRight = std::max(subtreeRight, span.right);
-    }
-    const double x = i == 0 ? -subtreeLeft : right + kSubtreeGap - subtreeLeft;
-    FTopX.push_back(x);
-    right = x + subtreeRight;
-  }
-  const double usable = FPaper.width - 2 * kMargin;
-  bool fits = right <= usable;
-  // Centred where it fits; a page that cannot fit (a single key wider than the paper) starts
-  // at the margin.
-  const double left = kMargin + (fits ? (usable - right) / 2 : 0);
-  for (double& x : FTopX)
-    x += left;
-  PlaceRows();
-  if (FRowY.empty()) return fits;
-  double lowest = 0;
-  for (const TItem& item : FItems) {
-    if (static_cast<std::size_t>(item.row) + 1 != FRowY.size()) continue;
-    lowest = std::max(lowest, FRowY.back() + kCellHalfHeight +
-                                  static_cast<double>(item.lines.size() - 1) * kLineSpacing);
-  }
-  return fits && lowest <= FPaper.height - kMargin - kFooterHeight;
+bool TTactileLayout::DeeperCannotFit() const {
+  // The keys sent on would stand in one row, each with its marker and label, clear of each
+  // other: the least width the next level can have.
+  double row = 0;
+  for (const int key : FTriedSentOnKeys)
+    row += kMarkerOuter + FLabels[static_cast<std::size_t>(key)].right + kClearance;
+  return Width(false) + std::max(row - kClearance, FTried.right - FTried.left) >
+         FPaper.width - 2 * kMargin;
 }
 
-// Lays out the subtree under the item, its children's positions relative to it, like a tidy
-// drawing of a tree: each pair of sibling subtrees as close as their rows allow, the parent
-// midway above its children.
-TContour TPageLayout::Arrange(int index) {
-  TItem& item = FItems[static_cast<std::size_t>(index)];
-  const int leftIndex = item.left;
-  const int rightIndex = item.right;
-  const bool straight = item.straightBelow;
-  const double labelRight = item.labelRight;
-  TContour below;
+void TTactileLayout::Keep() {
+  FPlaced.push_back({FPlacedEnd, FTried.left, FTried.right});
+  FPlacedEnd = FItems.size();
+  if (FRowLines.size() < FTriedRowLines.size()) FRowLines.resize(FTriedRowLines.size(), 1);
+  for (std::size_t row = 0; row < FTriedRowLines.size(); ++row)
+    FRowLines[row] = std::max(FRowLines[row], FTriedRowLines[row]);
+  FTriedRowLines.clear();
+}
+
+// Lays out the subtree under the item like a tidy drawing of a tree, its children's positions
+// relative to it: each pair of sibling subtrees as close as their rows allow, the parent midway
+// above its children. Its contour (the rows of keys and, between them, of joining lines) goes
+// to FContours[slot]; the children's go to the two slots of the next level.
+void TTactileLayout::Arrange(int index, std::size_t level, std::size_t slot) {
+  const TItem item = FItems[static_cast<std::size_t>(index)];
+  const std::size_t leftSlot = 2 * (level + 1);
+  const std::size_t rightSlot = leftSlot + 1;
   double leftX = 0;
   double rightX = 0;
-  if (leftIndex >= 0 && rightIndex >= 0) {
-    TContour left = Arrange(leftIndex);
-    const TContour right = Arrange(rightIndex);
+  const std::vector<TSpan>* left = nullptr;
+  const std::vector<TSpan>* right = nullptr;
+  if (item.left >= 0) {
+    Arrange(item.left, level + 1, leftSlot);
+    left = &FContours[leftSlot];
+  }
+  if (item.right >= 0) {
+    Arrange(item.right, level + 1, rightSlot);
+    right = &FContours[rightSlot];
+  }
+  if (left && right) {
     double shift = 0;
-    for (std::size_t row = 0; row < std::min(left.size(), right.size()); ++row)
-      shift = std::max(shift, left[row].right - right[row].left + kClearance);
+    for (std::size_t row = 0; row < std::min(left->size(), right->size()); ++row)
+      shift = std::max(shift, (*left)[row].right - (*right)[row].left + kClearance);
     leftX = -shift / 2;
     rightX = shift / 2;
-    for (std::size_t row = 0; row < std::max(left.size(), right.size()); ++row) {
-      if (row >= left.size()) {
-        left.push_back({right[row].left + rightX, right[row].right + rightX});
-      } else if (row >= right.size()) {
-        left[row] = {left[row].left + leftX, left[row].right + leftX};
-      } else {
-        left[row] = {left[row].left + leftX, right[row].right + rightX};
-      }
-    }
-    below = std::move(left);
-  } else if (leftIndex >= 0 || rightIndex >= 0) {
-    const bool isLeft = leftIndex >= 0;
-    below = Arrange(isLeft ? leftIndex : rightIndex);
-    const double x = straight ? 0 : (isLeft ? -kSingleChildOffset : kSingleChildOffset);
-    (isLeft ? leftX : rightX) = x;
-    for (TSpan& span : below)
-      span = {span.left + x, span.right + x};
+  } else if (left) {
+    leftX = -kSingleChildOffset;
+  } else if (right) {
+    rightX = item.straightBelow ? 0 : kSingleChildOffset;
   }
-  if (leftIndex >= 0) FItems[static_cast<std::size_t>(leftIndex)].x = leftX;
-  if (rightIndex >= 0) FItems[static_cast<std::size_t>(rightIndex)].x = rightX;
+  if (left) FItems[static_cast<std::size_t>(item.left)].x = leftX;
+  if (right) FItems[static_cast<std::size_t>(item.right)].x = rightX;
 
-  TContour contour;
-  contour.reserve(below.size() + 2);
-  contour.push_back({-kMarkerOuter, labelRight});
-  if (!below.empty()) {
-    contour.push_back({std::min(0.0, leftX) - kHalfLine, std::max(0.0, rightX) + kHalfLine});
-    contour.insert(contour.end(), below.begin(), below.end());
+  std::vector<TSpan>& contour = FContours[slot];
+  contour.clear();
+  contour.push_back({-kMarkerOuter, item.label.right});
+  if (!left && !right) return;
+  contour.push_back({std::min(0.0, leftX) - kHalfLine, std::max(0.0, rightX) + kHalfLine});
+  const std::size_t leftRows = left ? left->size() : 0;
+  const std::size_t rightRows = right ? right->size() : 0;
+  for (std::size_t row = 0; row < std::max(leftRows, rightRows); ++row) {
+    if (row >= leftRows) {
+      contour.push_back({(*right)[row].left + rightX, (*right)[row].right + rightX});
+    } else if (row >= rightRows) {
+      contour.push_back({(*left)[row].left + leftX, (*left)[row].right + leftX});
+    } else {
+      contour.push_back({(*left)[row].left + leftX, (*right)[row].right + rightX});
+    }
   }
-  return contour;
 }
 
-// The rows from the top: below the title, each as deep as its longest label.
-void TPageLayout::PlaceRows() {
-  FRowY.clear();
-  FBarY.clear();
-  int rows = 0;
-  for (const TItem& item : FItems)
-    rows = std::max(rows, item.row + 1);
-  std::vector<std::size_t> lines(static_cast<std::size_t>(rows), 1);
-  for (const TItem& item : FItems) {
-    auto& most = lines[static_cast<std::size_t>(item.row)];
-    most = std::max(most, item.lines.size());
-  }
+double TTactileLayout::Width(bool withTried) const {
+  double width = 0;
+  for (const TPlaced& placed : FPlaced)
+    width += placed.right - placed.left + kSubtreeGap;
+  if (withTried) return width + FTried.right - FTried.left;
+  return FPlaced.empty() ? 0 : width - kSubtreeGap;
+}
+
+void TTactileLayout::PlaceRows(const std::vector<std::size_t>& rowLines, std::vector<double>& rowY,
+                               std::vector<double>& barY) const {
+  rowY.clear();
+  barY.clear();
   const double titleBottom =
-      kMargin + static_cast<double>(FTitleLines.size() - 1) * kLineSpacing + 2 * kCellHalfHeight;
+      kMargin + static_cast<double>(FPageTitle.lineCount - 1) * kLineSpacing + 2 * kCellHalfHeight;
   double y = titleBottom + kTitleGap + kCellHalfHeight;
-  for (int row = 0; row < rows; ++row) {
-    FRowY.push_back(y);
-    const double bottom =
-        y + kCellHalfHeight +
-        static_cast<double>(lines[static_cast<std::size_t>(row)] - 1) * kLineSpacing;
-    FBarY.push_back(bottom + kStem);
+  for (const std::size_t lines : rowLines) {
+    rowY.push_back(y);
+    const double bottom = y + kCellHalfHeight + static_cast<double>(lines - 1) * kLineSpacing;
+    barY.push_back(bottom + kStem);
     y = bottom + 2 * kStem + kCellHalfHeight;
   }
 }
 
-TTactilePage TPageLayout::Page() const {
+bool TTactileLayout::FitsDown() {
+  FRows = FRowLines;
+  if (FRows.size() < FTriedRowLines.size()) FRows.resize(FTriedRowLines.size(), 1);
+  for (std::size_t row = 0; row < FTriedRowLines.size(); ++row)
+    FRows[row] = std::max(FRows[row], FTriedRowLines[row]);
+  if (FRows.empty()) return true;
+  PlaceRows(FRows, FRowY, FBarY);
+  const double bottom = FRowY.back() + kCellHalfHeight +
+                        static_cast<double>(FRows.back() - 1) * kLineSpacing;
+  return bottom <= FPaper.height - kMargin - kFooterHeight;
+}
+
+TTactilePage TTactileLayout::Page() {
   TTactilePage page;
-  const auto addLabel = [&](const TLines& lines, double x, double y) {
-    for (std::size_t line = 0; line < lines.size(); ++line) {
-      const auto [first, count] = lines[line];
+  const auto addLabel = [&](const TLabel& label, double x, double y) {
+    for (std::size_t line = 0; line < label.lineCount; ++line) {
+      const auto [first, count] = FLines[label.firstLine + line];
       for (std::size_t cell = 0; cell < count; ++cell) {
         page.cells.push_back({{x + static_cast<double>(cell) * kCellSpacing,
                                y + static_cast<double>(line) * kLineSpacing},
@@ -314,143 +415,140 @@ TTactilePage TPageLayout::Page() const {
       }
     }
   };
-  addLabel(FTitleLines, kMargin + kDotRadius, kMargin + kDotRadius);
+  addLabel(FPageTitle, kMargin + kDotRadius, kMargin + kDotRadius);
   page.titleCells = page.cells.size();
+  page.footerBaseline = FPaper.height - kMargin;
 
-  // Positions on the page: every item comes after its parent.
-  std::vector<double> x(FItems.size(), 0);
-  for (std::size_t i = 0; i < FTops.size(); ++i)
-    x[static_cast<std::size_t>(FTops[i])] = FTopX[i];
-  std::vector<int> parents(FItems.size(), -1);
-  for (std::size_t i = 0; i < FItems.size(); ++i) {
-    for (const int child : {FItems[i].left, FItems[i].right}) {
-      if (child >= 0) parents[static_cast<std::size_t>(child)] = static_cast<int>(i);
-    }
+  std::vector<double> rowY;
+  std::vector<double> barY;
+  PlaceRows(FRowLines, rowY, barY);
+  // The subtrees side by side, centred where they fit; what cannot fit (a single key wider than
+  // the paper) starts at the margin.
+  const double usable = FPaper.width - 2 * kMargin;
+  const double width = Width(false);
+  double at = kMargin + (width <= usable ? (usable - width) / 2 : 0);
+  std::vector<double> x(FPlacedEnd, 0);
+  std::vector<int> parent(FPlacedEnd, -1);
+  for (const TPlaced& placed : FPlaced) {
+    x[placed.firstItem] = at - placed.left;
+    at = x[placed.firstItem] + placed.right + kSubtreeGap;
   }
-  for (std::size_t i = 0; i < FItems.size(); ++i) {
-    if (parents[i] >= 0) x[i] = x[static_cast<std::size_t>(parents[i])] + FItems[i].x;
-  }
-
-  for (std::size_t i = 0; i < FItems.size(); ++i) {
+  page.markers.reserve(FPlacedEnd);
+  page.lines.reserve(3 * FPlacedEnd);
+  page.cells.reserve(page.cells.size() + 4 * FPlacedEnd);
+  for (std::size_t i = 0; i < FPlacedEnd; ++i) {
     const TItem& item = FItems[i];
-    const auto row = static_cast<std::size_t>(item.row);
-    const double y = FRowY[row];
-    page.markers.push_back(
-        {{x[i], y}, item.isReference ? TTactileMarkerShape::Reference : TTactileMarkerShape::Key});
-    addLabel(item.lines, x[i] + kLabelOffset, y - kDotSpacing);
-    if (item.isReference) {
-      (item.straightBelow ? page.arriving : page.leaving).push_back({item.letters, item.node});
-    } else {
-      page.keys.push_back(item.node);
-    }
-
-    std::vector<double> children;
+    if (parent[i] >= 0) x[i] = x[static_cast<std::size_t>(parent[i])] + item.x;
     for (const int child : {item.left, item.right}) {
-      if (child >= 0) children.push_back(x[static_cast<std::size_t>(child)]);
+      if (child >= 0) parent[static_cast<std::size_t>(child)] = static_cast<int>(i);
     }
-    if (children.empty()) continue;
-    const double top = y + kMarkerRadius;
-    const double childTop = FRowY[row + 1] - kMarkerRadius;
+    const auto row = static_cast<std::size_t>(item.row);
+    const double y = rowY[row];
+    const bool isReference = item.reference >= 0;
+    page.markers.push_back(
+        {{x[i], y}, isReference ? TTactileMarkerShape::Reference : TTactileMarkerShape::Key});
+    addLabel(item.label, x[i] + kLabelOffset, y - kDotSpacing);
+    if (isReference) {
+      (item.straightBelow ? page.arriving : page.leaving)
+          .push_back({ReferenceLetters(static_cast<std::size_t>(item.reference)),
+                      FNodes[static_cast<std::size_t>(item.key)]});
+    } else {
+      page.keys.push_back(FNodes[static_cast<std::size_t>(item.key)]);
+    }
+  }
+  // The lines, once every child's place is known.
+  for (std::size_t i = 0; i < FPlacedEnd; ++i) {
+    const TItem& item = FItems[i];
+    if (item.left < 0 && item.right < 0) continue;
+    const auto row = static_cast<std::size_t>(item.row);
+    const double top = rowY[row] + kMarkerRadius;
+    const double childTop = rowY[row + 1] - kMarkerRadius;
     if (item.straightBelow) {
       page.lines.push_back({{x[i], top}, {x[i], childTop}});
       continue;
     }
-    const double bar = FBarY[row];
+    const double bar = barY[row];
+    const double from = item.left >= 0 ? x[static_cast<std::size_t>(item.left)] : x[i];
+    const double to = item.right >= 0 ? x[static_cast<std::size_t>(item.right)] : x[i];
     page.lines.push_back({{x[i], top}, {x[i], bar}});
-    const double from = std::min(x[i], children.front());
-    const double to = std::max(x[i], children.back());
     page.lines.push_back({{from, bar}, {to, bar}});
-    for (const double child : children)
-      page.lines.push_back({{child, bar}, {child, childTop}});
+    for (const int child : {item.left, item.right}) {
+      if (child >= 0) {
+        const double childX = x[static_cast<std::size_t>(child)];
+        page.lines.push_back({{childX, bar}, {childX, childTop}});
+      }
+    }
   }
-  page.footerBaseline = FPaper.height - kMargin;
   return page;
 }
 
-// "Binärbaum, 15 Schlüssel, 5 Ebenen".
-std::string Title(const TBinTree* root) {
-  std::size_t keys = 0;
-  std::vector<const TBinTree*> pending{root};
-  while (!pending.empty()) {
-    const TBinTree* node = pending.back();
-    pending.pop_back();
-    if (TBinTree::IsEmpty(node)) continue;
-    ++keys;
-    pending.push_back(TBinTree::GetLeft(node));
-    pending.push_back(TBinTree::GetRight(node));
-  }
-  if (keys == 0) return Win1252(words::kTactileEmpty);
-  const std::int32_t levels = TreeHeight(root);
-  return Fill1252(levels == 1 ? words::kTactileTitleOneLevel : words::kTactileTitle,
-                  {std::to_string(keys), std::to_string(levels)});
-}
-
-}  // namespace
-
-std::vector<TTactilePage> LayoutTactile(const TBinTree* root, TPaperSize paper, TBraille& braille) {
-  const std::string title = Title(root);
-  std::vector<TTactilePage> pages;
-  TPageLayout layout(paper, braille);
-  // The subtrees still to be shown, in the order of their letters; each new reference gets the
-  // next letters.
-  std::deque<TStart> pending{{root, {}, 1, 0}};
-  std::size_t nextReference = 0;
-
-  // A page of as many of the subtrees waiting before it as fit side by side, each with as many
-  // levels as fit; the first always goes on the page, with at least one level.
-  const auto makePage = [&](const std::string& pageTitle) {
-    std::vector<TStart> starts;
-    std::vector<TStart> sentOn;
-    for (std::size_t waiting = pending.size(); waiting > 0; --waiting) {
-      starts.push_back(pending.front());
-      starts.back().firstReference = nextReference;
-      if (!layout.Build(starts, pageTitle) && starts.size() > 1) {
-        starts.pop_back();
+TTactilePage TTactileLayout::MakePage(const std::string& title, std::deque<TStart>& pending,
+                                      int& nextReference) {
+  StartPage(title);
+  std::vector<TStart> sentOn;
+  for (std::size_t waiting = pending.size(); waiting > 0; --waiting) {
+    TStart start = pending.front();
+    start.firstReference = nextReference;
+    // The first subtree always goes on the page, with at least one level.
+    if (!Try(start) && !FPlaced.empty()) break;
+    pending.pop_front();
+    bool triedLast = true;  // the items are those of the start as it stands
+    while (!FTriedSentOnKeys.empty() && !DeeperCannotFit()) {
+      ++start.depth;
+      triedLast = Try(start);
+      if (!triedLast) {
+        --start.depth;
         break;
       }
-      pending.pop_front();
-      bool deepest = true;  // the layout holds the last subtree as deep as it is
-      while (!layout.SentOn().empty()) {
-        ++starts.back().depth;
-        deepest = layout.Build(starts, pageTitle);
-        if (!deepest) {
-          --starts.back().depth;
-          break;
-        }
-      }
-      if (!deepest) layout.Build(starts, pageTitle);
-      for (const TBinTree* subtree : layout.SentOn())
-        sentOn.push_back({subtree, ReferenceLetters(nextReference++), 1, 0});
     }
-    layout.Build(starts, pageTitle);
-    pending.insert(pending.end(), sentOn.begin(), sentOn.end());
-    return layout.Page();
-  };
-  pages.push_back(makePage(title));
+    if (!triedLast) Try(start);
+    for (const int key : FTriedSentOnKeys)
+      sentOn.push_back({key, nextReference++, 1, 0});
+    Keep();
+  }
+  FItems.resize(FPlacedEnd);
+  pending.insert(pending.end(), sentOn.begin(), sentOn.end());
+  return Page();
+}
+
+std::vector<TTactilePage> TTactileLayout::Pages() {
+  std::vector<TTactilePage> pages;
+  std::deque<TStart> pending;
+  if (!FNodes.empty()) pending.push_back({0, -1, 1, 0});
+  int nextReference = 0;
+  pages.push_back(MakePage(FTitle, pending, nextReference));
   // The first page says it is one of several once it is known to be.
   if (!pending.empty()) {
-    pending = {{root, {}, 1, 0}};
+    pending = {{0, -1, 1, 0}};
     nextReference = 0;
-    pages.back() = makePage(Fill1252(words::kTactilePageTitle, {title, "1"}));
+    pages.back() = MakePage(Fill1252(words::kTactilePageTitle, {FTitle, "1"}), pending,
+                            nextReference);
   }
-  while (!pending.empty())
-    pages.push_back(
-        makePage(Fill1252(words::kTactilePageTitle, {title, std::to_string(pages.size() + 1)})));
-
+  while (!pending.empty()) {
+    pages.push_back(MakePage(
+        Fill1252(words::kTactilePageTitle, {FTitle, std::to_string(pages.size() + 1)}), pending,
+        nextReference));
+  }
   for (std::size_t i = 0; i < pages.size(); ++i) {
     TTactilePage& page = pages[i];
     if (pages.size() == 1) {
-      page.footer = title;
+      page.footer = FTitle;
       continue;
     }
     page.footer = Fill1252(words::kTactileFooterPage,
-                           {title, std::to_string(i + 1), std::to_string(pages.size())});
+                           {FTitle, std::to_string(i + 1), std::to_string(pages.size())});
     std::string arriving;
     for (const TTactileReference& reference : page.arriving)
       arriving += (arriving.empty() ? "" : ", ") + reference.letters;
     if (!arriving.empty()) page.footer += Fill1252(words::kTactileFooterArriving, {arriving});
   }
   return pages;
+}
+
+}  // namespace
+
+std::vector<TTactilePage> LayoutTactile(const TBinTree* root, TPaperSize paper, TBraille& braille) {
+  return TTactileLayout(root, paper, braille).Pages();
 }
 
 std::vector<TTactilePoint> RaisedDots(const TTactileCell& cell) {
