@@ -133,6 +133,15 @@ def main() -> None:
               statistics.median(l["ours_ns_per_key"] for l in large) / 1e3,
               statistics.median(s["ours_ns_per_key"] for s in small) / 1e3, per_key, "µs", 1.3))
 
+    # The tactile picture's pages of 1,000 keys against the screen's layout of the same tree: with
+    # the Braille and the widths known from before, and the first time, liblouis translating.
+    runs = expect(draw, "TactileAgainstScreenLayout/1000")
+    print(paired_row("tactile layout (A4 pages), 1,000 keys, against the screen's layout", runs,
+                     1e3, "µs", 1.3))
+    runs = expect(draw, "FirstTactileAgainstScreenLayout/1000")
+    print(paired_row("the same the first time: every key translated by liblouis, every text "
+                     "measured", runs, 1e3, "µs"))
+
     # Undo and redo of 1,000 commands on a tree of 100,000 keys, against the commands.
     for name, what in (("UndoInsert", "undo of an insert"), ("RedoInsert", "redo of an insert"),
                        ("UndoDelete", "undo of a delete"), ("RedoDelete", "redo of a delete")):

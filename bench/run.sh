@@ -1,9 +1,8 @@
 #!/usr/bin/env bash
-# Builds optimised, runs the core, allocation, course, drawing, history and start-up benchmarks, and
-# prints one
-# table of ratios. Every ratio compares two things measured in pairs, one right after the other
-# on the same data, in alternating order; the table gives the median of the pairs' ratios and
-# their spread (lowest to highest).
+# Builds optimised, runs the core, allocation, course, drawing (with the tactile layout), history
+# and start-up benchmarks, and prints one table of ratios. Every ratio compares two things
+# measured in pairs, one right after the other on the same data, in alternating order; the table
+# gives the median of the pairs' ratios and their spread (lowest to highest).
 #
 #   bench/run.sh         the rows that have a goal: about ten minutes on an idle two-core machine
 #   bench/run.sh --all   also the small trees and the ascending chains, shown without goals

@@ -25,7 +25,30 @@ void FreeTablesAtExit() {
 
 [[noreturn]] void Fail() {
   throw std::runtime_error(
-      "Die Braille-Tabelle von liblouis (de-g0-detailed.utb) lässt sich nicht laden");
+      "liblouis übersetzt nicht in Braille (fehlt die Tafel de-g0-detailed.utb?)");
+}
+
+// Runs a translation of liblouis (`translate` takes input, its length, output and its room) with
+// room enough for all it writes: the signs the table adds (number, capital, letter after a
+// number), and the escapes it writes for a character it does not know.
+template <typename TTranslate>
+std::vector<widechar> Run(const std::vector<widechar>& input, TTranslate translate) {
+  std::vector<widechar> output;
+  if (input.empty()) return output;
+  FreeTablesAtExit();
+  const int inputSize = static_cast<int>(input.size());
+  for (std::size_t room = input.size() * 8 + 16; room <= input.size() * 1024; room *= 2) {
+    output.resize(room);
+    int inputLength = inputSize;
+    int outputLength = static_cast<int>(room);
+    if (!translate(input.data(), &inputLength, output.data(), &outputLength)) Fail();
+    // A translation that filled its room may have been cut short.
+    if (inputLength == inputSize && static_cast<std::size_t>(outputLength) < room) {
+      output.resize(static_cast<std::size_t>(outputLength));
+      return output;
+    }
+  }
+  Fail();
 }
 
 }  // namespace
@@ -37,45 +60,29 @@ const TBrailleCells& TBraille::Of(const std::string& text) {
 }
 
 TBrailleCells TBraille::Translate(std::string_view text) {
-  if (text.empty()) return {};
-  FreeTablesAtExit();
   std::vector<widechar> input;
   input.reserve(text.size());
   for (const char c : text)
     input.push_back(static_cast<widechar>(Win1252Character(static_cast<unsigned char>(c))));
-  // Room for the signs the table adds (number, capital, letter after a number) and for what it
-  // writes as an escape where it knows no character.
-  std::vector<widechar> output(input.size() * 8 + 16);
-  int inputLength = static_cast<int>(input.size());
-  int outputLength = static_cast<int>(output.size());
-  if (!lou_translateString(kTable, input.data(), &inputLength, output.data(), &outputLength,
-                           nullptr, nullptr, kMode)) {
-    Fail();
-  }
   TBrailleCells cells;
-  cells.reserve(static_cast<std::size_t>(outputLength));
-  for (int i = 0; i < outputLength; ++i)
-    cells.push_back(static_cast<TBrailleCell>(output[static_cast<std::size_t>(i)] & 0x3F));
+  for (const widechar cell : Run(input, [](auto... arguments) {
+         return lou_translateString(kTable, arguments..., nullptr, nullptr, kMode);
+       })) {
+    cells.push_back(static_cast<TBrailleCell>(cell & 0x3F));
+  }
   return cells;
 }
 
 std::string TBraille::Read(const TBrailleCells& cells) {
-  if (cells.empty()) return {};
-  FreeTablesAtExit();
   std::vector<widechar> input;
   input.reserve(cells.size());
   for (const TBrailleCell cell : cells)
     input.push_back(static_cast<widechar>(kDotsMark | cell));
-  std::vector<widechar> output(cells.size() * 4 + 16);
-  int inputLength = static_cast<int>(input.size());
-  int outputLength = static_cast<int>(output.size());
-  if (!lou_backTranslateString(kTable, input.data(), &inputLength, output.data(), &outputLength,
-                               nullptr, nullptr, dotsIO)) {
-    Fail();
-  }
   std::string text;
-  for (int i = 0; i < outputLength; ++i) {
-    const auto code = Win1252Code(static_cast<char32_t>(output[static_cast<std::size_t>(i)]));
+  for (const widechar character : Run(input, [](auto... arguments) {
+         return lou_backTranslateString(kTable, arguments..., nullptr, nullptr, dotsIO);
+       })) {
+    const auto code = Win1252Code(static_cast<char32_t>(character));
     text += code ? static_cast<char>(*code) : '?';
   }
   return text;

@@ -2,11 +2,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <deque>
-#include <limits>
+#include <string>
 #include <utility>
 
-#include "U_Baumausgabe.h"
 #include "U_Items.h"
 #include "U_Words.h"
 
@@ -38,9 +38,9 @@ using TLines = std::vector<std::pair<std::size_t, std::size_t>>;
 // The cells broken into lines of at most `width` cells, at a blank cell where the line has one
 // (the blank is left out), otherwise where the line is full: each line as its first cell and
 // its number of cells.
-TLines WrapCells(const TBrailleCells& cells, std::size_t first, std::size_t count,
-                 std::size_t width) {
-  TLines lines;
+// The lines are added to `lines`.
+void WrapCells(const TBrailleCells& cells, std::size_t first, std::size_t count, std::size_t width,
+               TLines& lines) {
   std::size_t start = first;
   const std::size_t end = first + count;
   while (end - start > width) {
@@ -56,7 +56,6 @@ TLines WrapCells(const TBrailleCells& cells, std::size_t first, std::size_t coun
     }
   }
   lines.emplace_back(start, end - start);
-  return lines;
 }
 
 // How many cells a line of the page holds.
@@ -87,8 +86,7 @@ std::string Title(std::size_t keys, std::int32_t levels) {
 }
 
 // The pages of one tree. Every key's label is made once; a page is then tried with its subtrees
-// ever deeper, and each try lays out only the subtree being tried, with nothing allocated once
-// the first pages have been made.
+// ever deeper, each try laying out only the subtree being tried, in room reused from try to try.
 class TTactileLayout {
  public:
   TTactileLayout(const TBinTree* root, TPaperSize paper, TBraille& braille);
@@ -142,7 +140,7 @@ class TTactileLayout {
   void PlaceRows(const std::vector<std::size_t>& rowLines, std::vector<double>& rowY,
                  std::vector<double>& barY) const;
   // Whether the rows of the subtrees placed and tried fit above the foot.
-  bool FitsDown();
+  bool FitsDown() const;
   TTactilePage Page();
 
   TPaperSize FPaper;
@@ -159,6 +157,7 @@ class TTactileLayout {
 
   // The page being made: the items of the subtrees placed, then those of the one tried.
   TLabel FPageTitle;
+  double FTitleBottom = 0;  // the lowest ink of the title
   std::vector<TItem> FItems;
   std::size_t FPlacedEnd = 0;
   std::vector<TPlaced> FPlaced;
@@ -176,9 +175,11 @@ class TTactileLayout {
   };
   std::vector<TPending> FPending;
   std::vector<std::vector<TSpan>> FContours;  // two a level of the recursion
-  std::vector<std::size_t> FRows;
+  std::vector<TStart> FSentOn;
   std::vector<double> FRowY;
   std::vector<double> FBarY;
+  std::vector<double> FX;
+  std::vector<int> FParent;
 };
 
 TTactileLayout::TTactileLayout(const TBinTree* root, TPaperSize paper, TBraille& braille)
@@ -187,35 +188,37 @@ TTactileLayout::TTactileLayout(const TBinTree* root, TPaperSize paper, TBraille&
     const TBinTree* node;
     int parent;
     bool isLeft;
+    std::int32_t level;
   };
-  std::vector<TPending> pending{{root, -1, false}};
+  std::int32_t levels = 0;
+  std::vector<TPending> pending{{root, -1, false, 0}};
   while (!pending.empty()) {
     const TPending next = pending.back();
     pending.pop_back();
     if (TBinTree::IsEmpty(next.node)) continue;
+    levels = std::max(levels, next.level + 1);
     const auto index = static_cast<int>(FNodes.size());
     FNodes.push_back(next.node);
     FLeft.push_back(-1);
     FRight.push_back(-1);
-    FLabels.push_back(AddLabel(FBraille.Of(KeyText(TBinTree::GetItem(next.node))),
-                               kLabelCellsPerLine));
+    FLabels.push_back(
+        AddLabel(FBraille.Of(KeyText(TBinTree::GetItem(next.node))), kLabelCellsPerLine));
     if (next.parent >= 0)
       (next.isLeft ? FLeft : FRight)[static_cast<std::size_t>(next.parent)] = index;
-    pending.push_back({TBinTree::GetRight(next.node), index, false});
-    pending.push_back({TBinTree::GetLeft(next.node), index, true});
+    pending.push_back({TBinTree::GetRight(next.node), index, false, next.level + 1});
+    pending.push_back({TBinTree::GetLeft(next.node), index, true, next.level + 1});
   }
-  FTitle = Title(FNodes.size(), TreeHeight(root));
+  FTitle = Title(FNodes.size(), levels);
 }
 
 TLabel TTactileLayout::AddLabel(const TBrailleCells& cells, std::size_t cellsPerLine) {
   const std::size_t first = FCells.size();
   FCells.insert(FCells.end(), cells.begin(), cells.end());
   TLabel label{FLines.size(), 0, kMarkerOuter};
+  WrapCells(FCells, first, cells.size(), cellsPerLine, FLines);
   std::size_t widest = 0;
-  for (const auto& line : WrapCells(FCells, first, cells.size(), cellsPerLine)) {
-    FLines.push_back(line);
-    widest = std::max(widest, line.second);
-  }
+  for (std::size_t line = label.firstLine; line < FLines.size(); ++line)
+    widest = std::max(widest, FLines[line].second);
   label.lineCount = FLines.size() - label.firstLine;
   if (widest > 0) label.right = kLabelOffset + CellsWidth(widest);
   return label;
@@ -223,14 +226,16 @@ TLabel TTactileLayout::AddLabel(const TBrailleCells& cells, std::size_t cellsPer
 
 const TLabel& TTactileLayout::ReferenceLabel(int reference) {
   while (FReferenceLabels.size() <= static_cast<std::size_t>(reference)) {
-    FReferenceLabels.push_back(AddLabel(
-        FBraille.Of(ReferenceLetters(FReferenceLabels.size())), kLabelCellsPerLine));
+    FReferenceLabels.push_back(
+        AddLabel(FBraille.Of(ReferenceLetters(FReferenceLabels.size())), kLabelCellsPerLine));
   }
   return FReferenceLabels[static_cast<std::size_t>(reference)];
 }
 
 void TTactileLayout::StartPage(const std::string& title) {
   FPageTitle = AddLabel(FBraille.Of(title), CellsPerLine(FPaper));
+  FTitleBottom =
+      kMargin + static_cast<double>(FPageTitle.lineCount - 1) * kLineSpacing + 2 * kCellHalfHeight;
   FItems.clear();
   FPlacedEnd = 0;
   FPlaced.clear();
@@ -265,10 +270,9 @@ bool TTactileLayout::Try(const TStart& start) {
     FPending.pop_back();
     if (next.key < 0) continue;
     const bool sentOn = next.level == start.depth;
-    const int index =
-        AddItem(next.key,
-                sentOn ? start.firstReference + static_cast<int>(FTriedSentOnKeys.size()) : -1,
-                firstRow + next.level);
+    const int index = AddItem(
+        next.key, sentOn ? start.firstReference + static_cast<int>(FTriedSentOnKeys.size()) : -1,
+        firstRow + next.level);
     if (top < 0) top = index;
     if (sentOn) FTriedSentOnKeys.push_back(next.key);
     if (next.parent >= 0) {
@@ -380,9 +384,7 @@ void TTactileLayout::PlaceRows(const std::vector<std::size_t>& rowLines, std::ve
                                std::vector<double>& barY) const {
   rowY.clear();
   barY.clear();
-  const double titleBottom =
-      kMargin + static_cast<double>(FPageTitle.lineCount - 1) * kLineSpacing + 2 * kCellHalfHeight;
-  double y = titleBottom + kTitleGap + kCellHalfHeight;
+  double y = FTitleBottom + kTitleGap + kCellHalfHeight;
   for (const std::size_t lines : rowLines) {
     rowY.push_back(y);
     const double bottom = y + kCellHalfHeight + static_cast<double>(lines - 1) * kLineSpacing;
@@ -391,15 +393,17 @@ void TTactileLayout::PlaceRows(const std::vector<std::size_t>& rowLines, std::ve
   }
 }
 
-bool TTactileLayout::FitsDown() {
-  FRows = FRowLines;
-  if (FRows.size() < FTriedRowLines.size()) FRows.resize(FTriedRowLines.size(), 1);
-  for (std::size_t row = 0; row < FTriedRowLines.size(); ++row)
-    FRows[row] = std::max(FRows[row], FTriedRowLines[row]);
-  if (FRows.empty()) return true;
-  PlaceRows(FRows, FRowY, FBarY);
-  const double bottom = FRowY.back() + kCellHalfHeight +
-                        static_cast<double>(FRows.back() - 1) * kLineSpacing;
+bool TTactileLayout::FitsDown() const {
+  const std::size_t rows = std::max(FRowLines.size(), FTriedRowLines.size());
+  if (rows == 0) return true;
+  // As PlaceRows goes down: each row as deep as its longest label, the joining lines between.
+  double bottom = FTitleBottom + kTitleGap;
+  for (std::size_t row = 0; row < rows; ++row) {
+    const std::size_t lines = std::max(row < FRowLines.size() ? FRowLines[row] : 1,
+                                       row < FTriedRowLines.size() ? FTriedRowLines[row] : 1);
+    if (row > 0) bottom += 2 * kStem;
+    bottom += 2 * kCellHalfHeight + static_cast<double>(lines - 1) * kLineSpacing;
+  }
   return bottom <= FPaper.height - kMargin - kFooterHeight;
 }
 
@@ -419,16 +423,18 @@ TTactilePage TTactileLayout::Page() {
   page.titleCells = page.cells.size();
   page.footerBaseline = FPaper.height - kMargin;
 
-  std::vector<double> rowY;
-  std::vector<double> barY;
+  std::vector<double>& rowY = FRowY;
+  std::vector<double>& barY = FBarY;
   PlaceRows(FRowLines, rowY, barY);
   // The subtrees side by side, centred where they fit; what cannot fit (a single key wider than
   // the paper) starts at the margin.
   const double usable = FPaper.width - 2 * kMargin;
   const double width = Width(false);
   double at = kMargin + (width <= usable ? (usable - width) / 2 : 0);
-  std::vector<double> x(FPlacedEnd, 0);
-  std::vector<int> parent(FPlacedEnd, -1);
+  std::vector<double>& x = FX;
+  std::vector<int>& parent = FParent;
+  x.assign(FPlacedEnd, 0);
+  parent.assign(FPlacedEnd, -1);
   for (const TPlaced& placed : FPlaced) {
     x[placed.firstItem] = at - placed.left;
     at = x[placed.firstItem] + placed.right + kSubtreeGap;
@@ -485,11 +491,17 @@ TTactilePage TTactileLayout::Page() {
 TTactilePage TTactileLayout::MakePage(const std::string& title, std::deque<TStart>& pending,
                                       int& nextReference) {
   StartPage(title);
-  std::vector<TStart> sentOn;
+  std::vector<TStart>& sentOn = FSentOn;
+  sentOn.clear();
   for (std::size_t waiting = pending.size(); waiting > 0; --waiting) {
     TStart start = pending.front();
     start.firstReference = nextReference;
-    // The first subtree always goes on the page, with at least one level.
+    // The first subtree always goes on the page, with at least one level; another only where
+    // at least its first key fits beside those placed.
+    if (!FPlaced.empty() && Width(false) + kSubtreeGap + kMarkerOuter +
+                                    FLabels[static_cast<std::size_t>(start.key)].right >
+                                FPaper.width - 2 * kMargin)
+      break;
     if (!Try(start) && !FPlaced.empty()) break;
     pending.pop_front();
     bool triedLast = true;  // the items are those of the start as it stands
@@ -521,13 +533,13 @@ std::vector<TTactilePage> TTactileLayout::Pages() {
   if (!pending.empty()) {
     pending = {{0, -1, 1, 0}};
     nextReference = 0;
-    pages.back() = MakePage(Fill1252(words::kTactilePageTitle, {FTitle, "1"}), pending,
-                            nextReference);
+    pages.back() =
+        MakePage(Fill1252(words::kTactilePageTitle, {FTitle, "1"}), pending, nextReference);
   }
   while (!pending.empty()) {
-    pages.push_back(MakePage(
-        Fill1252(words::kTactilePageTitle, {FTitle, std::to_string(pages.size() + 1)}), pending,
-        nextReference));
+    pages.push_back(
+        MakePage(Fill1252(words::kTactilePageTitle, {FTitle, std::to_string(pages.size() + 1)}),
+                 pending, nextReference));
   }
   for (std::size_t i = 0; i < pages.size(); ++i) {
     TTactilePage& page = pages[i];
@@ -588,7 +600,9 @@ std::string BrailleOutline(const std::string& outline, TBraille& braille) {
     // However deep the line, half of it stays for its words.
     const std::size_t indent = std::min(spaces, kCellsPerLine / 2);
     const TBrailleCells& cells = braille.Of(std::string(line.substr(spaces)));
-    for (const auto& [first, count] : WrapCells(cells, 0, cells.size(), kCellsPerLine - indent))
+    TLines lines;
+    WrapCells(cells, 0, cells.size(), kCellsPerLine - indent, lines);
+    for (const auto& [first, count] : lines)
       addLine(indent, cells, first, count);
   }
   return text;
