@@ -137,6 +137,9 @@ void CommandRedraw(benchmark::State& state) {
     QString GetSaveFileName(const QString&) override { return {}; }
     QString GetPictureFileName(const QString&) override { return {}; }
     QString GetTactileFileName(const QString&, bool&) override { return {}; }
+    bool AskTreeToGenerate(const QStringList&, int, std::uint32_t, TGenerateAnswer&) override {
+      return false;
+    }
 
    private:
     std::int32_t& FValue;

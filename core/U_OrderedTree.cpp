@@ -76,8 +76,8 @@ TNode TMyOrderedTree::Delete(TNode node, const TItem& probe) {
   return node;
 }
 
-TNode TMyOrderedTree::DeleteNoting(TNode node, const TItem& probe,
-                                   std::optional<TRemoval>& removal) {
+TNode TMyOrderedTree::DeleteNoting(TNode node, const TItem& probe, std::optional<TRemoval>& removal,
+                                   TDeleteRule rule) {
   removal.reset();
   TNode* link = &node;
   std::int32_t depth = 0;
@@ -89,7 +89,7 @@ TNode TMyOrderedTree::DeleteNoting(TNode node, const TItem& probe,
   }
   if (IsEmpty(link->get())) return node;
   const TBinTree* found = link->get();
-  TRemoval noted{TDeleteCase::Leaf, depth, 0};
+  TRemoval noted{TDeleteCase::Leaf, depth, 0, rule};
   // The cases in the order RemoveRoot tests them.
   if (IsEmpty(GetRight(found))) {
     noted.deleteCase = IsEmpty(GetLeft(found)) ? TDeleteCase::Leaf : TDeleteCase::OnlyLeftChild;
@@ -97,11 +97,30 @@ TNode TMyOrderedTree::DeleteNoting(TNode node, const TItem& probe,
     noted.deleteCase = TDeleteCase::OnlyRightChild;
   } else {
     noted.deleteCase = TDeleteCase::TwoChildren;
-    for (const TBinTree* greatest = GetLeft(found); !IsEmpty(GetRight(greatest));
-         greatest = GetRight(greatest))
-      ++noted.spine;
+    if (rule == TDeleteRule::Predecessor) {
+      for (const TBinTree* greatest = GetLeft(found); !IsEmpty(GetRight(greatest));
+           greatest = GetRight(greatest))
+        ++noted.spine;
+    } else {
+      for (const TBinTree* smallest = GetRight(found); !IsEmpty(GetLeft(smallest));
+           smallest = GetLeft(smallest))
+        ++noted.spine;
+    }
   }
   removal = noted;
+  if (noted.deleteCase == TDeleteCase::TwoChildren && rule == TDeleteRule::Successor) {
+    // The smallest key on the right leaves its place to its right subtree and takes the
+    // deleted key's children.
+    TNode* place = &RightLink(**link);
+    while (!IsEmpty(GetLeft(place->get())))
+      place = &LeftLink(**place);
+    TNode smallest = std::move(*place);
+    *place = TakeRight(smallest.get());
+    LeftLink(*smallest) = TakeLeft(link->get());
+    RightLink(*smallest) = TakeRight(link->get());
+    link->swap(smallest);  // `smallest` now holds the deleted node alone
+    return node;
+  }
   auto& foundNode = static_cast<TMyOrderedTree&>(**link);
   *link = foundNode.RemoveRoot(std::move(*link));
   return node;
@@ -124,16 +143,18 @@ TNode TMyOrderedTree::Undelete(TNode node, std::unique_ptr<TItem> key, const TRe
       RightLink(*restored) = std::move(*link);
       break;
     case TDeleteCase::TwoChildren: {
-      // The greatest key of the left subtree stands in the link with the deleted key's children;
-      // it goes back to the end of their right spine, above the left subtree that took its place.
+      // The key that moved up stands in the link with the deleted key's children; it goes back
+      // to the end of the spine it came from, above the subtree that took its place: the greatest
+      // key to the right spine of the left subtree, the smallest to the left spine of the right.
       TNode moved = std::move(*link);
       if (IsEmpty(moved.get())) break;  // not the tree the delete left
       LeftLink(*restored) = TakeLeft(moved.get());
       RightLink(*restored) = TakeRight(moved.get());
-      TNode* place = &LeftLink(*restored);
+      const bool greatest = removal.rule == TDeleteRule::Predecessor;
+      TNode* place = greatest ? &LeftLink(*restored) : &RightLink(*restored);
       for (std::int32_t step = 0; step < removal.spine && !IsEmpty(place->get()); ++step)
-        place = &RightLink(**place);
-      LeftLink(*moved) = std::move(*place);
+        place = greatest ? &RightLink(**place) : &LeftLink(**place);
+      (greatest ? LeftLink(*moved) : RightLink(*moved)) = std::move(*place);
       *place = std::move(moved);
       break;
     }
@@ -189,9 +210,9 @@ void TOrderedTree::Delete(const TItem& probe) {
   FRoot = TMyOrderedTree::Delete(std::move(FRoot), probe);
 }
 
-std::optional<TRemoval> TOrderedTree::DeleteNoting(const TItem& probe) {
+std::optional<TRemoval> TOrderedTree::DeleteNoting(const TItem& probe, TDeleteRule rule) {
   std::optional<TRemoval> removal;
-  FRoot = TMyOrderedTree::DeleteNoting(std::move(FRoot), probe, removal);
+  FRoot = TMyOrderedTree::DeleteNoting(std::move(FRoot), probe, removal, rule);
   return removal;
 }
 

@@ -25,8 +25,12 @@ enum class TDeleteCase {
   Leaf,            // no child: the place stays empty
   OnlyLeftChild,   // the left child moves up
   OnlyRightChild,  // the right child moves up
-  TwoChildren,     // the greatest key on the left moves up
+  TwoChildren,     // a key of a subtree moves up, as the rule says
 };
+
+// Which key takes the place of a deleted key with two children: the greatest key of its left
+// subtree (the tree's own rule), or the smallest of its right subtree (many textbooks' rule).
+enum class TDeleteRule { Predecessor, Successor };
 
 // Where a delete took its key out: enough to put the key back into exactly the shape it left.
 // The ancestors of the deleted key keep their places, so the key's link is found again by
@@ -34,7 +38,10 @@ enum class TDeleteCase {
 struct TRemoval {
   TDeleteCase deleteCase = TDeleteCase::Leaf;
   std::int32_t depth = 0;  // links followed from the root to the deleted key's link
-  std::int32_t spine = 0;  // two children: right links from the left child to the greatest key
+  // Two children: the links from the left child along right links to the greatest key, or
+  // from the right child along left links to the smallest, as the rule says.
+  std::int32_t spine = 0;
+  TDeleteRule rule = TDeleteRule::Predecessor;
 };
 
 // Asks the stored key Equal about the key passed in and, only if that fails, Greater. Defined
@@ -60,7 +67,9 @@ class TMyOrderedTree : public TBinTree {
   // Removes the node whose key is Equal to the probe, if there is one.
   static TNode Delete(TNode node, const TItem& probe);
   // Delete, noting where the key was taken out; no removal where no key is Equal to the probe.
-  static TNode DeleteNoting(TNode node, const TItem& probe, std::optional<TRemoval>& removal);
+  // A key with two children gives way to the key the rule names.
+  static TNode DeleteNoting(TNode node, const TItem& probe, std::optional<TRemoval>& removal,
+                            TDeleteRule rule = TDeleteRule::Predecessor);
   // Puts a deleted key back where `removal` says it was taken out, in the tree as that delete
   // left it: afterwards the tree has exactly the shape it had before the delete.
   static TNode Undelete(TNode node, std::unique_ptr<TItem> key, const TRemoval& removal);
@@ -94,7 +103,8 @@ class TOrderedTree {
   virtual void Insert(std::unique_ptr<TItem> key);
   virtual void Delete(const TItem& probe);
   // Delete, and where it took the key out, for putting it back; none where nothing was deleted.
-  std::optional<TRemoval> DeleteNoting(const TItem& probe);
+  std::optional<TRemoval> DeleteNoting(const TItem& probe,
+                                       TDeleteRule rule = TDeleteRule::Predecessor);
   void Undelete(std::unique_ptr<TItem> key, const TRemoval& removal);
   // Stores the key unless an Equal key is present; then `key` keeps it. Whether it was stored.
   bool InsertNoting(std::unique_ptr<TItem>& key);

@@ -20,10 +20,11 @@ void TInsertEdit::Redo(TOrderedTree& tree) const {
   tree.Insert(CopyKey(*FKey));
 }
 
-std::optional<TDeleteEdit> TDeleteEdit::Do(TOrderedTree& tree, const TItem& probe) {
+std::optional<TDeleteEdit> TDeleteEdit::Do(TOrderedTree& tree, const TItem& probe,
+                                           TDeleteRule rule) {
   std::unique_ptr<TItem> copy = CopyKey(probe);
   if (!copy) return std::nullopt;
-  const std::optional<TRemoval> removal = tree.DeleteNoting(probe);
+  const std::optional<TRemoval> removal = tree.DeleteNoting(probe, rule);
   if (!removal) return std::nullopt;
   return TDeleteEdit(std::move(copy), *removal);
 }
@@ -33,7 +34,7 @@ void TDeleteEdit::Undo(TOrderedTree& tree) const {
 }
 
 void TDeleteEdit::Redo(TOrderedTree& tree) const {
-  tree.DeleteNoting(*FKey);
+  tree.DeleteNoting(*FKey, FRemoval.rule);
 }
 
 std::optional<TInsertManyEdit> TInsertManyEdit::Do(TOrderedTree& tree,

@@ -29,8 +29,10 @@ class TInsertEdit {
 // A delete that found its key.
 class TDeleteEdit {
  public:
-  // Deletes the key Equal to the probe; none, and the tree unchanged, where there is none.
-  static std::optional<TDeleteEdit> Do(TOrderedTree& tree, const TItem& probe);
+  // Deletes the key Equal to the probe by the rule; none, and the tree unchanged, where there is
+  // none. Redo deletes by the same rule.
+  static std::optional<TDeleteEdit> Do(TOrderedTree& tree, const TItem& probe,
+                                       TDeleteRule rule = TDeleteRule::Predecessor);
   void Undo(TOrderedTree& tree) const;
   void Redo(TOrderedTree& tree) const;
   const TItem& Key() const { return *FKey; }

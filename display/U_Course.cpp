@@ -27,21 +27,23 @@ void WorkOutRemoval(const TBinTree* node, TCourse& course) {
     course.replacement = CourseKeyAt(right);
   } else {
     course.deleteCase = TDeleteCase::TwoChildren;
-    const TBinTree* greatest = left;
-    course.walkToGreatest.push_back(CourseKeyAt(greatest));
-    while (const TBinTree* next = TBinTree::GetRight(greatest)) {
-      greatest = next;
-      course.walkToGreatest.push_back(CourseKeyAt(greatest));
+    const bool greatest = course.rule == TDeleteRule::Predecessor;
+    const TBinTree* moved = greatest ? left : right;
+    course.walkToReplacement.push_back(CourseKeyAt(moved));
+    while (const TBinTree* next = greatest ? TBinTree::GetRight(moved) : TBinTree::GetLeft(moved)) {
+      moved = next;
+      course.walkToReplacement.push_back(CourseKeyAt(moved));
     }
-    course.replacement = CourseKeyAt(greatest);
+    course.replacement = CourseKeyAt(moved);
   }
 }
 
 }  // namespace
 
-TCourse WorkOutCourse(TCommand command, const TBinTree* root, const TItem& key) {
+TCourse WorkOutCourse(TCommand command, const TBinTree* root, const TItem& key, TDeleteRule rule) {
   TCourse course;
   course.command = command;
+  course.rule = rule;
   course.key = CourseKeyOf(&key);
   // Room for the path of a tree of a million random keys without growing.
   course.comparisons.reserve(48);

@@ -47,10 +47,13 @@ struct TCourse {
   // The parent of that key or place, if it has one, and the side the key or place is on.
   std::optional<TCourseKey> parent;
   bool isLeftChild = false;
-  // A delete of a key that is there: its case, the walk from its left child along right links
-  // to the greatest key (two children only), and the key that takes its place, if any.
+  // A delete of a key that is there: its case, the rule for two children, the walk to the key
+  // that moves up (two children only: from the left child along right links to the greatest
+  // key, or from the right child along left links to the smallest), and the key that takes its
+  // place, if any.
   std::optional<TDeleteCase> deleteCase;
-  std::vector<TCourseKey> walkToGreatest;
+  TDeleteRule rule = TDeleteRule::Predecessor;
+  std::vector<TCourseKey> walkToReplacement;
   std::optional<TCourseKey> replacement;
 
   int Comparisons() const { return static_cast<int>(comparisons.size()); }
@@ -58,7 +61,9 @@ struct TCourse {
 
 // The course of `command` with `key` through the tree under `root`, as it stands before the
 // command. Reads the tree in a loop, so a chain of any length is walked in constant stack.
-TCourse WorkOutCourse(TCommand command, const TBinTree* root, const TItem& key);
+// A delete follows `rule`.
+TCourse WorkOutCourse(TCommand command, const TBinTree* root, const TItem& key,
+                      TDeleteRule rule = TDeleteRule::Predecessor);
 
 // A key as a course names it: its kind, and its value or text.
 TCourseKey CourseKeyOf(const TObject* item);

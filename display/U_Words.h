@@ -66,6 +66,12 @@ inline constexpr std::string_view kTactilePageTitle = "%1, Seite %2";
 inline constexpr std::string_view kTactileFooterPage = "%1 – Seite %2 von %3";
 inline constexpr std::string_view kTactileFooterArriving = ", weiter von %1";
 
+// The tree's measures.
+inline constexpr std::string_view kMeasures =
+    "%1 Schlüssel, %2 (mindestens %3), %4; Suche im Mittel %5 Vergleiche, erfolglos %6 "
+    "(ausgewogen: %7 und %8).";
+inline constexpr std::string_view kMeasuresEmpty = "Der Baum ist leer: keine Schlüssel.";
+
 }  // namespace words
 
 // The program's German words, written in UTF-8 in the source, as the Windows-1252 bytes that

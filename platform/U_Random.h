@@ -1,6 +1,10 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
+#include <random>
+#include <utility>
+#include <vector>
 
 // One pseudo-random generator for the program.
 
@@ -8,3 +12,24 @@
 void Randomize();
 // The next number from 0 to range - 1; 0 when range is not positive.
 std::int32_t Random(std::int32_t range);
+
+// A generator that gives the same numbers from the same seed on every machine and in every
+// version: the Mersenne Twister, whose sequence the C++ standard fixes, with a mapping of its
+// numbers of our own (the standard library's distributions differ between libraries).
+class TSeededRandom {
+ public:
+  explicit TSeededRandom(std::uint32_t seed);
+  // The next number from 0 to range - 1, every one equally likely; 0 when range is 0.
+  std::uint32_t Below(std::uint32_t range);
+  // The elements in a new order, each order equally likely (Fisher and Yates).
+  template <typename TElement>
+  void Shuffle(std::vector<TElement>& elements) {
+    for (std::size_t i = elements.size(); i > 1; --i) {
+      const std::size_t j = Below(static_cast<std::uint32_t>(i));
+      std::swap(elements[i - 1], elements[j]);
+    }
+  }
+
+ private:
+  std::mt19937 FEngine;
+};

@@ -144,6 +144,8 @@ void TF_Baum::FormCreate() {
 void TF_Baum::FormActivate() {
   Randomize();
   FKind = TKeyKind::Integer;
+  // The panel as it was left, once the window is up.
+  if (IsAlgorithmShown()) SetAlgorithmShown(true);
 }
 
 void TF_Baum::FormClose() {
@@ -181,7 +183,8 @@ void TF_Baum::MI_LoeschenClick() {
   RunElementCommand(QStringLiteral("Löschen"), QStringLiteral("Geben Sie die Wurzel an:"), {},
                     TCommand::Delete, [this](std::unique_ptr<TItem> probe, TCourse course) {
                       if (!course.found) return FTree->Tell(CourseChange(std::move(course)));
-                      FTree->Apply(std::make_unique<TDeleteCommand>(*FTree, std::move(probe)),
+                      const TDeleteRule rule = course.rule;
+                      FTree->Apply(std::make_unique<TDeleteCommand>(*FTree, std::move(probe), rule),
                                    CourseChange(std::move(course)));
                     });
 }
@@ -225,7 +228,7 @@ void TF_Baum::RunElementCommand(const QString& caption, const QString& integerPr
   // A text that is no whole number ends the command here, before the redraw.
   std::unique_ptr<TItem> key = MakeKey(initialInput);
   // Read from the tree as it stands before the operation changes it.
-  TCourse course = WorkOutCourse(command, FTree->Tree().GetRoot(), *key);
+  TCourse course = WorkOutCourse(command, FTree->Tree().GetRoot(), *key, DeleteRule());
   operation(std::move(key), std::move(course));
 }
 

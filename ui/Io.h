@@ -15,6 +15,7 @@
 #include "U_Dialogs.h"
 #include "U_Items.h"
 #include "U_OrderedTree.h"
+#include "U_Settings.h"
 
 class QAction;
 class TTreePicture;
@@ -23,6 +24,7 @@ struct TTreeChange;
 
 // The main window: the tree, the kind of key the commands make, the menu and the paint box the
 // tree is drawn on.
+class TAlgorithmPanel;
 class TF_Baum final : public QMainWindow {
   Q_OBJECT
 
@@ -73,6 +75,16 @@ class TF_Baum final : public QMainWindow {
   void TastbildSpeichernClick();
   void DruckenClick();
   void HilfeClick();
+  // Tools for the lesson: a tree made in one step, the other textbooks' delete, the tree's
+  // measures, the algorithm beside the picture.
+  void BaumErzeugenClick();
+  void KennzahlenClick();
+  bool IsSuccessorDelete() { return FSettings.SuccessorDelete(); }
+  void SetSuccessorDelete(bool successor) { FSettings.SetSuccessorDelete(successor); }
+  bool IsAlgorithmShown() { return FSettings.AlgorithmShown(); }
+  void SetAlgorithmShown(bool shown);
+  // The panel beside the picture; null until it is first shown.
+  TAlgorithmPanel* AlgorithmPanel() { return FAlgorithm; }
 
  protected:
   bool event(QEvent* event) override;
@@ -108,11 +120,20 @@ class TF_Baum final : public QMainWindow {
   // size the one it was designed with.
   void FitRestoredFrame();
 
+  TDeleteRule DeleteRule() {
+    return FSettings.SuccessorDelete() ? TDeleteRule::Successor : TDeleteRule::Predecessor;
+  }
+
   TTreePicture* PB_Baum = nullptr;
+  TAlgorithmPanel* FAlgorithm = nullptr;
+  // The window's remembered options (the picture keeps its own).
+  TSettings FSettings;
   std::unique_ptr<TDialogs> FDialogs = std::make_unique<TPlatformDialogs>();
   // What has been written in Braille, kept for the next tactile picture.
   TBraille FBraille;
   bool FLargeTactilePaper = false;
+  // The last answers of the dialog for a tree made in one step.
+  TGenerateAnswer FGenerateAnswer;
   TActionTable FActions;
   // The tree holder, with the history of its changes.
   std::unique_ptr<TTreeDocument> FTree;

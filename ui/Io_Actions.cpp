@@ -78,6 +78,21 @@ TActionTable TF_Baum::MakeActionTable() {
                 on(&TF_Baum::BaumOeffnenClick), tr("einen Baum aus einer Textdatei öffnen.")),
       ActionRow("BaumSpeichern", tr("Baum speichern …"), baum, {QKeySequence::Save},
                 on(&TF_Baum::BaumSpeichernClick), tr("den Baum in eine Textdatei speichern.")),
+      SeparatorRow("TrennerWerkzeuge", baum),
+      ActionRow("BaumErzeugen", tr("Baum erzeugen …"), baum, {}, on(&TF_Baum::BaumErzeugenClick),
+                tr("einen Baum in einem Schritt: zufällig, aufsteigend, absteigend, ausgewogen "
+                   "oder dieselben Schlüssel neu gemischt.")),
+      ActionRow("Kennzahlen", tr("Kennzahlen"), baum, {QKeySequence(Qt::CTRL | Qt::Key_K)},
+                on(&TF_Baum::KennzahlenClick),
+                tr("Schlüssel, Ebenen, Blätter und Vergleiche im Mittel, neben einem "
+                   "ausgewogenen Baum.")),
+      SeparatorRow("TrennerLoeschregel", baum),
+      ToggleRow(
+          "LoeschenMitNachfolger", tr("Löschen mit Nachfolger"), baum,
+          [this] { return IsSuccessorDelete(); },
+          [this](bool successor) { SetSuccessorDelete(successor); },
+          tr("beim Löschen eines Schlüssels mit zwei Kindern rückt der kleinste Schlüssel "
+             "rechts nach, nicht der größte links.")),
       MenuRow(kopien, tr("Bild"), bild),
       ActionRow("BildKopieren", tr("Bild kopieren"), kopien, {},
                 [&picture] { picture.Copy(true, false); }),
@@ -93,6 +108,12 @@ TActionTable TF_Baum::MakeActionTable() {
                    "Braille.")),
       ActionRow("Drucken", tr("Drucken …"), kopien, {QKeySequence::Print},
                 on(&TF_Baum::DruckenClick), tr("das Bild drucken, mit Vorschau.")),
+      SeparatorRow("TrennerAlgorithmus", kopien),
+      ToggleRow(
+          "AlgorithmusZeigen", tr("Algorithmus zeigen"), kopien,
+          [this] { return IsAlgorithmShown(); }, [this](bool shown) { SetAlgorithmShown(shown); },
+          tr("neben dem Bild den Algorithmus des letzten Befehls, die Zeile des Schritts "
+             "markiert.")),
       MenuRow(groesse, tr("Größe"), bild),
       ActionRow(
           "Vergroessern", tr("Größer"), groesse,

@@ -13,11 +13,11 @@ class QPainter;
 // they lie on (light and dark schemes alike), and their size, which grows with the zoom so that
 // the path can be seen from the back of the room.
 struct TMarkStyle {
-  QColor mark;        // frames, edges, free places, the numbers' ground
-  QColor onMark;      // the numbers on that ground
-  QColor text;        // the line at the foot
-  QColor background;  // behind that line
-  QFont font;         // the numbers' and the foot's: the picture's, which grows with the zoom
+  QColor mark;         // frames, edges, free places, the numbers' ground
+  QColor onMark;       // the numbers on that ground
+  QColor text;         // the line at the foot
+  QColor background;   // behind that line
+  QFont font;          // the numbers' and the foot's: the picture's, which grows with the zoom
   double scale = 1.0;  // the zoom, for the widths of lines and frames
 };
 

@@ -9,6 +9,8 @@ namespace {
 const char* const kZoomKey = "Bild/Zoom";
 const char* const kPathKey = "Bild/WegZeigen";
 const char* const kStepwiseKey = "Bild/SchrittFuerSchritt";
+const char* const kSuccessorKey = "Baum/LoeschenMitNachfolger";
+const char* const kAlgorithmKey = "Bild/AlgorithmusZeigen";
 
 int Clamped(int percent) {
   return std::clamp(percent, TSettings::kZoomSteps.front(), TSettings::kZoomSteps.back());
@@ -29,6 +31,8 @@ const TSettings::TValues& TSettings::Read() {
   FValues.zoom = Clamped(settings.value(kZoomKey, 100).toInt());
   FValues.pathShown = settings.value(kPathKey, false).toBool();
   FValues.stepwise = settings.value(kStepwiseKey, false).toBool();
+  FValues.successorDelete = settings.value(kSuccessorKey, false).toBool();
+  FValues.algorithmShown = settings.value(kAlgorithmKey, false).toBool();
   return FValues;
 }
 
@@ -48,4 +52,16 @@ void TSettings::SetStepwise(bool stepwise) {
   Read();
   FValues.stepwise = stepwise;
   if (!FDetached) QSettings().setValue(kStepwiseKey, stepwise);
+}
+
+void TSettings::SetSuccessorDelete(bool successor) {
+  Read();
+  FValues.successorDelete = successor;
+  if (!FDetached) QSettings().setValue(kSuccessorKey, successor);
+}
+
+void TSettings::SetAlgorithmShown(bool shown) {
+  Read();
+  FValues.algorithmShown = shown;
+  if (!FDetached) QSettings().setValue(kAlgorithmKey, shown);
 }

@@ -19,6 +19,13 @@ class TSettings {
   // That course one comparison at a time.
   bool Stepwise() { return Read().stepwise; }
   void SetStepwise(bool stepwise);
+  // A key with two children gives way to the smallest key on its right, not the greatest on its
+  // left.
+  bool SuccessorDelete() { return Read().successorDelete; }
+  void SetSuccessorDelete(bool successor);
+  // The panel with the algorithm of the last command beside the picture.
+  bool AlgorithmShown() { return Read().algorithmShown; }
+  void SetAlgorithmShown(bool shown);
   // From now on the options start from their defaults and nothing is read or written: for a
   // picture made without a window, which must not depend on what a user chose.
   void Detach();
@@ -28,6 +35,8 @@ class TSettings {
     int zoom = 100;
     bool pathShown = false;
     bool stepwise = false;
+    bool successorDelete = false;
+    bool algorithmShown = false;
   };
   const TValues& Read();
 

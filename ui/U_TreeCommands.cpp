@@ -17,8 +17,9 @@ QString KeyName(const TItem& key) {
 }
 
 // The key the focus goes to after `command` with `key` through the tree as it stands now.
-std::optional<TCourseKey> FocusAfter(TCommand command, const TOrderedTree& tree, const TItem& key) {
-  return KeyAfter(WorkOutCourse(command, tree.GetRoot(), key));
+std::optional<TCourseKey> FocusAfter(TCommand command, const TOrderedTree& tree, const TItem& key,
+                                     TDeleteRule rule = TDeleteRule::Predecessor) {
+  return KeyAfter(WorkOutCourse(command, tree.GetRoot(), key, rule));
 }
 
 }  // namespace
@@ -48,15 +49,16 @@ std::optional<TCourseKey> TInsertCommand::Redone() {
   return CourseKeyOf(&FEdit->Key());
 }
 
-TDeleteCommand::TDeleteCommand(TTreeDocument& document, std::unique_ptr<TItem> probe)
-    : TTreeCommand(document), FProbe(std::move(probe)) {}
+TDeleteCommand::TDeleteCommand(TTreeDocument& document, std::unique_ptr<TItem> probe,
+                               TDeleteRule rule)
+    : TTreeCommand(document), FProbe(std::move(probe)), FRule(rule) {}
 
 QString TDeleteCommand::Name() const {
   return Tr("Löschen von %1").arg(FEdit ? KeyName(FEdit->Key()) : KeyName(*FProbe));
 }
 
 bool TDeleteCommand::Do() {
-  FEdit = TDeleteEdit::Do(Document().EditedTree(), *FProbe);
+  FEdit = TDeleteEdit::Do(Document().EditedTree(), *FProbe, FRule);
   FProbe.reset();
   return FEdit.has_value();
 }
@@ -69,7 +71,7 @@ std::optional<TCourseKey> TDeleteCommand::Undone() {
 std::optional<TCourseKey> TDeleteCommand::Redone() {
   // The key that takes the deleted one's place, else its parent.
   const std::optional<TCourseKey> focus =
-      FocusAfter(TCommand::Delete, Document().Tree(), FEdit->Key());
+      FocusAfter(TCommand::Delete, Document().Tree(), FEdit->Key(), FRule);
   FEdit->Redo(Document().EditedTree());
   return focus;
 }

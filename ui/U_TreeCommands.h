@@ -26,7 +26,9 @@ class TInsertCommand final : public TTreeCommand {
 
 class TDeleteCommand final : public TTreeCommand {
  public:
-  TDeleteCommand(TTreeDocument& document, std::unique_ptr<TItem> probe);
+  // A key with two children gives way to the key `rule` names, now and on every redo.
+  TDeleteCommand(TTreeDocument& document, std::unique_ptr<TItem> probe,
+                 TDeleteRule rule = TDeleteRule::Predecessor);
   QString Name() const override;
 
  private:
@@ -35,6 +37,7 @@ class TDeleteCommand final : public TTreeCommand {
   std::optional<TCourseKey> Redone() override;
 
   std::unique_ptr<TItem> FProbe;  // until the first redo
+  TDeleteRule FRule;
   std::optional<TDeleteEdit> FEdit;
 };
 

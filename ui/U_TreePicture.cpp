@@ -118,6 +118,7 @@ void TTreePicture::SetShownTree(std::optional<const TBinTree*> root, const TCour
                                 const std::optional<TCourseKey>& focus) {
   FShownRoot = root;
   FPath.Clear();
+  FTraversal.reset();
   if (focus) FFocus = TKeyIdentity{focus->Text(), focus->kind};
   if (course) {
     FPath.ShowCourse(*course, IsStepwise());
@@ -128,6 +129,7 @@ void TTreePicture::SetShownTree(std::optional<const TBinTree*> root, const TCour
   }
   KeysRedrawn();
   if (course) Announce(FromWin1252(Outcome(*course)));
+  emit PathChanged(false);
 }
 
 void TTreePicture::KeysRedrawn() {
@@ -300,6 +302,7 @@ void TTreePicture::ShowNextStep() {
   if (const std::optional<std::string> step = FPath.Next()) {
     update();
     Announce(FromWin1252(*step));
+    emit PathChanged(true);
   }
 }
 
@@ -311,11 +314,13 @@ void TTreePicture::ShowPreviousStep() {
   }
   update();
   Announce(FromWin1252(*step));
+  emit PathChanged(true);
 }
 
 void TTreePicture::ShowAllSteps() {
   FPath.ShowAll();
   update();
+  emit PathChanged(false);
 }
 
 void TTreePicture::ShowTraversal(TTraversal order) {
@@ -323,7 +328,9 @@ void TTreePicture::ShowTraversal(TTraversal order) {
   for (int index : Drawn().Traverse(order))
     keys.push_back(TKeyIdentity{Drawn().Key(index).text, Drawn().Kind(index)});
   FPath.ShowTraversal(std::move(keys), IsStepwise());
+  FTraversal = order;
   update();
+  emit PathChanged(false);
   if (FDialogs) {
     FDialogs->ShowMessage(Drawn().TraversalText(order));
   } else {

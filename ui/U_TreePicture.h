@@ -92,6 +92,10 @@ class TTreePicture final : public TQtPaintBox {
   void ShowAllSteps();
   // The comparisons of the last course shown so far.
   int StepsShown() const { return FPath.StepsShown(); }
+  // The last command's course or traversal, and its steps shown.
+  const TShownPath& ShownPath() const { return FPath; }
+  // The order of the traversal shown, where the path is one.
+  std::optional<TTraversal> ShownTraversal() const { return FTraversal; }
 
   // Shows the keys in the order of a traversal in a message box, numbered over the picture
   // where the path is shown.
@@ -127,6 +131,8 @@ class TTreePicture final : public TQtPaintBox {
   // which (asking lays the keys out, so only a listener that needs the key asks).
   void KeyFocused();
   void MoveRefused();
+  // A new course or traversal, or a step on or back (`stepped`) or all of it at once.
+  void PathChanged(bool stepped);
   // A short German sentence for assistive technology: the outcome of a command, a refused move,
   // a copy, a step. Sent once the window is active and the focus has settled after Qt's own
   // focus event, so that a screen reader speaks it after the focused key.
@@ -175,6 +181,7 @@ class TTreePicture final : public TQtPaintBox {
 
   // The last command's course or a traversal, and its steps shown.
   TShownPath FPath;
+  std::optional<TTraversal> FTraversal;
   // The remembered options; the zoom is applied before the first drawing.
   TSettings FSettings;
   bool FZoomApplied = false;

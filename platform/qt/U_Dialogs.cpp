@@ -5,10 +5,12 @@
 #include <stdexcept>
 
 #include <QApplication>
+#include <QComboBox>
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QFormLayout>
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -16,6 +18,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
+#include <QSpinBox>
 #include <QVBoxLayout>
 #include <QValidator>
 
@@ -180,6 +183,40 @@ bool InputLines(const QString& caption, const QString& prompt, QString& text) {
   return true;
 }
 
+bool AskTreeToGenerate(const QStringList& shapes, int maxCount, std::uint32_t maxNumber,
+                       TGenerateAnswer& answer) {
+  QDialog dialog(QApplication::activeWindow());
+  dialog.setWindowTitle(QStringLiteral("Baum erzeugen"));
+  auto* count = new QSpinBox(&dialog);
+  count->setRange(1, maxCount);
+  count->setValue(answer.count);
+  auto* shape = new QComboBox(&dialog);
+  shape->addItems(shapes);
+  shape->setCurrentIndex(answer.shape);
+  auto* number = new QSpinBox(&dialog);
+  number->setRange(0, static_cast<int>(maxNumber));
+  number->setSpecialValueText(QStringLiteral("neu"));
+  number->setValue(static_cast<int>(answer.number));
+  number->setToolTip(QStringLiteral("Dieselbe Nummer gibt denselben Baum wieder."));
+  auto* form = new QFormLayout;
+  form->addRow(QStringLiteral("&Anzahl der Schlüssel:"), count);
+  form->addRow(QStringLiteral("A&rt:"), shape);
+  form->addRow(QStringLiteral("&Nummer (für den Zufall):"), number);
+  auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialog);
+  buttons->button(QDialogButtonBox::Ok)->setText(QStringLiteral("OK"));
+  buttons->button(QDialogButtonBox::Cancel)->setText(QStringLiteral("Cancel"));
+  QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
+  QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
+  auto* layout = new QVBoxLayout(&dialog);
+  layout->addLayout(form);
+  layout->addWidget(buttons);
+  count->setFocus();
+  count->selectAll();
+  if (dialog.exec() != QDialog::Accepted) return false;
+  answer = {count->value(), shape->currentIndex(), static_cast<std::uint32_t>(number->value())};
+  return true;
+}
+
 void ShowMessage(const std::string& text) {
   ShowBox(QMessageBox::NoIcon, FromWin1252(text));
 }
@@ -288,4 +325,9 @@ QString TPlatformDialogs::GetPictureFileName(const QString& caption) {
 
 QString TPlatformDialogs::GetTactileFileName(const QString& caption, bool& largePaper) {
   return ::GetTactileFileName(caption, largePaper);
+}
+
+bool TPlatformDialogs::AskTreeToGenerate(const QStringList& shapes, int maxCount,
+                                         std::uint32_t maxNumber, TGenerateAnswer& answer) {
+  return ::AskTreeToGenerate(shapes, maxCount, maxNumber, answer);
 }

@@ -1,10 +1,12 @@
 #pragma once
 
+#include <cstdint>
 #include <exception>
 #include <functional>
 #include <string>
 
 #include <QString>
+#include <QStringList>
 
 // The program's modal dialogs. Texts that come from the user or from keys are Windows-1252 bytes;
 // the program's own captions and prompts are QStrings.
@@ -37,6 +39,17 @@ QString GetPictureFileName(const QString& caption);
 // chosen) or the outline in Braille as text.
 QString GetTactileFileName(const QString& caption, bool& largePaper);
 
+// What the dialog for a tree made in one step asks: how many keys, which of the shapes offered
+// (an index into them), and the number that makes the same tree again (0 for a new one).
+struct TGenerateAnswer {
+  int count = 15;
+  int shape = 0;
+  std::uint32_t number = 0;
+};
+// The dialog itself: OK gives the answer, Cancel, Esc and the close box leave it unchanged.
+bool AskTreeToGenerate(const QStringList& shapes, int maxCount, std::uint32_t maxNumber,
+                       TGenerateAnswer& answer);
+
 // The program's modal dialogs, each a named function: the window and the picture ask through
 // this, so that a test can answer every box the program opens.
 class TDialogs {
@@ -56,6 +69,8 @@ class TDialogs {
   virtual QString GetSaveFileName(const QString& caption) = 0;
   virtual QString GetPictureFileName(const QString& caption) = 0;
   virtual QString GetTactileFileName(const QString& caption, bool& largePaper) = 0;
+  virtual bool AskTreeToGenerate(const QStringList& shapes, int maxCount, std::uint32_t maxNumber,
+                                 TGenerateAnswer& answer) = 0;
 };
 
 // The real, modal ones below.
@@ -71,6 +86,8 @@ class TPlatformDialogs final : public TDialogs {
   QString GetSaveFileName(const QString& caption) override;
   QString GetPictureFileName(const QString& caption) override;
   QString GetTactileFileName(const QString& caption, bool& largePaper) override;
+  bool AskTreeToGenerate(const QStringList& shapes, int maxCount, std::uint32_t maxNumber,
+                         TGenerateAnswer& answer) override;
 };
 
 // The display of an error that ended a command: an error box with the application's title and

@@ -2,8 +2,8 @@
 
 // An ordered tree written the plain way, beside the real one: nodes by value in a vector, keys
 // as std::variant (integers before texts, texts by unsigned bytes), delete by the greatest key
-// on the left. An undo history of its states, kept whole, is the model that the tree's edits
-// are checked against step by step.
+// on the left or the smallest on the right. An undo history of its states, kept whole, is the model
+// that the tree's edits are checked against step by step.
 
 #include <cstddef>
 #include <cstdint>
@@ -14,6 +14,7 @@
 
 #include "U_BinTree.h"
 #include "U_Items.h"
+#include "U_OrderedTree.h"
 
 using TModelKey = std::variant<std::int32_t, std::string>;
 
@@ -42,7 +43,7 @@ class TModelTree {
     return true;
   }
 
-  bool Delete(const TModelKey& key) {
+  bool Delete(const TModelKey& key, TDeleteRule rule = TDeleteRule::Predecessor) {
     int* link = &FRoot;
     while (*link >= 0 && Node(*link).key != key)
       link = key < Node(*link).key ? &Node(*link).left : &Node(*link).right;
@@ -52,12 +53,21 @@ class TModelTree {
       *link = found.left;
     } else if (found.left < 0) {
       *link = found.right;
-    } else {
+    } else if (rule == TDeleteRule::Predecessor) {
       int* greatest = &found.left;
       while (Node(*greatest).right >= 0)
         greatest = &Node(*greatest).right;
       const int moved = *greatest;
       *greatest = Node(moved).left;
+      Node(moved).left = found.left;
+      Node(moved).right = found.right;
+      *link = moved;
+    } else {
+      int* smallest = &found.right;
+      while (Node(*smallest).left >= 0)
+        smallest = &Node(*smallest).left;
+      const int moved = *smallest;
+      *smallest = Node(moved).right;
       Node(moved).left = found.left;
       Node(moved).right = found.right;
       *link = moved;
@@ -130,10 +140,10 @@ class TEditRun {
     if (next.Insert(key)) FModel.Push(std::move(next));
     if (auto edit = TInsertEdit::Do(*FTree, MakeItem(key))) Push(std::move(*edit));
   }
-  void Delete(const TModelKey& key) {
+  void Delete(const TModelKey& key, TDeleteRule rule = TDeleteRule::Predecessor) {
     TModelTree next = FModel.Shown();
-    if (next.Delete(key)) FModel.Push(std::move(next));
-    if (auto edit = TDeleteEdit::Do(*FTree, *MakeItem(key))) Push(std::move(*edit));
+    if (next.Delete(key, rule)) FModel.Push(std::move(next));
+    if (auto edit = TDeleteEdit::Do(*FTree, *MakeItem(key), rule)) Push(std::move(*edit));
   }
   void InsertMany(const std::vector<TModelKey>& keys) {
     TModelTree next = FModel.Shown();

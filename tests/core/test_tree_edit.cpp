@@ -19,6 +19,7 @@ struct DeleteCase {
   std::int32_t deleted;
   TDeleteCase deleteCase;
   std::string after;  // the shape after the delete
+  TDeleteRule rule = TDeleteRule::Predecessor;
 };
 
 void PrintTo(const DeleteCase& c, std::ostream* out) {
@@ -33,7 +34,7 @@ TEST_P(UndoDelete, GivesBackTheShapeAndRedoTakesItAgain) {
   InsertAll(tree, c.inserts);
   const std::string before = Shape(tree.GetRoot());
 
-  const std::optional<TDeleteEdit> edit = TDeleteEdit::Do(tree, *Int(c.deleted));
+  const std::optional<TDeleteEdit> edit = TDeleteEdit::Do(tree, *Int(c.deleted), c.rule);
   ASSERT_TRUE(edit.has_value());
   EXPECT_EQ(edit->Removal().deleteCase, c.deleteCase);
   EXPECT_EQ(Shape(tree.GetRoot()), c.after);
@@ -76,7 +77,32 @@ INSTANTIATE_TEST_SUITE_P(
                    {50, 30, 70, 60, 80, 55, 65, 63},
                    70,
                    TDeleteCase::TwoChildren,
-                   "50(30,65(60(55,63),80))"}),
+                   "50(30,65(60(55,63),80))"},
+        // The other textbooks' rule: the smallest key on the right moves up.
+        DeleteCase{"SuccessorRightChildIsSmallest",
+                   {50, 30, 70, 80},
+                   50,
+                   TDeleteCase::TwoChildren,
+                   "70(30,80)",
+                   TDeleteRule::Successor},
+        DeleteCase{"SuccessorDeepSmallest",
+                   {50, 30, 70, 60, 80, 55, 57, 56, 58},
+                   50,
+                   TDeleteCase::TwoChildren,
+                   "55(30,70(60(57(56,58),-),80))",
+                   TDeleteRule::Successor},
+        DeleteCase{"SuccessorBelowTheRoot",
+                   {50, 30, 70, 60, 80, 75, 77},
+                   70,
+                   TDeleteCase::TwoChildren,
+                   "50(30,75(60,80(77,-)))",
+                   TDeleteRule::Successor},
+        DeleteCase{"SuccessorOneChildAsBefore",
+                   {50, 30, 70, 40, 35, 45},
+                   30,
+                   TDeleteCase::OnlyRightChild,
+                   "50(40(35,45),70)",
+                   TDeleteRule::Successor}),
     [](const testing::TestParamInfo<DeleteCase>& info) { return std::string(info.param.name); });
 
 TEST(UndoDelete, RestoresWhatInsertingAgainCannot) {
@@ -144,7 +170,8 @@ TEST(TreeEdits, AgreeWithTheModelThroughUndoAndRedo) {
           break;
         case 3:
         case 4:
-          run.Delete(key());
+          // Both rules in one history: redo deletes by the rule the delete was made with.
+          run.Delete(key(), below(2) == 0 ? TDeleteRule::Predecessor : TDeleteRule::Successor);
           break;
         case 5: {
           std::vector<TModelKey> keys(below(6));

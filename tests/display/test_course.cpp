@@ -148,19 +148,38 @@ TEST_P(Course, ComparesLikeTheTreeAndSaysTheOutcome) {
 
 INSTANTIATE_TEST_SUITE_P(Commands, Course, testing::ValuesIn(kCourses), test_support::CaseName());
 
-// A delete with two children walks right from the left child to the greatest key, and the tree
-// it leaves has that key in the deleted key's place.
-TEST(CourseOfDelete, NamesItsCaseAndTheWalkToTheGreatestKey) {
+// A delete with two children walks to the key that moves up, by either rule: right from the left
+// child to the greatest key, or left from the right child to the smallest; the tree it leaves
+// has that key in the deleted key's place, and the outcome names it.
+TEST(CourseOfDelete, NamesItsCaseAndTheWalkToTheKeyThatMovesUp) {
+  struct TRuleCase {
+    TDeleteRule rule;
+    std::vector<std::string> walk;
+    const char* outcome;
+  };
+  for (const TRuleCase& c : {TRuleCase{TDeleteRule::Predecessor,
+                                       {"30", "40", "45"},
+                                       "50 gelöscht; 45 rückt an seine Stelle. 1 Vergleich."},
+                             TRuleCase{TDeleteRule::Successor,
+                                       {"70", "60", "55"},
+                                       "50 gelöscht; 55 rückt an seine Stelle. 1 Vergleich."}}) {
+    TOrderedTree tree;
+    InsertAll(tree, {50, 30, 70, 20, 40, 35, 45, 42, 60, 80, 55, 57});
+    const TCourse course =
+        WorkOutCourse(TCommand::Delete, tree.GetRoot(), TIntegerObjekt(50), c.rule);
+    ASSERT_EQ(course.deleteCase, TDeleteCase::TwoChildren);
+    std::vector<std::string> walk;
+    for (const TCourseKey& key : course.walkToReplacement)
+      walk.push_back(key.Text());
+    EXPECT_EQ(walk, c.walk);
+    EXPECT_EQ(Outcome(course), Win1252(c.outcome));
+    tree.DeleteNoting(TIntegerObjekt(50), c.rule);
+    EXPECT_EQ(KeyText(TBinTree::GetItem(tree.GetRoot())), course.replacement->Text());
+    EXPECT_EQ(KeyAfter(course)->Text(), course.replacement->Text());
+  }
   TOrderedTree tree;
   InsertAll(tree, {50, 30, 70, 20, 40, 35, 45, 42});
-  const TCourse course = WorkOutCourse(TCommand::Delete, tree.GetRoot(), TIntegerObjekt(50));
-  ASSERT_EQ(course.deleteCase, TDeleteCase::TwoChildren);
-  std::vector<std::string> walk;
-  for (const TCourseKey& key : course.walkToGreatest)
-    walk.push_back(key.Text());
-  EXPECT_EQ(walk, (std::vector<std::string>{"30", "40", "45"}));
   tree.Delete(TIntegerObjekt(50));
-  EXPECT_EQ(KeyText(TBinTree::GetItem(tree.GetRoot())), course.replacement->Text());
 
   EXPECT_EQ(WorkOutCourse(TCommand::Delete, tree.GetRoot(), TIntegerObjekt(20)).deleteCase,
             TDeleteCase::Leaf);

@@ -55,6 +55,15 @@ class TAnsweredDialogs final : public TDialogs {
     return FileNameAnswer(caption);
   }
   bool LargePaperAnswer = false;
+  bool AskTreeToGenerate(const QStringList& shapes, int, std::uint32_t,
+                         TGenerateAnswer& answer) override {
+    ShapesOffered = shapes;
+    if (!GenerateAnswer) return false;
+    answer = *GenerateAnswer;
+    return true;
+  }
+  QStringList ShapesOffered;
+  std::optional<TGenerateAnswer> GenerateAnswer;
 };
 
 // The main window with its dialogs answered by the test: each InputQuery takes the next scripted

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "U_Items.h"
+#include "U_OrderedTree.h"
+
+// Trees made in one step, to show that the order of the inserts decides the shape.
+enum class TTreeShape {
+  Random,      // distinct keys in a random order
+  Ascending,   // the same keys in ascending order: a chain to the right
+  Descending,  // a chain to the left
+  Balanced,    // the keys in the order that gives the least height: each middle key first
+  Reshuffled,  // the keys of the current tree in a new random order
+};
+
+struct TTreeRequest {
+  TTreeShape shape = TTreeShape::Random;
+  std::int32_t count = 15;  // 1 to kMaxGenerated; the current tree's for Reshuffled
+  TKeyKind kind = TKeyKind::Integer;
+  std::uint32_t seed = 0;  // the same number, the same tree, on every machine
+};
+
+inline constexpr std::int32_t kMaxGenerated = 1000;
+
+// The keys of the request in the order they are inserted. Integers are distinct numbers from 1
+// to 99 (up to 99 keys; beyond that up to ten times the count); texts are distinct syllables of
+// lower-case letters. For Reshuffled, `current` is the tree whose keys are shuffled.
+std::vector<std::unique_ptr<TItem>> GenerateKeys(const TTreeRequest& request,
+                                                 const TBinTree* current = nullptr);
+
+// The tree the keys make, inserted in their order.
+std::unique_ptr<TOrderedTree> GenerateTree(const TTreeRequest& request,
+                                           const TBinTree* current = nullptr);
+
+// "zufällig", "aufsteigend", … (UTF-8).
+const char* ShapeName(TTreeShape shape);

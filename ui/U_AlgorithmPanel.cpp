@@ -1,0 +1,81 @@
+#include "U_AlgorithmPanel.h"
+
+#include <QListWidget>
+
+#include "U_Algorithm.h"
+#include "U_TreePicture.h"
+#include "U_Win1252.h"
+
+TAlgorithmPanel::TAlgorithmPanel(TTreePicture& picture, QWidget* parent)
+    : QDockWidget(tr("Algorithmus"), parent), FPicture(picture), FLines(new QListWidget(this)) {
+  setObjectName(QStringLiteral("Algorithmus"));
+  // Shown and hidden from the picture's menu only.
+  setFeatures(QDockWidget::NoDockWidgetFeatures);
+  FLines->setObjectName(QStringLiteral("AlgorithmusZeilen"));
+  FLines->setAccessibleName(tr("Algorithmus"));
+  FLines->setSelectionMode(QAbstractItemView::SingleSelection);
+  FLines->setFocusPolicy(Qt::ClickFocus);  // the picture keeps the keyboard
+  QFont code(QStringLiteral("Liberation Mono"));
+  code.setStyleHint(QFont::Monospace);
+  FLines->setFont(code);
+  setWidget(FLines);
+  connect(&picture, &TTreePicture::PathChanged, this, &TAlgorithmPanel::Follow);
+  Follow(false);
+}
+
+void TAlgorithmPanel::Follow(bool stepped) {
+  std::vector<std::string> lines;
+  std::vector<int> through;
+  int current = -1;
+  const TShownPath& path = FPicture.ShownPath();
+  const int shown = path.StepsShown();
+  if (const TCourse* course = path.Course()) {
+    lines = AlgorithmLines(course->command, course->rule);
+    through = CourseLines(*course, shown);
+    // The line of the last step shown.
+    current = shown == 0 ? -1 : CourseLine(*course, shown - 1);
+  } else if (const std::optional<TTraversal> order = FPicture.ShownTraversal()) {
+    lines = TraversalLines(*order);
+    if (shown > 0) {
+      current = TraversalLine(*order);
+      through = {current};
+    }
+  }
+
+  FLines->clear();
+  for (const std::string& line : lines)
+    FLines->addItem(FromWin1252(line));
+  for (const int line : through) {
+    QListWidgetItem* item = FLines->item(line);
+    QFont font = item->font();
+    font.setBold(true);
+    item->setFont(font);
+    item->setData(Qt::UserRole, true);
+  }
+  if (current >= 0) {
+    FLines->setCurrentRow(current);
+  } else {
+    FLines->setCurrentRow(-1);
+  }
+  if (stepped && current >= 0)
+    FPicture.Tell(tr("Zeile %1: %2").arg(current + 1).arg(FLines->item(current)->text().trimmed()));
+}
+
+int TAlgorithmPanel::CurrentLine() const {
+  return FLines->currentRow();
+}
+
+QStringList TAlgorithmPanel::Lines() const {
+  QStringList lines;
+  for (int i = 0; i < FLines->count(); ++i)
+    lines << FLines->item(i)->text();
+  return lines;
+}
+
+QList<int> TAlgorithmPanel::LinesGoneThrough() const {
+  QList<int> lines;
+  for (int i = 0; i < FLines->count(); ++i) {
+    if (FLines->item(i)->data(Qt::UserRole).toBool()) lines << i;
+  }
+  return lines;
+}
