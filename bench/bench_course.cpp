@@ -1,6 +1,8 @@
 // Working out a command's course against the search it repeats: both follow one path down the
 // same tree for the same keys; the course also notes the text of each key on the way. And
-// opening a tree file against inserting its keys through the tree alone.
+// opening a tree file against inserting its keys through the tree alone; and the tools for the
+// lesson (the keys of a generated tree, the tree's measures) against one sorted walk of the
+// same tree.
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
@@ -12,6 +14,8 @@
 #include "Paired.h"
 #include "U_Course.h"
 #include "U_TreeFile.h"
+#include "U_TreeGenerator.h"
+#include "U_TreeMeasures.h"
 
 namespace {
 
@@ -78,6 +82,43 @@ void OpenFileAgainstInsert(benchmark::State& state) {
       });
 }
 
+// The sorted walk: the tree's keys listed in order and read once.
+double SortedWalkTime(const TOrderedTree& tree) {
+  return CpuTimed([&] {
+    const std::unique_ptr<TLinList> list = tree.SortedList();
+    for (list->First(); !list->IsAtEnd(); list->Next())
+      benchmark::DoNotOptimize(list->GetItem());
+  });
+}
+
+// Generating the keys of a random tree, each time from another number.
+void GenerateAgainstSortedWalk(benchmark::State& state) {
+  const auto count = static_cast<std::int32_t>(state.range(0));
+  const auto tree = GenerateTree({TTreeShape::Random, count, TKeyKind::Integer, 4711});
+  std::uint32_t number = 0;
+  RunPaired(
+      state,
+      [&] {
+        ++number;
+        return CpuTimed([&] {
+          benchmark::DoNotOptimize(
+              GenerateKeys({TTreeShape::Random, count, TKeyKind::Integer, number}));
+        });
+      },
+      [&] { return SortedWalkTime(*tree); });
+}
+
+void MeasuresAgainstSortedWalk(benchmark::State& state) {
+  const auto keys = Keys<std::int32_t>(static_cast<std::size_t>(state.range(0)));
+  const auto tree = TreeOf(keys);
+  RunPaired(
+      state,
+      [&] { return CpuTimed([&] { benchmark::DoNotOptimize(MeasureTree(tree->GetRoot())); }); },
+      [&] { return SortedWalkTime(*tree); });
+}
+
+BENCHMARK(GenerateAgainstSortedWalk)->Arg(1000)->UseManualTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK(MeasuresAgainstSortedWalk)->Arg(100000)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(OpenFileAgainstInsert<std::int32_t>)
     ->Arg(100000)
     ->UseManualTime()

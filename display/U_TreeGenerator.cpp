@@ -30,16 +30,19 @@ std::string Word(std::uint32_t n, bool longWords) {
   return word;
 }
 
-// `count` distinct numbers below `range`, in the order drawn.
+// `count` distinct numbers below `range`, in the order drawn: each drawn again while it has
+// been drawn before.
 std::vector<std::uint32_t> Draw(TSeededRandom& random, std::uint32_t count, std::uint32_t range) {
-  std::vector<std::uint32_t> pool(range);
-  for (std::uint32_t i = 0; i < range; ++i)
-    pool[i] = i;
-  // The first `count` places of a Fisher–Yates shuffle from the front.
-  for (std::uint32_t i = 0; i < count; ++i)
-    std::swap(pool[i], pool[i + random.Below(range - i)]);
-  pool.resize(count);
-  return pool;
+  std::vector<bool> drawn(range, false);
+  std::vector<std::uint32_t> numbers;
+  numbers.reserve(count);
+  while (numbers.size() < count) {
+    const std::uint32_t number = random.Below(range);
+    if (drawn[number]) continue;
+    drawn[number] = true;
+    numbers.push_back(number);
+  }
+  return numbers;
 }
 
 // The sorted keys in the order that gives the least height: the middle key, then the middles of

@@ -2,7 +2,6 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <random>
 #include <utility>
 #include <vector>
 
@@ -14,8 +13,10 @@ void Randomize();
 std::int32_t Random(std::int32_t range);
 
 // A generator that gives the same numbers from the same seed on every machine and in every
-// version: the Mersenne Twister, whose sequence the C++ standard fixes, with a mapping of its
-// numbers of our own (the standard library's distributions differ between libraries).
+// version: SplitMix64 (Steele, Lea and Flood, 2014), fixed here to the letter, with a mapping of
+// its numbers of our own (the standard library's distributions differ between libraries). It
+// starts at once from its seed, where a Mersenne Twister first fills 2.5 KB of state, which is
+// most of what making a small tree costs.
 class TSeededRandom {
  public:
   explicit TSeededRandom(std::uint32_t seed);
@@ -31,5 +32,7 @@ class TSeededRandom {
   }
 
  private:
-  std::mt19937 FEngine;
+  std::uint32_t Next();
+
+  std::uint64_t FState;
 };

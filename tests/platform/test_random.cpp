@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <random>
 #include <set>
 #include <vector>
 
@@ -37,8 +36,11 @@ TEST(SeededRandom, RepeatsFromItsSeedAndStaysInRange) {
   }
   EXPECT_EQ(seen.size(), 7U);
   EXPECT_EQ(first.Below(0), 0U);
-  // The largest range: every number of the generator is taken as it is.
-  EXPECT_EQ(TSeededRandom(5489).Below(0xFFFFFFFFU), std::mt19937(5489)() % 0xFFFFFFFFU);
+  // The generator's first numbers from the seed 0, as SplitMix64 gives them (the high halves of
+  // 0xE220A8397B1DCDAF and 0x6E789E6AA1B965F4).
+  TSeededRandom fixed(0);
+  EXPECT_EQ(fixed.Below(0xFFFFFFFFU), 0xE220A839U);
+  EXPECT_EQ(fixed.Below(0xFFFFFFFFU), 0x6E789E6AU);
   std::vector<int> shuffled = {1, 2, 3, 4, 5, 6, 7, 8};
   TSeededRandom(1).Shuffle(shuffled);
   std::vector<int> again = {1, 2, 3, 4, 5, 6, 7, 8};
