@@ -17,6 +17,7 @@
 #include "Io.h"
 #include "Keys.h"
 #include "Paired.h"
+#include "U_AlgorithmPanel.h"
 #include "U_Baumausgabe.h"
 #include "U_Course.h"
 #include "U_Items.h"
@@ -24,6 +25,7 @@
 #include "U_SysUtils.h"
 #include "U_TreeCommands.h"
 #include "U_TreeDocument.h"
+#include "U_TreeGenerator.h"
 #include "U_TreePicture.h"
 
 namespace {
@@ -111,6 +113,31 @@ void HistoryMemory(benchmark::State& state) {
   }
 }
 
+// Dialogs that answer every question for a key with the number `value` holds at the time.
+class TAnswer final : public TDialogs {
+ public:
+  explicit TAnswer(std::int32_t& value) : FValue(value) {}
+  bool InputQuery(const QString&, const QString&, std::string& value) override {
+    value = std::to_string(FValue);
+    return true;
+  }
+  bool InputLines(const QString&, const QString&, QString&) override { return false; }
+  void ShowMessage(const std::string&) override {}
+  void ShowInformation(const QString&) override {}
+  void ShowWarning(const QString&) override {}
+  void ShowException(const std::exception&) override {}
+  QString GetOpenFileName(const QString&) override { return {}; }
+  QString GetSaveFileName(const QString&) override { return {}; }
+  QString GetPictureFileName(const QString&) override { return {}; }
+  QString GetTactileFileName(const QString&, bool&) override { return {}; }
+  bool AskTreeToGenerate(const QStringList&, int, std::uint32_t, TGenerateAnswer&) override {
+    return false;
+  }
+
+ private:
+  std::int32_t& FValue;
+};
+
 // A command's redraw: an insert through the window (its dialog answered at once), against the
 // same insert made in place on a tree of the same keys, drawn and told its course on the
 // window's picture, as the window did before every change went through its history.
@@ -121,29 +148,6 @@ void CommandRedraw(benchmark::State& state) {
   window.resize(1280, 800);
   window.show();
   std::int32_t next = 0;
-  class TAnswer final : public TDialogs {
-   public:
-    explicit TAnswer(std::int32_t& value) : FValue(value) {}
-    bool InputQuery(const QString&, const QString&, std::string& value) override {
-      value = std::to_string(FValue);
-      return true;
-    }
-    bool InputLines(const QString&, const QString&, QString&) override { return false; }
-    void ShowMessage(const std::string&) override {}
-    void ShowInformation(const QString&) override {}
-    void ShowWarning(const QString&) override {}
-    void ShowException(const std::exception&) override {}
-    QString GetOpenFileName(const QString&) override { return {}; }
-    QString GetSaveFileName(const QString&) override { return {}; }
-    QString GetPictureFileName(const QString&) override { return {}; }
-    QString GetTactileFileName(const QString&, bool&) override { return {}; }
-    bool AskTreeToGenerate(const QStringList&, int, std::uint32_t, TGenerateAnswer&) override {
-      return false;
-    }
-
-   private:
-    std::int32_t& FValue;
-  };
   window.SetDialogs(std::make_unique<TAnswer>(next));
   window.Document()->Apply(
       std::make_unique<TReplaceTreeCommand>(*window.Document(), TreeOf(keys), QString(),
@@ -183,6 +187,70 @@ void CommandRedraw(benchmark::State& state) {
       });
 }
 
+// What a person feels on a generated tree of 1,000 keys: an insert, a delete (both from the
+// dialog confirmed) and an undo (from the key pressed), each until the picture, and the panel
+// beside it where it is shown, have been painted anew; with the path and the panel off (0) or
+// on (1).
+enum class TFrameCommand { Insert, Delete, Undo };
+template <TFrameCommand kCommand>
+void CommandToPaint(benchmark::State& state) {
+  const bool on = state.range(0) != 0;
+  TF_Baum window;
+  window.resize(1280, 800);
+  window.show();
+  std::int32_t next = 0;
+  window.SetDialogs(std::make_unique<TAnswer>(next));
+  window.PaintBox().SetPathShown(on);
+  window.PaintBox().SetStepwise(false);
+  window.SetAlgorithmShown(on);
+  window.Document()->Apply(
+      std::make_unique<TReplaceTreeCommand>(
+          *window.Document(), GenerateTree({TTreeShape::Random, 1000, TKeyKind::Integer, 4711}),
+          QString(), TKeyKind::Integer, TKeyKind::Integer),
+      SaidChange(QString()));
+  QCoreApplication::processEvents();
+  const auto paint = [&] {
+    window.PaintBox().repaint();
+    if (TAlgorithmPanel* panel = window.AlgorithmPanel()) panel->repaint();
+  };
+  // The keys were drawn from 1 to 10,000; none above is in the tree.
+  std::int32_t turn = 0;
+  double total = 0;
+  for (auto _ : state) {
+    next = 20000 + turn++;
+    double time = 0;
+    if constexpr (kCommand == TFrameCommand::Insert) {
+      time = CpuTimed([&] {
+        window.MI_EinfuegenClick();
+        paint();
+      });
+      window.UndoClick();
+    } else if constexpr (kCommand == TFrameCommand::Delete) {
+      // The root: a key with two children, whose delete changes the most.
+      next = static_cast<const TIntegerObjekt&>(*TBinTree::GetItem(window.Tree()->GetRoot()))
+                 .GetValue();
+      time = CpuTimed([&] {
+        window.MI_LoeschenClick();
+        paint();
+      });
+      window.UndoClick();
+    } else {
+      window.MI_EinfuegenClick();
+      QCoreApplication::processEvents();
+      time = CpuTimed([&] {
+        window.UndoClick();
+        paint();
+      });
+    }
+    QCoreApplication::processEvents();
+    total += time;
+    state.SetIterationTime(time / 1e9);
+  }
+  state.counters["cpu_ms"] = total / static_cast<double>(state.iterations()) / 1e6;
+  window.SetAlgorithmShown(false);
+  window.PaintBox().SetPathShown(false);
+}
+
 }  // namespace
 
 BENCHMARK(HistoryMemory)->Arg(10000)->Arg(100000)->Iterations(1);
@@ -191,6 +259,24 @@ BENCHMARK(UndoRedo<true, false>)->Name("RedoInsert")->UseManualTime()->Iteration
 BENCHMARK(UndoRedo<false, true>)->Name("UndoDelete")->UseManualTime()->Iterations(3);
 BENCHMARK(UndoRedo<false, false>)->Name("RedoDelete")->UseManualTime()->Iterations(3);
 BENCHMARK(CommandRedraw)->Arg(15)->Arg(1000)->Arg(10000)->UseManualTime()->Iterations(50);
+BENCHMARK(CommandToPaint<TFrameCommand::Insert>)
+    ->Name("InsertToPaint")
+    ->Arg(0)
+    ->Arg(1)
+    ->UseManualTime()
+    ->Iterations(50);
+BENCHMARK(CommandToPaint<TFrameCommand::Delete>)
+    ->Name("DeleteToPaint")
+    ->Arg(0)
+    ->Arg(1)
+    ->UseManualTime()
+    ->Iterations(50);
+BENCHMARK(CommandToPaint<TFrameCommand::Undo>)
+    ->Name("UndoToPaint")
+    ->Arg(0)
+    ->Arg(1)
+    ->UseManualTime()
+    ->Iterations(50);
 
 int main(int argc, char** argv) {
   QApplication application(argc, argv);

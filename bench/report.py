@@ -157,6 +157,24 @@ def main() -> None:
         print(paired_row(f"a command's redraw, {n:,} keys, through the history against in place",
                          runs, 1e3, "µs", 1.05))
 
+    # What a person feels: a command on a generated tree of 1,000 keys until it is painted, CPU
+    # time against one frame at 60 Hz.
+    paint = {bench["run_name"]: bench for bench in load(os.path.join(folder, "paint.json"))["benchmarks"]}
+    for name, what in (("InsertToPaint", "an insert"), ("DeleteToPaint", "a delete of the root"),
+                       ("UndoToPaint", "an undo")):
+        for on, label in ((0, "path and panel off"), (1, "path and panel on")):
+            bench = expect(paint, f"{name}/{on}/iterations:50/manual_time")
+            ms = bench["cpu_ms"]
+            verdict = "met" if ms <= 1000 / 60 else "**missed**"
+            print(f"| {what} on 1,000 generated keys to the painted picture, {label} | {ms:.2f} ms "
+                  f"| | | | ≤ 16.7 ms | {verdict} |")
+
+    # The tools for the lesson against one sorted walk of the same tree.
+    runs = expect(course, "GenerateAgainstSortedWalk/1000")
+    print(paired_row("generating 1,000 random keys against a sorted walk", runs, 1e3, "µs", 1.3))
+    runs = expect(course, "MeasuresAgainstSortedWalk/100000")
+    print(paired_row("the measures of 100,000 keys against a sorted walk", runs, 1e6, "ms", 1.3))
+
     print(row("start-up to the first paint (CPU)", startup["program_ms"], startup["floor_ms"],
               [pair["ratio"] for pair in startup["pairs"]], "ms", 1.05))
     for moment in ("before", "after"):

@@ -47,7 +47,8 @@ python3 bench/alloc.py "$bin/bench_alloc_arena" "$bin/bench_alloc_plain" $pairs 
 "$bin/bench_draw" --benchmark_repetitions=$pairs --benchmark_format=json >"$out/draw.json"
 "$bin/bench_history" --benchmark_filter='^HistoryMemory' --benchmark_format=json \
   >"$out/memory-history.json"
-"$bin/bench_history" --benchmark_filter='^(Undo|Redo|CommandRedraw)' \
+"$bin/bench_history" --benchmark_filter='ToPaint' --benchmark_format=json >"$out/paint.json"
+"$bin/bench_history" --benchmark_filter='^((Undo|Redo)(Insert|Delete)|CommandRedraw)' \
   --benchmark_repetitions=$pairs --benchmark_format=json >"$out/history.json"
 python3 bench/startup.py "$bin/startup_baumdemo" "$bin/startup_floor" 31 >"$out/startup.json"
 
