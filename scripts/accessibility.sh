@@ -4,7 +4,8 @@
 # its sound going to a file), inserts five keys and walks to one with the arrow keys, reads the
 # accessible tree over AT-SPI (scripts/read-accessible-tree.py), then runs the commands whose
 # outcome a screen reader should speak and prints what Orca said for them. Last, twenty searches
-# check that the focus lands on the key found, after the picture's own focus, every time.
+# check that the focus lands on the key found, after the picture's own focus, every time. Then the
+# measures (Ctrl+K) and a search stepped with the algorithm's panel.
 # Needs: xvfb openbox xdotool dbus at-spi2-core python3-pyatspi orca speech-dispatcher
 #        speech-dispatcher-espeak-ng espeak-ng, and a build (./run.sh or ./test.sh).
 set -euo pipefail
@@ -82,6 +83,22 @@ command_key F3 40; mark "Löschen 40"
 press_chord ctrl z; mark "Strg+Z"
 press_chord ctrl z; mark "Strg+Z (noch einmal)"
 press_chord ctrl y; mark "Strg+Y"
+# The tools for the lesson: the measures, then a search stepped with the algorithm beside the
+# picture ("Schritt für Schritt" and "Algorithmus zeigen" turned on through the picture's menu).
+press_chord ctrl k; mark "Strg+K (Kennzahlen)"
+xdotool key Return; sleep 0.5
+picture_menu() {  # the picture's menu from the keyboard, then the access keys given
+  press_chord shift F10
+  sleep 0.5
+  local key
+  for key in "$@"; do xdotool key "$key"; sleep 0.4; done
+  sleep 0.5
+}
+picture_menu s; mark "Schritt für Schritt eingeschaltet"
+picture_menu i l; mark "Algorithmus zeigen eingeschaltet"
+command_key F5 44; xdotool key Return; sleep 0.3; mark "Suchen 44 (Meldung mit OK geschlossen)"
+for step in 1 2 3; do xdotool key space; sleep 0.3; mark "Leertaste ($step)"; done
+xdotool key BackSpace; sleep 0.3; mark "Rücktaste"
 
 # Twenty searches: each time the key found is spoken after the tree, and its outcome after it.
 trials=$(date +%H:%M:%S.%N)

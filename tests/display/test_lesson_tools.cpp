@@ -55,6 +55,9 @@ TEST(TreeMeasures, AgreeWithHandWorkedTrees) {
   EXPECT_EQ(measures.leastLevels, 4);
   EXPECT_NEAR(measures.leastFoundComparisons, 49.0 / 15, 1e-9);
   EXPECT_DOUBLE_EQ(measures.leastMissedComparisons, 4.0);
+  EXPECT_EQ(MeasuresText(measures),
+            Win1252("15 Schlüssel, 15 Ebenen (mindestens 4), 1 Blatt; Suche im Mittel 8,0 "
+                    "Vergleiche, erfolglos 8,4 (ausgewogen: 3,3 und 4,0)."));
 }
 
 // A chain of 10,000 levels is measured in a loop.

@@ -36,13 +36,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   TInput input(data, size);
   TEditRun run;
   while (!input.Empty()) {
-    switch (input.Byte() % 8) {
+    const std::uint8_t choice = input.Byte();
+    switch (choice % 8) {
       case 0:
       case 1:
         run.Insert(ReadKey(input));
         break;
       case 2:
-        run.Delete(ReadKey(input));
+        // Either rule for a key with two children, as the choice's high bit says.
+        run.Delete(ReadKey(input),
+                   choice & 0x80 ? TDeleteRule::Successor : TDeleteRule::Predecessor);
         break;
       case 3:
         run.InsertMany(ReadKeys(input));
