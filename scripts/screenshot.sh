@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Takes the README's pictures: the running program under Xvfb with openbox, maximised, after
-# fifteen inserts typed as a user would; docs/tree.png is its client area alone.
+# fifteen inserts typed as a user would; docs/tree.png is its client area alone; and
+# docs/algorithm.png, the algorithm beside the picture.
 # Needs: xvfb openbox xdotool imagemagick (apt-get install them first).
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -21,4 +22,39 @@ width=$(xwininfo -id "$window" | awk '/Width:/ {print $NF}')
 height=$(xwininfo -id "$window" | awk '/Height:/ {print $NF}')
 convert docs/screenshot.png -crop "${width}x$((height - menu_bar))+${x}+$((y + menu_bar))" \
   +repage docs/tree.png
+xdotool key alt+F4
+
+# docs/algorithm.png: the algorithm's panel beside the picture, a delete of a key with two
+# children stepped halfway (the picture is the tree after the delete, the path over it), with
+# options of its own: the user's stay as they are.
+config=$(mktemp -d)
+trap 'stop_virtual_display; rm -rf "$config"' EXIT
+printf '%s\n' 50 30 70 20 40 60 80 35 45 33 38 >"$config/baum.txt"
+XDG_CONFIG_HOME=$config build/default/ui/baumdemo "$config/baum.txt" >/dev/null 2>&1 &
+sleep 2
+activate_window >/dev/null
+picture_menu() {  # the picture's menu from the keyboard, then the access keys given
+  press_chord shift F10
+  sleep 0.5
+  local key
+  for key in "$@"; do
+    xdotool key "$key"
+    sleep 0.4
+  done
+  sleep 0.3
+}
+picture_menu e    # Weg zeigen
+picture_menu s    # Schritt für Schritt
+picture_menu i l  # Bild, Algorithmus zeigen
+xdotool key F3
+sleep 0.4
+xdotool key ctrl+a
+xdotool type 35
+xdotool key Return
+sleep 0.5
+xdotool key space
+sleep 0.2
+xdotool key space
+sleep 0.5
+import -window root docs/algorithm.png
 xdotool key alt+F4

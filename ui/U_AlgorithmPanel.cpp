@@ -1,5 +1,8 @@
 #include "U_AlgorithmPanel.h"
 
+#include <algorithm>
+
+#include <QFontMetrics>
 #include <QListWidget>
 
 #include "U_Algorithm.h"
@@ -18,6 +21,23 @@ TAlgorithmPanel::TAlgorithmPanel(TTreePicture& picture, QWidget* parent)
   QFont code(QStringLiteral("Liberation Mono"));
   code.setStyleHint(QFont::Monospace);
   FLines->setFont(code);
+  // Wide enough for the longest line of any algorithm, so that no line is cut off.
+  int widest = 0;
+  const QFontMetrics metrics = FLines->fontMetrics();  // of the font as the list resolves it
+  const auto measure = [&](const std::vector<std::string>& lines) {
+    for (const std::string& line : lines)
+      widest = std::max(widest, metrics.horizontalAdvance(FromWin1252(line)));
+  };
+  for (const TCommand command : {TCommand::Insert, TCommand::Search, TCommand::Delete}) {
+    for (const TDeleteRule rule : {TDeleteRule::Predecessor, TDeleteRule::Successor})
+      measure(AlgorithmLines(command, rule));
+  }
+  for (const TTraversal order :
+       {TTraversal::Preorder, TTraversal::Inorder, TTraversal::Postorder, TTraversal::Levelorder})
+    measure(TraversalLines(order));
+  // As wide as the lines, no wider: the rest of the window stays the picture's.
+  FLines->setFixedWidth(widest + 2 * FLines->frameWidth() + metrics.averageCharWidth() * 2);
+  FLines->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   setWidget(FLines);
   connect(&picture, &TTreePicture::PathChanged, this, &TAlgorithmPanel::Follow);
   Follow(false);
