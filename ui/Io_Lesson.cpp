@@ -60,7 +60,11 @@ void TF_Baum::BaumErzeugenClick() {
 }
 
 void TF_Baum::KennzahlenClick() {
-  FDialogs->ShowMessage(MeasuresText(MeasureTree(FTree->Tree().GetRoot())));
+  const std::string measures = MeasuresText(MeasureTree(FTree->Tree().GetRoot()));
+  FDialogs->ShowMessage(measures);
+  // Said as well once the box has closed: a screen reader reads a long box's text only on
+  // request.
+  PB_Baum->Tell(FromWin1252(measures));
 }
 
 void TF_Baum::SetAlgorithmShown(bool shown) {

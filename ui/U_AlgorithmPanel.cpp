@@ -10,7 +10,10 @@
 #include "U_Win1252.h"
 
 TAlgorithmPanel::TAlgorithmPanel(TTreePicture& picture, QWidget* parent)
-    : QDockWidget(tr("Algorithmus"), parent), FPicture(picture), FLines(new QListWidget(this)) {
+    : QDockWidget(tr("Algorithmus"), parent),
+      FPicture(picture),
+      FPictureAlive(&picture),
+      FLines(new QListWidget(this)) {
   setObjectName(QStringLiteral("Algorithmus"));
   // Shown and hidden from the picture's menu only.
   setFeatures(QDockWidget::NoDockWidgetFeatures);
@@ -39,11 +42,22 @@ TAlgorithmPanel::TAlgorithmPanel(TTreePicture& picture, QWidget* parent)
   FLines->setFixedWidth(widest + 2 * FLines->frameWidth() + metrics.averageCharWidth() * 2);
   FLines->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   setWidget(FLines);
-  connect(&picture, &TTreePicture::PathChanged, this, &TAlgorithmPanel::Follow);
-  Follow(false);
+  connect(&picture, &TTreePicture::PathChanged, this, [this] { Follow(); });
+  picture.SetStepNote([this] { return CurrentLineNote(); });
+  Follow();
 }
 
-void TAlgorithmPanel::Follow(bool stepped) {
+TAlgorithmPanel::~TAlgorithmPanel() {
+  if (FPictureAlive) FPictureAlive->SetStepNote({});
+}
+
+QString TAlgorithmPanel::CurrentLineNote() const {
+  const int current = CurrentLine();
+  if (!isVisible() || current < 0) return {};
+  return tr("Zeile %1: %2").arg(current + 1).arg(FLines->item(current)->text().trimmed());
+}
+
+void TAlgorithmPanel::Follow() {
   std::vector<std::string> lines;
   std::vector<int> through;
   int current = -1;
@@ -77,8 +91,6 @@ void TAlgorithmPanel::Follow(bool stepped) {
   } else {
     FLines->setCurrentRow(-1);
   }
-  if (stepped && current >= 0)
-    FPicture.Tell(tr("Zeile %1: %2").arg(current + 1).arg(FLines->item(current)->text().trimmed()));
 }
 
 int TAlgorithmPanel::CurrentLine() const {

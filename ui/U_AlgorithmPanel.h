@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDockWidget>
+#include <QPointer>
 
 class QListWidget;
 class TTreePicture;
@@ -14,6 +15,7 @@ class TAlgorithmPanel final : public QDockWidget {
 
  public:
   TAlgorithmPanel(TTreePicture& picture, QWidget* parent);
+  ~TAlgorithmPanel() override;
 
   // The line marked as current, or -1.
   int CurrentLine() const;
@@ -22,10 +24,13 @@ class TAlgorithmPanel final : public QDockWidget {
   QList<int> LinesGoneThrough() const;
 
  private:
-  // Shows the algorithm of the picture's path as it stands; says the current line where a step
-  // was taken.
-  void Follow(bool stepped);
+  // Shows the algorithm of the picture's path as it stands.
+  void Follow();
+  // "Zeile 5: wenn p.Schlüssel > k: p := p.links" while shown; empty otherwise.
+  QString CurrentLineNote() const;
 
   TTreePicture& FPicture;
+  // Null once the picture has gone, which may be before this panel when the window closes.
+  QPointer<TTreePicture> FPictureAlive;
   QListWidget* FLines;
 };

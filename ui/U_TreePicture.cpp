@@ -301,9 +301,17 @@ void TTreePicture::SetStepwise(bool stepwise) {
 void TTreePicture::ShowNextStep() {
   if (const std::optional<std::string> step = FPath.Next()) {
     update();
-    Announce(FromWin1252(*step));
     emit PathChanged(true);
+    AnnounceStep(*step);
   }
+}
+
+void TTreePicture::AnnounceStep(const std::string& step) {
+  QString text = FromWin1252(step);
+  if (FStepNote) {
+    if (const QString note = FStepNote(); !note.isEmpty()) text += QStringLiteral(". ") + note;
+  }
+  Announce(text);
 }
 
 void TTreePicture::ShowPreviousStep() {
@@ -313,8 +321,8 @@ void TTreePicture::ShowPreviousStep() {
     return;
   }
   update();
-  Announce(FromWin1252(*step));
   emit PathChanged(true);
+  AnnounceStep(*step);
 }
 
 void TTreePicture::ShowAllSteps() {

@@ -118,6 +118,9 @@ class TTreePicture final : public TQtPaintBox {
   void OpenContextMenu();
   // Says a short German sentence to assistive technology, as the picture's own are said.
   void Tell(const QString& text) { Announce(text); }
+  // What a step forward or back says after its own sentence, in the same breath (a screen reader
+  // cuts a sentence off with the next one): the algorithm's line, where it is shown.
+  void SetStepNote(std::function<QString()> note) { FStepNote = std::move(note); }
 
   // The dialogs the picture opens (a traversal's message box); the platform's by default.
   void SetDialogs(TDialogs& dialogs) { FDialogs = &dialogs; }
@@ -151,6 +154,8 @@ class TTreePicture final : public TQtPaintBox {
   void wheelEvent(QWheelEvent* event) override;
 
  private:
+  // Says a step's sentence, and the step's note after it.
+  void AnnounceStep(const std::string& step);
   void SetFocusedKey(int index);
   void UpdateFocusFrame();
   void NotifyFocus();
@@ -181,6 +186,7 @@ class TTreePicture final : public TQtPaintBox {
 
   // The last command's course or a traversal, and its steps shown.
   TShownPath FPath;
+  std::function<QString()> FStepNote;
   std::optional<TTraversal> FTraversal;
   // The remembered options; the zoom is applied before the first drawing.
   TSettings FSettings;

@@ -110,11 +110,15 @@ TEST_F(Lesson, DeleteWithTheSuccessorFollowsTheRuleInForce) {
 TEST_F(Lesson, MeasuresInABoxAndByKey) {
   for (const char* key : {"4", "2", "6", "1", "3", "5", "7"})
     Insert(key);
+  Said();
   Trigger("Kennzahlen");
+  const QString measures = QStringLiteral(
+      "7 Schlüssel, 3 Ebenen (mindestens 3), 4 Blätter; Suche im Mittel 2,4 "
+      "Vergleiche, erfolglos 3,0 (ausgewogen: 2,4 und 3,0).");
   ASSERT_FALSE(messages.empty());
-  EXPECT_EQ(FromWin1252(messages.back()),
-            QStringLiteral("7 Schlüssel, 3 Ebenen (mindestens 3), 4 Blätter; Suche im Mittel 2,4 "
-                           "Vergleiche, erfolglos 3,0 (ausgewogen: 2,4 und 3,0)."));
+  EXPECT_EQ(FromWin1252(messages.back()), measures);
+  // Said as well, for a screen reader that reads only a box's title and button.
+  EXPECT_EQ(Said(), QStringList({measures}));
   EXPECT_EQ(Action("Kennzahlen")->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_K));
 }
 
@@ -137,9 +141,10 @@ TEST_F(Lesson, TheAlgorithmFollowsTheSteps) {
   Press(Qt::Key_Space);  // 35 < 50: left
   EXPECT_EQ(panel->Lines()[panel->CurrentLine()].trimmed(),
             QStringLiteral("wenn p.Schlüssel > k: p := p.links"));
+  // One sentence: a screen reader would cut the step off with its line.
   EXPECT_EQ(Said(),
-            QStringList({QStringLiteral("Schritt 1 von 3: 35 ist kleiner als 50, weiter links"),
-                         QStringLiteral("Zeile 5: wenn p.Schlüssel > k: p := p.links")}));
+            QStringList({QStringLiteral("Schritt 1 von 3: 35 ist kleiner als 50, weiter "
+                                        "links. Zeile 5: wenn p.Schlüssel > k: p := p.links")}));
   Press(Qt::Key_Space);  // 35 > 30: right
   EXPECT_EQ(panel->Lines()[panel->CurrentLine()].trimmed(), QStringLiteral("sonst: p := p.rechts"));
   Press(Qt::Key_Backspace);
