@@ -46,13 +46,13 @@ void TF_Baum::BaumErzeugenClick() {
       answer.number != 0 ? answer.number : static_cast<std::uint32_t>(Random(kMaxTreeNumber)) + 1;
   std::unique_ptr<TOrderedTree> tree = GenerateTree({shape, answer.count, FKind, number}, current);
   const TTreeMeasures measures = MeasureTree(tree->GetRoot());
-  QString outcome =
-      shape == TTreeShape::Reshuffled
-          ? tr("%1 Schlüssel neu gemischt: %2 Ebenen.").arg(measures.keys).arg(measures.levels)
-          : tr("%1 Schlüssel %2 erzeugt: %3 Ebenen.")
-                .arg(measures.keys)
-                .arg(QString::fromUtf8(ShapeName(shape)))
-                .arg(measures.levels);
+  const QString levels =
+      measures.levels == 1 ? tr("1 Ebene") : tr("%1 Ebenen").arg(measures.levels);
+  QString outcome = shape == TTreeShape::Reshuffled
+                        ? tr("%1 Schlüssel neu gemischt: %2.").arg(measures.keys).arg(levels)
+                        : tr("%1 Schlüssel %2 erzeugt: %3.")
+                              .arg(measures.keys)
+                              .arg(QString::fromUtf8(ShapeName(shape)), levels);
   if (random) outcome += tr(" Nummer %1.").arg(number);
   FTree->Apply(std::make_unique<TReplaceTreeCommand>(*FTree, std::move(tree), tr("Baum erzeugen"),
                                                      FKind, FKind),

@@ -70,6 +70,9 @@ TEST_F(Lesson, ATreeMadeInOneStepIsOneStepBack) {
   Trigger("Rueckgaengig");
   Trigger("Rueckgaengig");
   EXPECT_EQ(TreeShape(), "50");
+  Generate(1, 1, 0);
+  EXPECT_TRUE(Said().contains(QStringLiteral("1 Schlüssel aufsteigend erzeugt: 1 Ebene.")));
+  Trigger("Rueckgaengig");
   // Cancel changes nothing.
   Dialogs().GenerateAnswer.reset();
   Trigger("BaumErzeugen");
