@@ -158,6 +158,20 @@ bool InputQuery(const QString& caption, const QString& prompt, std::string& valu
   return true;
 }
 
+namespace {
+
+// "OK" and "Cancel", as every dialog of the program has them, closing the dialog.
+QDialogButtonBox* OkCancelButtons(QDialog& dialog) {
+  auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialog);
+  buttons->button(QDialogButtonBox::Ok)->setText(QStringLiteral("OK"));
+  buttons->button(QDialogButtonBox::Cancel)->setText(QStringLiteral("Cancel"));
+  QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
+  QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
+  return buttons;
+}
+
+}  // namespace
+
 bool InputLines(const QString& caption, const QString& prompt, QString& text) {
   QDialog dialog(QApplication::activeWindow());
   dialog.setWindowTitle(caption);
@@ -168,11 +182,7 @@ bool InputLines(const QString& caption, const QString& prompt, QString& text) {
   label->setBuddy(field);
   field->setTabChangesFocus(true);
   field->setMinimumSize(360, 200);
-  auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialog);
-  buttons->button(QDialogButtonBox::Ok)->setText(QStringLiteral("OK"));
-  buttons->button(QDialogButtonBox::Cancel)->setText(QStringLiteral("Cancel"));
-  QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
-  QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
+  auto* buttons = OkCancelButtons(dialog);
   auto* layout = new QVBoxLayout(&dialog);
   layout->addWidget(label);
   layout->addWidget(field);
@@ -202,11 +212,7 @@ bool AskTreeToGenerate(const QStringList& shapes, int maxCount, std::uint32_t ma
   form->addRow(QStringLiteral("&Anzahl der Schlüssel:"), count);
   form->addRow(QStringLiteral("A&rt:"), shape);
   form->addRow(QStringLiteral("&Nummer (für den Zufall):"), number);
-  auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialog);
-  buttons->button(QDialogButtonBox::Ok)->setText(QStringLiteral("OK"));
-  buttons->button(QDialogButtonBox::Cancel)->setText(QStringLiteral("Cancel"));
-  QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
-  QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
+  auto* buttons = OkCancelButtons(dialog);
   auto* layout = new QVBoxLayout(&dialog);
   layout->addLayout(form);
   layout->addWidget(buttons);

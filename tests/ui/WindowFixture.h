@@ -14,6 +14,7 @@
 #include <QAction>
 #include <QImage>
 #include <QSettings>
+#include <QSignalSpy>
 #include <QTest>
 
 #include "Io.h"
@@ -118,9 +119,20 @@ class WindowTest : public testing::Test {
     window->resize(800, 600);
     window->show();
     ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    said = std::make_unique<QSignalSpy>(&window->PaintBox(), &TTreePicture::Announced);
   }
 
   void TearDown() override { EXPECT_TRUE(answers.empty()) << "answers left over"; }
+
+  // What the picture has said since the last call, once the sentences waiting have gone out.
+  QStringList Said() {
+    QTest::qWait(20);
+    QStringList texts;
+    for (const QList<QVariant>& signal : *said)
+      texts << signal.at(0).toString();
+    said->clear();
+    return texts;
+  }
 
   QAction* Action(const char* name) {
     auto* action = window->findChild<QAction*>(QString::fromLatin1(name));
@@ -155,6 +167,7 @@ class WindowTest : public testing::Test {
   }
 
   std::unique_ptr<TF_Baum> window;
+  std::unique_ptr<QSignalSpy> said;
   std::deque<Answer> answers;
   std::vector<Asked> asked;
   std::vector<std::string> messages;

@@ -15,27 +15,13 @@ namespace {
 
 class Lesson : public WindowTest {
  protected:
-  void SetUp() override {
-    WindowTest::SetUp();
-    said = std::make_unique<QSignalSpy>(&window->PaintBox(), &TTreePicture::Announced);
-  }
   std::string TreeShape() { return Shape(window->Tree()->GetRoot()); }
-  QStringList Said() {
-    QTest::qWait(20);
-    QStringList texts;
-    for (const QList<QVariant>& signal : *said)
-      texts << signal.at(0).toString();
-    said->clear();
-    return texts;
-  }
   TAnsweredDialogs& Dialogs() { return dynamic_cast<TAnsweredDialogs&>(window->Dialogs()); }
   void Generate(int count, int shape, std::uint32_t number) {
     Dialogs().GenerateAnswer = TGenerateAnswer{count, shape, number};
     Trigger("BaumErzeugen");
   }
   void Press(Qt::Key key) { QTest::keyClick(&window->PaintBox(), key); }
-
-  std::unique_ptr<QSignalSpy> said;
 };
 
 TEST_F(Lesson, ATreeMadeInOneStepIsOneStepBack) {

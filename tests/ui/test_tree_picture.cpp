@@ -14,9 +14,9 @@
 
 #include "U_Baumausgabe.h"
 #include "U_Notice.h"
+#include "U_PathPainter.h"
 #include "U_TreeAccessible.h"
 #include "U_TreePicture.h"
-#include "U_PathPainter.h"
 #include "WindowFixture.h"
 #include "core/TreeTestSupport.h"
 

@@ -14,20 +14,7 @@ namespace {
 
 class Undo : public WindowTest {
  protected:
-  void SetUp() override {
-    WindowTest::SetUp();
-    said = std::make_unique<QSignalSpy>(&window->PaintBox(), &TTreePicture::Announced);
-  }
   std::string TreeShape() { return Shape(window->Tree()->GetRoot()); }
-  // What the picture has said since the last call.
-  QStringList Said() {
-    QTest::qWait(20);
-    QStringList texts;
-    for (const QList<QVariant>& signal : *said)
-      texts << signal.at(0).toString();
-    said->clear();
-    return texts;
-  }
   QString Focused() {
     const int index = window->PaintBox().FocusedKey();
     return index < 0 ? QString() : window->PaintBox().KeyName(index);
@@ -41,8 +28,6 @@ class Undo : public WindowTest {
     emit window->PaintBox().ContextMenu()->aboutToShow();
     return Action(name)->text().remove(u'&');
   }
-
-  std::unique_ptr<QSignalSpy> said;
 };
 
 TEST_F(Undo, GivesBackEachTreeAndRedoMakesItAgain) {
