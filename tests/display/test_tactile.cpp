@@ -271,6 +271,29 @@ TEST(TactileLayout, KeepsLinesClearOfCellsAndOfEachOther) {
   }
 }
 
+// Random trees of every size, both kinds of key and both papers: the same rules hold on every
+// page.
+TEST(TactileLayout, HoldsItsRulesForRandomTrees) {
+  std::mt19937 random(5);
+  TBraille braille;
+  for (int round = 0; round < 40; ++round) {
+    TOrderedTree tree;
+    const auto count = static_cast<int>(random() % 120) + 1;
+    for (int i = 0; i < count; ++i) {
+      if (random() % 4 == 0) {
+        tree.Insert(Str(std::string(random() % 20 + 1, static_cast<char>('a' + random() % 26))));
+      } else {
+        tree.Insert(Int(static_cast<std::int32_t>(random() % 2000000) - 1000000));
+      }
+    }
+    const TPaperSize paper = round % 3 == 0 ? kPaperA3 : kPaperA4;
+    const std::vector<TTactilePage> pages = LayoutTactile(tree.GetRoot(), paper, braille);
+    for (std::size_t p = 0; p < pages.size(); ++p)
+      ExpectClearances(pages[p], paper, "round " + std::to_string(round));
+    ExpectPagesCoverTheTree(tree, pages);
+  }
+}
+
 TEST(TactileLayout, AWideTreeGoesOnOverPagesWithMatchingReferences) {
   const auto tree = RandomTree(40, 7);
   TBraille braille;
