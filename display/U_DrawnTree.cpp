@@ -5,15 +5,6 @@
 #include "U_Items.h"
 #include "U_Words.h"
 
-namespace {
-
-// "1 Ebene", "3 Ebenen".
-std::string Counted(int number, const char* one, const char* many) {
-  return std::to_string(number) + ' ' + (number == 1 ? one : many);
-}
-
-}  // namespace
-
 TDrawnTree::TDrawnTree(const TBinTree* root, const TPaintBox& paintBox)
     : FKeys(LayoutTree(root, paintBox)) {
   FKinds.reserve(FKeys.size());

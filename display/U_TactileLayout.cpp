@@ -81,8 +81,7 @@ struct TLabel {
 // "Binärbaum, 15 Schlüssel, 5 Ebenen".
 std::string Title(std::size_t keys, std::int32_t levels) {
   if (keys == 0) return Win1252(words::kTactileEmpty);
-  return Fill1252(levels == 1 ? words::kTactileTitleOneLevel : words::kTactileTitle,
-                  {std::to_string(keys), std::to_string(levels)});
+  return Fill1252(words::kTactileTitle, {std::to_string(keys), Counted(levels, "Ebene", "Ebenen")});
 }
 
 // The pages of one tree. Every key's label is made once; a page is then tried with its subtrees
@@ -140,7 +139,7 @@ class TTactileLayout {
   void PlaceRows(const std::vector<std::size_t>& rowLines, std::vector<double>& rowY,
                  std::vector<double>& barY) const;
   // Whether the rows of the subtrees placed and tried fit above the foot.
-  bool FitsDown() const;
+  bool FitsDown();
   TTactilePage Page();
 
   TPaperSize FPaper;
@@ -176,6 +175,7 @@ class TTactileLayout {
   std::vector<TPending> FPending;
   std::vector<std::vector<TSpan>> FContours;  // two a level of the recursion
   std::vector<TStart> FSentOn;
+  std::vector<std::size_t> FRows;
   std::vector<double> FRowY;
   std::vector<double> FBarY;
   std::vector<double> FX;
@@ -393,17 +393,16 @@ void TTactileLayout::PlaceRows(const std::vector<std::size_t>& rowLines, std::ve
   }
 }
 
-bool TTactileLayout::FitsDown() const {
-  const std::size_t rows = std::max(FRowLines.size(), FTriedRowLines.size());
-  if (rows == 0) return true;
-  // As PlaceRows goes down: each row as deep as its longest label, the joining lines between.
-  double bottom = FTitleBottom + kTitleGap;
-  for (std::size_t row = 0; row < rows; ++row) {
-    const std::size_t lines = std::max(row < FRowLines.size() ? FRowLines[row] : 1,
-                                       row < FTriedRowLines.size() ? FTriedRowLines[row] : 1);
-    if (row > 0) bottom += 2 * kStem;
-    bottom += 2 * kCellHalfHeight + static_cast<double>(lines - 1) * kLineSpacing;
-  }
+bool TTactileLayout::FitsDown() {
+  // The rows of those placed and of the one tried, each as deep as its longest label.
+  FRows = FRowLines;
+  if (FRows.size() < FTriedRowLines.size()) FRows.resize(FTriedRowLines.size(), 1);
+  for (std::size_t row = 0; row < FTriedRowLines.size(); ++row)
+    FRows[row] = std::max(FRows[row], FTriedRowLines[row]);
+  if (FRows.empty()) return true;
+  PlaceRows(FRows, FRowY, FBarY);
+  const double bottom =
+      FRowY.back() + kCellHalfHeight + static_cast<double>(FRows.back() - 1) * kLineSpacing;
   return bottom <= FPaper.height - kMargin - kFooterHeight;
 }
 

@@ -69,11 +69,9 @@ TTreeMeasures MeasureTree(const TBinTree* root) {
 
 std::string MeasuresText(const TTreeMeasures& m) {
   if (m.keys == 0) return Win1252(words::kMeasuresEmpty);
-  return Fill1252(
-      words::kMeasures,
-      {std::to_string(m.keys), std::to_string(m.levels) + (m.levels == 1 ? " Ebene" : " Ebenen"),
-       std::to_string(m.leastLevels),
-       std::to_string(m.leaves) + (m.leaves == 1 ? " Blatt" : Win1252(" Blätter")),
-       German(m.foundComparisons), German(m.missedComparisons), German(m.leastFoundComparisons),
-       German(m.leastMissedComparisons)});
+  return Fill1252(words::kMeasures,
+                  {std::to_string(m.keys), Counted(m.levels, "Ebene", "Ebenen"),
+                   std::to_string(m.leastLevels), Counted(m.leaves, "Blatt", Win1252("Blätter")),
+                   German(m.foundComparisons), German(m.missedComparisons),
+                   German(m.leastFoundComparisons), German(m.leastMissedComparisons)});
 }

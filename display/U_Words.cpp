@@ -18,6 +18,10 @@ std::string Fill(std::string_view pattern, std::initializer_list<std::string_vie
   return sentence;
 }
 
+std::string Counted(std::int64_t number, std::string_view one, std::string_view many) {
+  return std::to_string(number) + ' ' + std::string(number == 1 ? one : many);
+}
+
 std::string Quoted(std::string_view text) {
   return Fill("„%1“", {text});
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <initializer_list>
 #include <string>
 #include <string_view>
@@ -59,8 +60,7 @@ inline constexpr std::string_view kTooDeep =
     "der Baum hätte %1 Ebenen; gezeichnet werden höchstens %2";
 
 // The tactile picture: its title in Braille and print, and its pages.
-inline constexpr std::string_view kTactileTitle = "Binärbaum, %1 Schlüssel, %2 Ebenen";
-inline constexpr std::string_view kTactileTitleOneLevel = "Binärbaum, %1 Schlüssel, %2 Ebene";
+inline constexpr std::string_view kTactileTitle = "Binärbaum, %1 Schlüssel, %2";
 inline constexpr std::string_view kTactileEmpty = "Binärbaum, leer";
 inline constexpr std::string_view kTactilePageTitle = "%1, Seite %2";
 inline constexpr std::string_view kTactileFooterPage = "%1 – Seite %2 von %3";
@@ -90,6 +90,9 @@ inline std::string Fill1252(std::string_view utf8Pattern,
                             std::initializer_list<std::string_view> texts) {
   return Fill(Win1252(utf8Pattern), texts);
 }
+
+// "1 Ebene", "3 Ebenen": the number with the word for one or for more (Windows-1252 words).
+std::string Counted(std::int64_t number, std::string_view one, std::string_view many);
 
 // A text in German quotation marks, „so“ (UTF-8).
 std::string Quoted(std::string_view text);

@@ -14,6 +14,7 @@
 #include "U_TreeMeasures.h"
 #include "U_TreePicture.h"
 #include "U_Win1252.h"
+#include "U_Words.h"
 
 namespace {
 
@@ -46,8 +47,7 @@ void TF_Baum::BaumErzeugenClick() {
       answer.number != 0 ? answer.number : static_cast<std::uint32_t>(Random(kMaxTreeNumber)) + 1;
   std::unique_ptr<TOrderedTree> tree = GenerateTree({shape, answer.count, FKind, number}, current);
   const TTreeMeasures measures = MeasureTree(tree->GetRoot());
-  const QString levels =
-      measures.levels == 1 ? tr("1 Ebene") : tr("%1 Ebenen").arg(measures.levels);
+  const QString levels = FromWin1252(Counted(measures.levels, "Ebene", "Ebenen"));
   QString outcome = shape == TTreeShape::Reshuffled
                         ? tr("%1 Schlüssel neu gemischt: %2.").arg(measures.keys).arg(levels)
                         : tr("%1 Schlüssel %2 erzeugt: %3.")
