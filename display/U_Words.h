@@ -72,6 +72,60 @@ inline constexpr std::string_view kMeasures =
     "(ausgewogen: %7 und %8).";
 inline constexpr std::string_view kMeasuresEmpty = "Der Baum ist leer: keine Schlüssel.";
 
+// Practice: the questions, the reasons, the mistakes and the result.
+inline constexpr std::string_view kAskInsert = "Wo wird %1 eingefügt?";
+inline constexpr std::string_view kAskSearch = "Welchen Weg nimmt die Suche nach %1?";
+inline constexpr std::string_view kAskDelete =
+    "%1 wird gelöscht: welcher Schlüssel rückt an seine Stelle?";
+inline constexpr std::string_view kAskTraversal = "%1: welcher Schlüssel kommt als Nächstes?";
+inline constexpr std::string_view kRight = "Richtig: %1.";
+inline constexpr std::string_view kWrong = "Falsch: %1.";
+inline constexpr std::string_view kMistakeSaid = " Fehler: %1.";
+inline constexpr std::string_view kGoLeft = "%1 ist kleiner als %2, also links";
+inline constexpr std::string_view kGoRight = "%1 ist größer als %2, also rechts";
+inline constexpr std::string_view kStopFound = "%1 ist gleich %2: gefunden";
+inline constexpr std::string_view kInsertHere = "%1 wird hier eingefügt, als %2";
+inline constexpr std::string_view kMissingHere = "%1 ist nicht im Baum: hier wäre sein Platz, %2";
+inline constexpr std::string_view kLeftPlaceOf = "linkes Kind von %1";
+inline constexpr std::string_view kRightPlaceOf = "rechtes Kind von %1";
+inline constexpr std::string_view kMovesUpGreatest =
+    "%1 hat zwei Kinder: der größte Schlüssel links, %2, rückt an seine Stelle";
+inline constexpr std::string_view kMovesUpSmallest =
+    "%1 hat zwei Kinder: der kleinste Schlüssel rechts, %2, rückt an seine Stelle";
+inline constexpr std::string_view kMovesUpChild = "%1 hat ein Kind: %2 rückt an seine Stelle";
+inline constexpr std::string_view kMovesUpNone = "%1 ist ein Blatt: kein Schlüssel rückt nach";
+inline constexpr std::string_view kNthInOrder = "%1 ist der %2. Schlüssel in %3";
+inline constexpr std::string_view kLastInOrder = "%1 ist der %2. und letzte Schlüssel in %3";
+inline constexpr std::string_view kSaidRightAtGreater = "rechts abgebogen, obwohl %1 größer ist";
+inline constexpr std::string_view kSaidLeftAtSmaller = "links abgebogen, obwohl %1 kleiner ist";
+inline constexpr std::string_view kSaidStoppedEarly = "stehen geblieben, obwohl der Weg weitergeht";
+inline constexpr std::string_view kSaidWentPastFound =
+    "weitergegangen, obwohl %1 schon gefunden ist";
+inline constexpr std::string_view kSaidOtherRuleSmallest =
+    "%1 ist der kleinste Schlüssel rechts, das wäre die andere Löschregel";
+inline constexpr std::string_view kSaidOtherRuleGreatest =
+    "%1 ist der größte Schlüssel links, das wäre die andere Löschregel";
+inline constexpr std::string_view kSaidChild = "%1 ist ein Kind von %2, rückt aber nicht nach";
+inline constexpr std::string_view kSaidOtherTraversal = "%1 käme hier in %2";
+inline constexpr std::string_view kSaidAlreadyGiven = "%1 ist schon genannt";
+inline constexpr std::string_view kNone = "keiner";
+inline constexpr std::string_view kHere = "hier";
+inline constexpr std::string_view kLeft = "links";
+inline constexpr std::string_view kRightSide = "rechts";
+inline constexpr std::string_view kResult = "Aufgabe %1: %2 von %3 richtig";
+inline constexpr std::string_view kResultMistakes = "Fehler: %1";
+inline constexpr std::string_view kResultNoMistakes = "Keine Fehler.";
+inline constexpr std::string_view kResultTimes = "%1 × %2";
+inline constexpr std::string_view kResultChoice = "Fragen: %1; %2";
+inline constexpr std::string_view kResultDate = "Datum: %1";
+inline constexpr std::string_view kResultQuestion = "%1. %2 – %3";
+inline constexpr std::string_view kResultAnswers = "   Antworten: %1";
+inline constexpr std::string_view kResultRight = "richtig";
+inline constexpr std::string_view kResultWrong = "falsch";
+inline constexpr std::string_view kResultUnanswered = "nicht beantwortet";
+inline constexpr std::string_view kPredecessorRule = "Löschen mit Vorgänger";
+inline constexpr std::string_view kSuccessorRule = "Löschen mit Nachfolger";
+
 }  // namespace words
 
 // The program's German words, written in UTF-8 in the source, as the Windows-1252 bytes that

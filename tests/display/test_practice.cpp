@@ -1,0 +1,415 @@
+// Practice without Qt: numbered sets, each kind of question checked step by step, the mistakes
+// the checks name, and the result a student hands in.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <map>
+#include <optional>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "U_Baumausgabe.h"
+#include "U_Practice.h"
+#include "U_Words.h"
+#include "core/TreeTestSupport.h"
+
+namespace {
+
+std::unique_ptr<TOrderedTree> TreeOf(const std::vector<std::int32_t>& keys) {
+  auto tree = std::make_unique<TOrderedTree>();
+  InsertAll(*tree, keys);
+  return tree;
+}
+
+// 50 ( 30 ( 20, 40 ( 35, 45 ) ), 70 ( 60, 80 ) ), and 10 below 20 for a key with one child.
+const std::vector<std::int32_t> kLesson = {50, 30, 70, 20, 40, 60, 80, 35, 45, 10};
+
+TQuestion Walk(TQuestionKind kind, std::int32_t key) {
+  return TQuestion(kind, TreeOf(kLesson), Int(key), TTraversal::Preorder, TDeleteRule::Predecessor);
+}
+
+std::string question_text(const std::string& win1252) {
+  return Utf8FromWin1252(win1252);
+}
+
+// One line for a question as the test writes it out: its kind, its tree and what it asks.
+std::string Written(const TQuestion& question) {
+  return Utf8FromWin1252(QuestionKindName(question.Kind()) + " " +
+                         Shape(question.Tree().GetRoot()) + " " + question.Text());
+}
+
+std::vector<std::string> WrittenSet(std::uint32_t number, TPracticeChoice choice) {
+  const TPracticeSet set(number, std::move(choice));
+  std::vector<std::string> lines;
+  for (int i = 0; i < set.Count(); ++i)
+    lines.push_back(Written(set.Question(i)));
+  return lines;
+}
+
+TEST(PracticeSet, TheSameNumberGivesTheSameSetOnEveryMachine) {
+  // Written out once: a change here changes the sets a class has been given.
+  const std::vector<std::string> mixed = {
+      "Durchlauf 9(2(1,3(-,5(-,8))),99(93(15(-,19),95(94,97)),-)) Levelorder: welcher Schlüssel "
+      "kommt als Nächstes?",
+      "Einfügen 98(16(7(5,14),53(44(35,49),67(59,73))),-) Wo wird 66 eingefügt?",
+      "Suchen 14(2(-,12(11(9,-),-)),88(30(28(27,-),76(71,83)),92)) Welchen Weg nimmt die Suche "
+      "nach 71?",
+      "Suchen 98(78(67(44(43,58),71(70,74)),93(91(79,-),96)),-) Welchen Weg nimmt die Suche nach "
+      "67?",
+      "Suchen 25(13(9(5,-),22),63(44(39,58(53,-)),91(71(-,81),-))) Welchen Weg nimmt die Suche "
+      "nach 71?",
+      "Löschen 13(11(7,-),71(49(28(19,37),67(53,-)),72(-,95(83,98)))) 95 wird gelöscht: welcher "
+      "Schlüssel rückt an seine Stelle?",
+      "Durchlauf 73(70(66(54,-),-),99(78,-)) Preorder: welcher Schlüssel kommt als Nächstes?",
+      "Einfügen 21(10,65(62(43,-),68)) Wo wird 99 eingefügt?",
+      "Einfügen 59(14(11,22(-,45(36,-))),62(-,98)) Wo wird 47 eingefügt?",
+      "Löschen 86(66(55(33(26,48),56(-,64)),79(78(68,-),80)),88(-,98(94,-))) 88 wird gelöscht: "
+      "welcher Schlüssel rückt an seine Stelle?",
+  };
+  EXPECT_EQ(WrittenSet(4711, {}), mixed);
+  const std::vector<std::string> deletesOfTexts = {
+      "Löschen mut(dar(bid(-,bip),ken(gog(fof,-),mep)),woz(sug(rur,wob(tip,-)),zim(zik,-))) sug "
+      "wird gelöscht: welcher Schlüssel rückt an seine Stelle?",
+      "Löschen rup(nun(gap(bus(-,dom),-),ram(pal,-)),sas(-,tow(-,wab))) dom wird gelöscht: welcher "
+      "Schlüssel rückt an seine Stelle?",
+      "Löschen tib(reg(but(bid,lab(kul,neb)),sal(ruz,tam)),wir(-,wop)) neb wird gelöscht: welcher "
+      "Schlüssel rückt an seine Stelle?",
+      "Löschen fil(dif,zin(nes(kot(kib,nad),suk(sel,weg)),-)) dif wird gelöscht: welcher Schlüssel "
+      "rückt an seine Stelle?",
+      "Löschen fad(der,nuz(feb(-,kom(got,lon)),ril(-,sis(riw,tes)))) riw wird gelöscht: welcher "
+      "Schlüssel rückt an seine Stelle?",
+      "Löschen few(-,kin(kik,wek(pod,wip(wim,-)))) kik wird gelöscht: welcher Schlüssel rückt an "
+      "seine Stelle?",
+      "Löschen buz(bap,ziw(nid(mez(gis,mim),tet(puk,zet)),zud)) buz wird gelöscht: welcher "
+      "Schlüssel rückt an seine Stelle?",
+      "Löschen wig(riw(lod(gew,mus),rot(-,sot(sim,-))),-) lod wird gelöscht: welcher Schlüssel "
+      "rückt an seine Stelle?",
+      "Löschen lub(kep(dez(-,fip(duz,-)),lof),tin(tar,wur(tow(-,wat),zaf(-,zor)))) kep wird "
+      "gelöscht: welcher Schlüssel rückt an seine Stelle?",
+      "Löschen lus(kok(dol,lap),pef(-,zip(wob(sik,-),zut))) pef wird gelöscht: welcher Schlüssel "
+      "rückt an seine Stelle?",
+  };
+  EXPECT_EQ(WrittenSet(1, {{TQuestionKind::Delete}, TKeyKind::String}), deletesOfTexts);
+  // The delete rule decides the answers, never the questions.
+  EXPECT_EQ(WrittenSet(4711, {{}, TKeyKind::Integer, TDeleteRule::Successor}), mixed);
+  EXPECT_NE(WrittenSet(4712, {}), mixed);
+}
+
+TEST(PracticeSet, EveryQuestionFitsItsKindAndItsBounds) {
+  const std::vector<TQuestionKind> walks = {TQuestionKind::Search, TQuestionKind::Insert};
+  for (std::uint32_t number = 1; number <= 300; ++number) {
+    for (const TPracticeChoice& choice :
+         {TPracticeChoice{}, TPracticeChoice{walks, TKeyKind::String}}) {
+      const TPracticeSet set(number, choice);
+      ASSERT_EQ(set.Count(), kQuestionsPerSet);
+      std::map<TQuestionKind, int> kinds;
+      for (int i = 0; i < set.Count(); ++i) {
+        const TQuestion& question = set.Question(i);
+        ++kinds[question.Kind()];
+        const TBinTree* root = question.Tree().GetRoot();
+        const auto keys = question.Expected().size();
+        EXPECT_GE(keys, static_cast<std::size_t>(kFewestPracticeKeys)) << number;
+        EXPECT_LE(keys, static_cast<std::size_t>(kMostPracticeKeys)) << number;
+        EXPECT_LE(TreeHeight(root), kMostPracticeLevels) << number;
+        switch (question.Kind()) {
+          case TQuestionKind::Insert:
+            EXPECT_FALSE(question.Course().found) << number;
+            break;
+          case TQuestionKind::Delete:
+            EXPECT_TRUE(question.Course().found) << number;
+            break;
+          case TQuestionKind::Search:
+          case TQuestionKind::Traversal:
+            break;
+        }
+      }
+      // Each kind chosen as often as the others, give or take one.
+      const std::size_t chosen = choice.kinds.empty() ? 4 : choice.kinds.size();
+      EXPECT_EQ(kinds.size(), chosen) << number;
+      for (const auto& [kind, count] : kinds)
+        EXPECT_LE(std::abs(count - kQuestionsPerSet / static_cast<int>(chosen)), 1) << number;
+    }
+  }
+}
+
+// A walk answered step by step: L and R go left and right, S says "the way ends here".
+struct WalkCase {
+  const char* name;
+  TQuestionKind kind;
+  std::int32_t key;
+  const char* answers;
+  const char* verdicts;  // + right, - wrong, one a step
+  std::vector<TMistake> mistakes;
+  bool done;
+};
+
+TEST(PracticeWalk, EveryStepIsCheckedAndAWrongOneNamed) {
+  // 50 ( 30 ( 20 ( 10, - ), 40 ( 35, 45 ) ), 70 ( 60, 80 ) )
+  const WalkCase cases[] = {
+      {"insert, all right", TQuestionKind::Insert, 37, "LRLRS", "+++++", {}, true},
+      {"right at a greater key",
+       TQuestionKind::Insert,
+       37,
+       "RRLRS",
+       "-++++",
+       {TMistake::RightAtGreater},
+       true},
+      {"left at a smaller key",
+       TQuestionKind::Insert,
+       37,
+       "LLLRS",
+       "+-+++",
+       {TMistake::LeftAtSmaller},
+       true},
+      {"stopping at a key: the way goes on from the right step",
+       TQuestionKind::Insert,
+       37,
+       "LSLRS",
+       "+-+++",
+       {TMistake::StoppedEarly},
+       true},
+      {"search found", TQuestionKind::Search, 45, "LRRS", "++++", {}, true},
+      {"going on past the key found ends the question",
+       TQuestionKind::Search,
+       45,
+       "LRRL",
+       "+++-",
+       {TMistake::WentPastFound},
+       true},
+      {"search not found ends at a free place",
+       TQuestionKind::Search,
+       55,
+       "RLLS",
+       "++++",
+       {},
+       true},
+      {"two wrong steps count twice",
+       TQuestionKind::Search,
+       55,
+       "LRLS",
+       "--++",
+       {TMistake::LeftAtSmaller, TMistake::RightAtGreater},
+       true},
+      {"not done before the end", TQuestionKind::Insert, 37, "LR", "++", {}, false},
+  };
+  for (const WalkCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    TQuestion question = Walk(c.kind, c.key);
+    std::string verdicts;
+    std::vector<TMistake> mistakes;
+    for (const char* answer = c.answers; *answer; ++answer) {
+      const TFeedback feedback = *answer == 'S' ? question.Stop() : question.Step(*answer == 'L');
+      verdicts += feedback.right ? '+' : '-';
+      EXPECT_EQ(feedback.text.rfind(feedback.right ? "Richtig: " : "Falsch: ", 0), 0U);
+      EXPECT_EQ(feedback.mistake.has_value(), !feedback.right);
+      if (feedback.mistake) mistakes.push_back(*feedback.mistake);
+    }
+    EXPECT_EQ(verdicts, c.verdicts);
+    EXPECT_EQ(mistakes, c.mistakes);
+    EXPECT_EQ(question.Done(), c.done);
+    EXPECT_EQ(question.Right(), c.done && mistakes.empty());
+  }
+}
+
+TEST(PracticeWalk, SaysTheReasonInTheWordsOfTheLesson) {
+  TQuestion insert = Walk(TQuestionKind::Insert, 37);
+  EXPECT_EQ(question_text(insert.Text()), "Wo wird 37 eingefügt?");
+  EXPECT_EQ(insert.Standing(), "50");
+  EXPECT_EQ(question_text(insert.Step(true).text), "Richtig: 37 ist kleiner als 50, also links.");
+  EXPECT_EQ(question_text(insert.Step(true).text),
+            "Falsch: 37 ist größer als 30, also rechts. Fehler: links abgebogen, obwohl 30 "
+            "kleiner ist.");
+  EXPECT_EQ(insert.Standing(), "40");  // the right step was taken
+  insert.Step(true);
+  EXPECT_EQ(question_text(insert.Stop().text),
+            "Falsch: 37 ist größer als 35, also rechts. Fehler: stehen geblieben, obwohl der "
+            "Weg weitergeht.");
+  EXPECT_EQ(insert.Standing(), std::nullopt);
+  EXPECT_EQ(insert.FreePlace(), (std::pair<std::string, bool>{"35", false}));
+  // Nothing lies below a free place: a step there is no answer.
+  EXPECT_EQ(insert.Step(true).text, "");
+  const TFeedback end = insert.Stop();
+  EXPECT_EQ(question_text(end.text), "Richtig: 37 wird hier eingefügt, als rechtes Kind von 35.");
+  EXPECT_TRUE(end.questionDone);
+  EXPECT_EQ(insert.Answers().size(), 5U);
+
+  TQuestion missing = Walk(TQuestionKind::Search, 55);
+  for (const char step : std::string("RLL"))
+    missing.Step(step == 'L');
+  EXPECT_EQ(question_text(missing.Stop().text),
+            "Richtig: 55 ist nicht im Baum: hier wäre sein Platz, linkes Kind von 60.");
+  TQuestion found = Walk(TQuestionKind::Search, 45);
+  for (const char step : std::string("LRR"))
+    found.Step(step == 'L');
+  EXPECT_EQ(question_text(found.Step(false).text),
+            "Falsch: 45 ist gleich 45: gefunden. Fehler: weitergegangen, obwohl 45 schon "
+            "gefunden ist.");
+}
+
+struct DeleteCase {
+  const char* name;
+  std::int32_t key;
+  TDeleteRule rule;
+  std::optional<std::string> answer;
+  bool right;
+  std::optional<TMistake> mistake;
+};
+
+TEST(PracticeDelete, TheKeyThatMovesUpAndTheMistakesAroundIt) {
+  const auto kPre = TDeleteRule::Predecessor;
+  const auto kSucc = TDeleteRule::Successor;
+  const DeleteCase cases[] = {
+      {"greatest on the left", 50, kPre, "45", true, std::nullopt},
+      {"the other textbooks' key", 50, kPre, "60", false, TMistake::OtherDeleteRule},
+      {"a child", 50, kPre, "30", false, TMistake::ChildNotReplacement},
+      {"the other child", 50, kPre, "70", false, TMistake::ChildNotReplacement},
+      {"none although one moves up", 50, kPre, std::nullopt, false, TMistake::Other},
+      {"successor rule: smallest on the right", 50, kSucc, "60", true, std::nullopt},
+      {"successor rule: the greatest on the left is the other rule's", 50, kSucc, "45", false,
+       TMistake::OtherDeleteRule},
+      {"a child that is the one moving up", 30, kPre, "20", true, std::nullopt},
+      {"one child moves up", 20, kPre, "10", true, std::nullopt},
+      {"one child, none given", 20, kPre, std::nullopt, false, TMistake::Other},
+      {"a leaf: none", 10, kPre, std::nullopt, true, std::nullopt},
+      {"a leaf: its parent does not move", 10, kPre, "20", false, TMistake::Other},
+  };
+  for (const DeleteCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    TQuestion question(TQuestionKind::Delete, TreeOf(kLesson), Int(c.key), TTraversal::Preorder,
+                       c.rule);
+    const TFeedback feedback = question.Choose(c.answer);
+    EXPECT_EQ(feedback.right, c.right);
+    EXPECT_EQ(feedback.mistake, c.mistake);
+    EXPECT_TRUE(feedback.questionDone);
+    EXPECT_EQ(question.Right(), c.right);
+  }
+  TQuestion question(TQuestionKind::Delete, TreeOf(kLesson), Int(50), TTraversal::Preorder, kPre);
+  EXPECT_EQ(question_text(question.Text()),
+            "50 wird gelöscht: welcher Schlüssel rückt an seine Stelle?");
+  EXPECT_EQ(question_text(question.Choose("60").text),
+            "Falsch: 50 hat zwei Kinder: der größte Schlüssel links, 45, rückt an seine Stelle. "
+            "Fehler: 60 ist der kleinste Schlüssel rechts, das wäre die andere Löschregel.");
+}
+
+struct TraversalCase {
+  const char* name;
+  TTraversal order;
+  std::vector<std::string> given;
+  const char* verdicts;
+  std::vector<TMistake> mistakes;
+};
+
+TEST(PracticeTraversal, EveryKeyIsCheckedAndAnotherOrderNamed) {
+  // Pre-order 50 30 20 10 40 35 45 70 60 80, in-order 10 20 30 35 40 45 50 60 70 80,
+  // level order 50 30 70 20 40 60 80 10 35 45.
+  const TraversalCase cases[] = {
+      {"all right",
+       TTraversal::Preorder,
+       {"50", "30", "20", "10", "40", "35", "45", "70", "60", "80"},
+       "++++++++++",
+       {}},
+      {"in-order for pre-order",
+       TTraversal::Preorder,
+       {"10", "30"},
+       "-+",
+       {TMistake::OtherTraversal}},
+      {"level order for pre-order",
+       TTraversal::Preorder,
+       {"50", "30", "70"},
+       "++-",
+       {TMistake::OtherTraversal}},
+      {"pre-order for level order",
+       TTraversal::Levelorder,
+       {"50", "30", "20"},
+       "++-",
+       {TMistake::OtherTraversal}},
+      {"a key given before", TTraversal::Preorder, {"50", "50"}, "+-", {TMistake::AlreadyGiven}},
+      {"a key no order has there", TTraversal::Inorder, {"80"}, "-", {TMistake::Other}},
+  };
+  for (const TraversalCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    TQuestion question(TQuestionKind::Traversal, TreeOf(kLesson), nullptr, c.order,
+                       TDeleteRule::Predecessor);
+    std::string verdicts;
+    std::vector<TMistake> mistakes;
+    for (const std::string& key : c.given) {
+      const TFeedback feedback = question.Give(key);
+      verdicts += feedback.right ? '+' : '-';
+      if (feedback.mistake) mistakes.push_back(*feedback.mistake);
+    }
+    EXPECT_EQ(verdicts, c.verdicts);
+    EXPECT_EQ(mistakes, c.mistakes);
+    // The right keys stand in the order so far, the wrong ones replaced.
+    EXPECT_EQ(question.Given(), std::vector<std::string>(question.Expected().begin(),
+                                                         question.Expected().begin() +
+                                                             static_cast<long>(c.given.size())));
+    EXPECT_EQ(question.Done(), c.given.size() == question.Expected().size());
+  }
+  TQuestion question(TQuestionKind::Traversal, TreeOf(kLesson), nullptr, TTraversal::Preorder,
+                     TDeleteRule::Predecessor);
+  EXPECT_EQ(question_text(question.Text()), "Preorder: welcher Schlüssel kommt als Nächstes?");
+  EXPECT_EQ(question_text(question.Give("10").text),
+            "Falsch: 50 ist der 1. Schlüssel in Preorder. Fehler: 10 käme hier in Inorder.");
+  EXPECT_EQ(question_text(question.Give("30").text),
+            "Richtig: 30 ist der 2. Schlüssel in Preorder.");
+}
+
+// Answers the question as it should be answered.
+void AnswerRight(TQuestion& question) {
+  switch (question.Kind()) {
+    case TQuestionKind::Insert:
+    case TQuestionKind::Search:
+      for (const TComparison& comparison : question.Course().comparisons) {
+        if (comparison.step != TDescentStep::Found)
+          question.Step(comparison.step == TDescentStep::Left);
+      }
+      question.Stop();
+      break;
+    case TQuestionKind::Delete:
+      question.Choose(question.Course().replacement
+                          ? std::optional(question.Course().replacement->Text())
+                          : std::nullopt);
+      break;
+    case TQuestionKind::Traversal:
+      while (!question.Done())
+        question.Give(question.Expected()[question.Given().size()]);
+      break;
+  }
+}
+
+TEST(PracticeResult, CountsRightQuestionsAndMistakesByKind) {
+  TPracticeSet set(4711, {});
+  // The first question, a level order, has the pre-order's third key third, then the root
+  // again; the last is left unanswered; the rest are answered right.
+  TQuestion& first = set.Question(0);
+  first.Give("9");
+  first.Give("2");
+  first.Give("1");
+  first.Give("9");
+  AnswerRight(first);
+  for (int i = 1; i + 1 < set.Count(); ++i) {
+    AnswerRight(set.Question(i));
+    EXPECT_TRUE(set.Question(i).Right()) << i;
+  }
+  EXPECT_EQ(set.RightCount(), 8);
+  std::vector<std::string> lines;
+  for (const std::string& line : set.ResultLines("16.12.2026"))
+    lines.push_back(question_text(line));
+  ASSERT_GE(lines.size(), 6U);
+  EXPECT_EQ(lines[0], "Aufgabe 4711: 8 von 10 richtig");
+  EXPECT_EQ(lines[1],
+            "Fehler: 1 × Reihenfolge eines anderen Durchlaufs; 1 × Schlüssel doppelt genannt.");
+  EXPECT_EQ(lines[2], "Fragen: gemischt, Zahlen; Löschen mit Vorgänger");
+  EXPECT_EQ(lines[3], "Datum: 16.12.2026");
+  EXPECT_EQ(lines[4], "1. Levelorder: welcher Schlüssel kommt als Nächstes? – falsch");
+  EXPECT_EQ(lines[5],
+            "   Antworten: 9, 2, 1 (falsch: Reihenfolge eines anderen Durchlaufs), 9 (falsch: "
+            "Schlüssel doppelt genannt), 3, 93, 5, 15, 95, 8, 19, 94, 97");
+  EXPECT_EQ(lines.back(), "10. " + question_text(set.Question(9).Text()) + " – nicht beantwortet");
+  EXPECT_EQ(question_text(set.ResultSentence()),
+            "Aufgabe 4711: 8 von 10 richtig. Fehler: 1 × Reihenfolge eines anderen Durchlaufs; "
+            "1 × Schlüssel doppelt genannt.");
+}
+
+}  // namespace
