@@ -133,6 +133,8 @@ class TAnswer final : public TDialogs {
   bool AskTreeToGenerate(const QStringList&, int, std::uint32_t, TGenerateAnswer&) override {
     return false;
   }
+  bool AskPractice(const QStringList&, std::uint32_t, TPracticeAnswer&) override { return false; }
+  QString GetTextFileName(const QString&) override { return {}; }
 
  private:
   std::int32_t& FValue;

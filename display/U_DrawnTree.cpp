@@ -76,6 +76,21 @@ std::string TDrawnTree::TraversalText(TTraversal order) const {
   return text;
 }
 
+std::vector<TFreePlace> TDrawnTree::FreePlaces() const {
+  std::vector<TFreePlace> places;
+  for (int i = 0; i < Count(); ++i) {
+    if (Key(i).leftChild < 0) places.push_back({i, true});
+    if (Key(i).rightChild < 0) places.push_back({i, false});
+  }
+  return places;
+}
+
+std::string TDrawnTree::FreePlaceName(const TFreePlace& place) const {
+  if (!Contains(place.key)) return {};
+  return Fill1252(place.left ? words::kFreePlaceLeft : words::kFreePlaceRight,
+                  {KeyLabel(place.key)});
+}
+
 std::vector<int> TDrawnTree::PathTo(int index) const {
   std::vector<int> path;
   for (int node = Contains(index) ? index : -1; node >= 0; node = Key(node).parent)

@@ -14,6 +14,13 @@ struct TKeyIdentity {
   TKeyKind kind = TKeyKind::Integer;
 };
 
+// The empty place below a drawn key on one side, where a key could go.
+struct TFreePlace {
+  int key = -1;
+  bool left = false;
+  bool operator==(const TFreePlace&) const = default;
+};
+
 // The keys of one drawn picture and what can be said of them: where each key stands, its parent
 // and children, and the German words a screen reader and the clipboard give them. Like the keys,
 // every text here is Windows-1252.
@@ -41,6 +48,11 @@ class TDrawnTree {
   bool HasBothKinds() const { return FHasBothKinds; }
   // The key's text, with its kind where both kinds are drawn: "5 (Zahl)", "5 (Text)".
   std::string KeyLabel(int index) const;
+
+  // The empty places below the keys, key by key in drawing order, the left one first.
+  std::vector<TFreePlace> FreePlaces() const;
+  // "freier Platz links von 33".
+  std::string FreePlaceName(const TFreePlace& place) const;
 
   // The keys in the order of a traversal, as indexes.
   std::vector<int> Traverse(TTraversal order) const;

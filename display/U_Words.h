@@ -45,6 +45,8 @@ inline constexpr std::string_view kNoChildren = "keine Kinder";
 inline constexpr std::string_view kTwoChildren = "Kinder: %1 und %2";
 inline constexpr std::string_view kOnlyLeftChild = "linkes Kind: %1";
 inline constexpr std::string_view kOnlyRightChild = "rechtes Kind: %1";
+inline constexpr std::string_view kFreePlaceLeft = "freier Platz links von %1";
+inline constexpr std::string_view kFreePlaceRight = "freier Platz rechts von %1";
 inline constexpr std::string_view kOutlineLevel = "(Ebene %1) ";
 
 // The tree file and the list of many keys.

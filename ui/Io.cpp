@@ -65,6 +65,7 @@ TF_Baum::TF_Baum(QWidget* parent) : QMainWindow(parent) {
 }
 
 TF_Baum::~TF_Baum() {
+  if (FPractice) RestoreDemonstration();
   // The picture lets go of the tree before it goes, quietly: nobody listens any more.
   const QSignalBlocker quiet(PB_Baum);
   PB_Baum->SetShownTree(std::nullopt);
@@ -114,6 +115,12 @@ bool TF_Baum::event(QEvent* event) {
   if (event->type() == QEvent::WindowActivate && !FActivated) {
     FActivated = true;
     Guarded([this] { FormActivate(); });
+    // A set asked for on the command line starts once the window is up.
+    if (FPracticeAtStart) {
+      QTimer::singleShot(0, this, [this] {
+        Guarded([this] { StartPractice(*std::exchange(FPracticeAtStart, std::nullopt), {}); });
+      });
+    }
     // A file named on the command line opens after the start, which sets the kind of key.
     if (!FOpenAtStart.isEmpty()) {
       QTimer::singleShot(

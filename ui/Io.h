@@ -4,9 +4,12 @@
 #include <exception>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include <QMainWindow>
+#include <QPointer>
 #include <QString>
 
 #include "U_Actions.h"
@@ -15,6 +18,7 @@
 #include "U_Dialogs.h"
 #include "U_Items.h"
 #include "U_OrderedTree.h"
+#include "U_Practice.h"
 #include "U_Settings.h"
 
 class QAction;
@@ -25,6 +29,7 @@ struct TTreeChange;
 // The main window: the tree, the kind of key the commands make, the menu and the paint box the
 // tree is drawn on.
 class TAlgorithmPanel;
+class TPracticeView;
 class TF_Baum final : public QMainWindow {
   Q_OBJECT
 
@@ -86,6 +91,17 @@ class TF_Baum final : public QMainWindow {
   // The panel beside the picture; null until it is first shown.
   TAlgorithmPanel* AlgorithmPanel() { return FAlgorithm; }
 
+  // Practice: a set of questions on trees of its own in the picture's place, until the student
+  // leaves it; the demonstration (tree, picture, history) waits as it was. The number 0 draws a
+  // new set.
+  void UebenClick();
+  void StartPractice(std::uint32_t number, const TPracticeChoice& choice);
+  void EndPractice();
+  // The practice shown, or null.
+  TPracticeView* Practice() { return FPractice; }
+  // Starts a set once the window has been activated for the first time.
+  void PracticeAtStart(std::uint32_t number);
+
  protected:
   bool event(QEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
@@ -120,6 +136,9 @@ class TF_Baum final : public QMainWindow {
   // size the one it was designed with.
   void FitRestoredFrame();
 
+  // Puts the picture back in the window and lets the demonstration's commands work again.
+  void RestoreDemonstration();
+
   TDeleteRule DeleteRule() {
     return FSettings.SuccessorDelete() ? TDeleteRule::Successor : TDeleteRule::Predecessor;
   }
@@ -134,6 +153,11 @@ class TF_Baum final : public QMainWindow {
   bool FLargeTactilePaper = false;
   // The last answers of the dialog for a tree made in one step.
   TGenerateAnswer FGenerateAnswer;
+  TPracticeAnswer FPracticeAnswer;
+  TPracticeView* FPractice = nullptr;
+  // The demonstration's commands greyed while the student practises.
+  std::vector<QPointer<QAction>> FPaused;
+  std::optional<std::uint32_t> FPracticeAtStart;
   TActionTable FActions;
   // The tree holder, with the history of its changes.
   std::unique_ptr<TTreeDocument> FTree;

@@ -51,6 +51,11 @@ TActionTable TF_Baum::MakeActionTable() {
       SeparatorRow("TrennerBearbeiten", bild),
       ActionRow("MehrereEinfuegen", tr("Mehrere einfügen …"), bild, {}, on(&TF_Baum::InsertMany),
                 tr("viele Schlüssel auf einmal einfügen.")),
+      ActionRow("Ueben", tr("Üben …"), bild, {QKeySequence(Qt::CTRL | Qt::Key_U)},
+                on(&TF_Baum::UebenClick),
+                tr("zehn Fragen auf eigenen Bäumen: jeden Schritt vorhersagen, das Programm "
+                   "prüft ihn sofort und nennt den Fehler; eine Nummer gibt dieselben Fragen "
+                   "wieder.")),
       SeparatorRow("TrennerZeigen", bild),
       ToggleRow(
           "WegZeigen", tr("Weg zeigen"), bild, [&picture] { return picture.IsPathShown(); },
@@ -72,7 +77,6 @@ TActionTable TF_Baum::MakeActionTable() {
   table.back().help = tr("die Schlüssel in der Reihenfolge eines Durchlaufs.");
 
   const TActionTable rest = {
-      SeparatorRow("TrennerMenues", bild),
       MenuRow(baum, tr("Baum"), bild),
       ActionRow("BaumOeffnen", tr("Baum öffnen …"), baum, {QKeySequence::Open},
                 on(&TF_Baum::BaumOeffnenClick), tr("einen Baum aus einer Textdatei öffnen.")),
@@ -153,6 +157,15 @@ TActionTable TF_Baum::MakeActionTable() {
       KeyRow("TastenZurueck", tr("Rücktaste, Umschalt+Leertaste"),
              tr("bei „Schritt für Schritt“ einen Vergleich zurück.")),
       KeyRow("TasteMausrad", tr("Strg+Mausrad"), tr("die Schlüssel größer oder kleiner.")),
+
+      // The keys of practice.
+      KeyRow("UebenWeg", tr("Pfeil links, Pfeil rechts, Eingabetaste"),
+             tr("beim Üben von Einfügen und Suchen: ein Schritt abwärts, „hier endet der Weg“; "
+                "freie Plätze erhalten den Fokus.")),
+      KeyRow("UebenAntwort", tr("Eingabetaste, Entf"),
+             tr("beim Üben von Löschen: der Schlüssel, der nachrückt, oder keiner; beim "
+                "Durchlauf der nächste Schlüssel; nach einer Frage weiter.")),
+      KeyRow("UebenTasten", tr("F, Esc"), tr("beim Üben: die Frage noch einmal, Üben beenden.")),
   };
   table.insert(table.end(), rest.begin(), rest.end());
   return table;

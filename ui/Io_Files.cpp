@@ -202,6 +202,8 @@ void TF_Baum::SaveTreeFile(const QString& path) {
 }
 
 void TF_Baum::dragEnterEvent(QDragEnterEvent* event) {
+  // A tree for the demonstration waits until the student has finished practising.
+  if (FPractice) return;
   if (!DroppedFile(event->mimeData()).isEmpty()) event->acceptProposedAction();
 }
 

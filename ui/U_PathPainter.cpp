@@ -17,6 +17,8 @@ constexpr int kEndFrameWidth = 3;
 constexpr int kEdgeWidth = 3;
 constexpr int kPlaceStub = 24;
 constexpr int kPlaceRadius = 4;
+// Around the ring, what a click still hits and the focus frame surrounds.
+constexpr int kPlaceHitMargin = 6;
 constexpr int kFooterMargin = 4;
 
 double Luminance(const QColor& colour) {
@@ -49,6 +51,23 @@ QRect KeyRect(const TDrawnKey& key) {
 }
 
 }  // namespace
+
+namespace {
+
+// The end of the dashed stub from the key's foot, where the free place's ring is drawn.
+QPoint FreePlaceCentre(const QRect& key, bool left, double scale) {
+  const int stub = Scaled(kPlaceStub, scale);
+  const QPoint foot(key.center().x(), key.bottom() + 1);
+  return foot + QPoint(left ? -stub : stub, stub);
+}
+
+}  // namespace
+
+QRect FreePlaceRect(const TDrawnKey& key, bool left, double scale) {
+  const QPoint centre = FreePlaceCentre(KeyRect(key), left, scale);
+  const int half = Scaled(kPlaceRadius + kPlaceHitMargin, scale);
+  return QRect(centre - QPoint(half, half), QSize(2 * half + 1, 2 * half + 1));
+}
 
 double ContrastRatio(const QColor& first, const QColor& second) {
   const double a = Luminance(first);
@@ -119,9 +138,8 @@ void PaintMarks(QPainter& painter, const TDrawnTree& drawn, const TPathMarks& ma
       }
       case TPathMark::TKind::FreePlace: {
         // A dashed stub from the parent's foot to the side of the empty place, ending in a ring.
-        const int stub = Scaled(kPlaceStub, scale);
         const QPoint foot(key.center().x(), key.bottom() + 1);
-        const QPoint end = foot + QPoint(mark.left ? -stub : stub, stub);
+        const QPoint end = FreePlaceCentre(key, mark.left, scale);
         painter.setPen(QPen(style.mark, Scaled(2, scale), Qt::DashLine));
         painter.drawLine(foot, end);
         painter.setPen(QPen(style.mark, Scaled(2, scale)));

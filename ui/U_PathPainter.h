@@ -3,6 +3,7 @@
 #include <QColor>
 #include <QFont>
 #include <QPalette>
+#include <QRect>
 #include <QSize>
 
 #include "U_PathMarks.h"
@@ -31,6 +32,10 @@ double ContrastRatio(const QColor& first, const QColor& second);
 // zoom), at `scale` (1 for 100 %).
 TMarkStyle MarkStyle(const QPalette& palette, const QColor& background, const QFont& font,
                      double scale);
+
+// Where the ring of the free place below `key` on one side stands, with room around it to
+// click and to frame, at `scale` (1 for 100 %).
+QRect FreePlaceRect(const TDrawnKey& key, bool left, double scale);
 
 // Draws the marks over a picture of the drawn tree that fills `area`.
 void PaintMarks(QPainter& painter, const TDrawnTree& drawn, const TPathMarks& marks,

@@ -40,7 +40,7 @@ TTreeAccessibility::TTreeAccessibility(TTreePicture& picture)
         !isSignalConnected(QMetaMethod::fromSignal(&TTreeAccessibility::Notified))) {
       return;
     }
-    if (const int key = FPicture.FocusedKey(); key >= 0) Send(QAccessible::Focus, key);
+    if (const int item = FPicture.FocusedItem(); item >= 0) Send(QAccessible::Focus, item);
   });
 
   connect(&picture, &TTreePicture::Announced, this, &TTreeAccessibility::Say);
@@ -102,8 +102,8 @@ void TTreePictureAccessible::ReleaseStaleKeys() const {
 
 QAccessibleInterface* TTreePictureAccessible::KeyInterface(int index) const {
   ReleaseStaleKeys();
-  if (!Picture().Drawn().Contains(index)) return nullptr;
-  FKeys.resize(static_cast<std::size_t>(Picture().Drawn().Count()), 0);
+  if (index < 0 || index >= Picture().ItemCount()) return nullptr;
+  FKeys.resize(static_cast<std::size_t>(Picture().ItemCount()), 0);
   QAccessible::Id& id = FKeys[static_cast<std::size_t>(index)];
   if (id == 0) {
     // QAccessible owns the interface from here on; ReleaseKeys gives it back.
@@ -131,7 +131,7 @@ QAccessible::State TTreePictureAccessible::state() const {
 
 int TTreePictureAccessible::childCount() const {
   ReleaseStaleKeys();
-  return Picture().Drawn().Count();
+  return Picture().ItemCount();
 }
 
 QAccessibleInterface* TTreePictureAccessible::child(int index) const {
@@ -144,12 +144,12 @@ int TTreePictureAccessible::indexOfChild(const QAccessibleInterface* child) cons
 }
 
 QAccessibleInterface* TTreePictureAccessible::childAt(int x, int y) const {
-  const int index = Picture().KeyAt(Picture().mapFromGlobal(QPoint(x, y)));
+  const int index = Picture().ItemAt(Picture().mapFromGlobal(QPoint(x, y)));
   return index >= 0 ? KeyInterface(index) : nullptr;
 }
 
 QAccessibleInterface* TTreePictureAccessible::focusChild() const {
-  const int index = Picture().FocusedKey();
+  const int index = Picture().FocusedItem();
   return Picture().hasFocus() && index >= 0 ? KeyInterface(index) : nullptr;
 }
 
@@ -157,7 +157,8 @@ TTreeKeyAccessible::TTreeKeyAccessible(TTreePicture& picture, int index)
     : FPicture(&picture), FIndex(index), FGeneration(picture.Generation()) {}
 
 bool TTreeKeyAccessible::isValid() const {
-  return FPicture && FPicture->Generation() == FGeneration && FPicture->Drawn().Contains(FIndex);
+  return FPicture && FPicture->Generation() == FGeneration && FIndex >= 0 &&
+         FIndex < FPicture->ItemCount();
 }
 
 QWindow* TTreeKeyAccessible::window() const {
@@ -172,9 +173,9 @@ QString TTreeKeyAccessible::text(QAccessible::Text type) const {
   if (!isValid()) return {};
   switch (type) {
     case QAccessible::Name:
-      return FPicture->KeyName(FIndex);
+      return FPicture->ItemName(FIndex);
     case QAccessible::Description:
-      return FPicture->KeyDescription(FIndex);
+      return FPicture->ItemDescription(FIndex);
     default:
       return {};
   }
@@ -182,7 +183,7 @@ QString TTreeKeyAccessible::text(QAccessible::Text type) const {
 
 QRect TTreeKeyAccessible::rect() const {
   if (!isValid()) return {};
-  const QRect box = FPicture->KeyRect(FIndex);
+  const QRect box = FPicture->ItemRect(FIndex);
   return QRect(FPicture->mapToGlobal(box.topLeft()), box.size());
 }
 
@@ -193,6 +194,6 @@ QAccessible::State TTreeKeyAccessible::state() const {
     return state;
   }
   state.focusable = true;
-  state.focused = FPicture->hasFocus() && FPicture->FocusedKey() == FIndex;
+  state.focused = FPicture->hasFocus() && FPicture->FocusedItem() == FIndex;
   return state;
 }

@@ -134,6 +134,7 @@ void TTreePicture::SetShownTree(std::optional<const TBinTree*> root, const TCour
 
 void TTreePicture::KeysRedrawn() {
   FDrawn.reset();
+  FFreePlaces.reset();
   FFocusIndex.reset();
   FStatus.clear();
   ++FGeneration;
@@ -173,6 +174,10 @@ int TTreePicture::KeyAt(QPoint point) {
 }
 
 int TTreePicture::FocusedKey() {
+  return FFocusSide ? -1 : FocusKeyIndex();
+}
+
+int TTreePicture::FocusKeyIndex() {
   if (!FFocusIndex) {
     // The focus stays on its key if that is still drawn, else it goes to the root. A blank
     // picture keeps the key in mind for the next drawing.
@@ -184,6 +189,7 @@ int TTreePicture::FocusedKey() {
 
 void TTreePicture::SetFocusedKey(int index) {
   FFocusIndex = index;
+  FFocusSide.reset();
   if (index < 0) {
     FFocus.reset();
   } else {
@@ -194,13 +200,26 @@ void TTreePicture::SetFocusedKey(int index) {
 bool TTreePicture::Move(TMove move) {
   FNavigating = true;
   int target = -1;
-  if (move == TMove::Root || FocusedKey() < 0) {
+  const std::optional<TFreePlace> place = FreePlaceOf(FocusedItem());
+  if (move == TMove::Root || FocusKeyIndex() < 0) {
     target = Drawn().Count() > 0 ? 0 : -1;
+  } else if (place) {
+    // Nothing lies below a free place; up is its key.
+    target = move == TMove::Parent ? place->key : -1;
   } else {
     const TDrawnKey& key = Drawn().Key(FocusedKey());
     target = move == TMove::Parent      ? key.parent
              : move == TMove::LeftChild ? key.leftChild
                                         : key.rightChild;
+    if (target < 0 && move != TMove::Parent)
+      target = ItemOf(TFreePlace{FocusedKey(), move == TMove::LeftChild});
+  }
+  if (target < 0 && place) {
+    UpdateFocusFrame();
+    QApplication::beep();
+    emit MoveRefused();
+    Announce(tr("freier Platz: darunter ist nichts"));
+    return false;
   }
   if (target < 0) {
     UpdateFocusFrame();
@@ -209,10 +228,86 @@ bool TTreePicture::Move(TMove move) {
     Announce(Refusal(move, Drawn().Count() > 0));
     return false;
   }
-  SetFocusedKey(target);
+  FocusItem(target);
+  return true;
+}
+
+void TTreePicture::SetFreePlacesShown(bool shown) {
+  FFreePlacesShown = shown;
+  FFreePlaces.reset();
+  ++FGeneration;  // the items after the keys are others now
+  if (!shown) FFocusSide.reset();
+  emit KeysChanged();
+  update();
+}
+
+const std::vector<TFreePlace>& TTreePicture::FreePlaces() {
+  if (!FFreePlaces) {
+    FFreePlaces.emplace();
+    if (FFreePlacesShown) *FFreePlaces = Drawn().FreePlaces();
+  }
+  return *FFreePlaces;
+}
+
+int TTreePicture::ItemCount() {
+  return Drawn().Count() + static_cast<int>(FreePlaces().size());
+}
+
+std::optional<TFreePlace> TTreePicture::FreePlaceOf(int item) {
+  const int place = item - Drawn().Count();
+  if (item < 0 || place < 0 || place >= static_cast<int>(FreePlaces().size())) return std::nullopt;
+  return FreePlaces()[static_cast<std::size_t>(place)];
+}
+
+int TTreePicture::ItemOf(const TFreePlace& place) {
+  const auto found = std::find(FreePlaces().begin(), FreePlaces().end(), place);
+  if (found == FreePlaces().end()) return -1;
+  return Drawn().Count() + static_cast<int>(found - FreePlaces().begin());
+}
+
+QString TTreePicture::ItemName(int item) {
+  if (const std::optional<TFreePlace> place = FreePlaceOf(item))
+    return FromWin1252(Drawn().FreePlaceName(*place));
+  return KeyName(item);
+}
+
+QString TTreePicture::ItemDescription(int item) {
+  return FreePlaceOf(item) ? QString() : KeyDescription(item);
+}
+
+QRect TTreePicture::ItemRect(int item) {
+  if (const std::optional<TFreePlace> place = FreePlaceOf(item))
+    return FreePlaceRect(Drawn().Key(place->key), place->left, Zoom() / 100.0);
+  return KeyRect(item);
+}
+
+int TTreePicture::ItemAt(QPoint point) {
+  const int key = KeyAt(point);
+  if (key >= 0) return key;
+  for (std::size_t i = 0; i < FreePlaces().size(); ++i) {
+    const int item = Drawn().Count() + static_cast<int>(i);
+    if (ItemRect(item).contains(point)) return item;
+  }
+  return -1;
+}
+
+int TTreePicture::FocusedItem() {
+  const int key = FocusKeyIndex();
+  if (key < 0 || !FFocusSide) return key;
+  const int place = ItemOf(TFreePlace{key, *FFocusSide});
+  return place >= 0 ? place : key;
+}
+
+void TTreePicture::FocusItem(int item) {
+  FNavigating = true;
+  if (const std::optional<TFreePlace> place = FreePlaceOf(item)) {
+    SetFocusedKey(place->key);
+    FFocusSide = place->left;
+  } else if (Drawn().Contains(item)) {
+    SetFocusedKey(item);
+  }
   UpdateFocusFrame();
   NotifyFocus();
-  return true;
 }
 
 void TTreePicture::TellPath() {
@@ -225,9 +320,9 @@ void TTreePicture::TellPath() {
 }
 
 void TTreePicture::UpdateFocusFrame() {
-  const int focused = FNavigating ? FocusedKey() : -1;
+  const int focused = FNavigating ? FocusedItem() : -1;
   const std::optional<QRect> frame =
-      focused >= 0 ? std::optional<QRect>(KeyRect(focused)) : std::nullopt;
+      focused >= 0 ? std::optional<QRect>(ItemRect(focused)) : std::nullopt;
   if (frame == FFocusFrame) return;
   FFocusFrame = frame;
   update();
@@ -382,10 +477,15 @@ void TTreePicture::paintEvent(QPaintEvent* event) {
   TQtPaintBox::paintEvent(event);
   const bool path = IsPathToShow();
   const bool frame = FFocusFrame && hasFocus();
-  if (!path && !frame) return;
+  const bool overlay = static_cast<bool>(FOverlay);
+  if (!path && !frame && !overlay) return;
   QPainter painter(this);
   Guarded([&] {
     if (path) PaintPath(painter, Zoom() / 100.0);
+    if (overlay) {
+      PaintMarks(painter, Drawn(), FOverlay(),
+                 MarkStyle(palette(), BackgroundColor(), font(), Zoom() / 100.0), size());
+    }
     if (frame) {
       painter.setPen(QPen(palette().color(QPalette::Highlight), kFocusFrameWidth));
       painter.setBrush(Qt::NoBrush);
@@ -426,6 +526,11 @@ void TTreePicture::keyPressEvent(QKeyEvent* event) {
     TQtPaintBox::keyPressEvent(event);
     return;
   }
+  if (FInput) {
+    bool taken = false;
+    Guarded([&] { taken = FInput->KeyPressed(event->key()); });
+    if (taken) return;
+  }
   if (const std::optional<TMove> move = MoveFor(event->key())) {
     Guarded([&] { Move(*move); });
     return;
@@ -449,6 +554,14 @@ void TTreePicture::keyPressEvent(QKeyEvent* event) {
 }
 
 void TTreePicture::mousePressEvent(QMouseEvent* event) {
+  if (FInput && event->button() == Qt::LeftButton) {
+    Guarded([&] {
+      FNavigating = true;
+      FInput->ItemClicked(ItemAt(event->position().toPoint()));
+    });
+    TQtPaintBox::mousePressEvent(event);
+    return;
+  }
   Guarded([&] {
     const int index = KeyAt(event->position().toPoint());
     if (index < 0) return;

@@ -19,6 +19,20 @@
 class QMenu;
 class QPainter;
 
+// Takes the picture's keys and clicks before the picture does (practice answers with them).
+class TPictureInput {
+ public:
+  TPictureInput() = default;
+  TPictureInput(const TPictureInput&) = delete;
+  TPictureInput& operator=(const TPictureInput&) = delete;
+  virtual ~TPictureInput() = default;
+  // A key pressed without modifiers; true where it has been taken.
+  virtual bool KeyPressed(int key) = 0;
+  // A click on an item of the picture (a key, or a free place where they are shown), or -1
+  // beside them.
+  virtual void ItemClicked(int item) = 0;
+};
+
 // The paint box the tree is drawn on, and the drawn tree as more than pixels: the keyboard walks
 // from a key to its parent and children, a click focuses a key, the context menu and Ctrl+C copy
 // the picture and the tree as an indented outline, and the keys are there for assistive
@@ -59,8 +73,34 @@ class TTreePicture final : public TQtPaintBox {
   // The key at a point of the widget, or -1.
   int KeyAt(QPoint point);
 
-  // The key that has the keyboard focus inside the picture, or -1.
+  // The key that has the keyboard focus inside the picture, or -1 (also while a free place has
+  // it).
   int FocusedKey();
+
+  // The empty places below the keys as items of their own, numbered after the keys: they take
+  // the focus, have names for assistive technology and are drawn as rings. Off by default.
+  void SetFreePlacesShown(bool shown);
+  // The keys, then the free places where they are shown.
+  int ItemCount();
+  // The free place an item stands for; none for a key.
+  std::optional<TFreePlace> FreePlaceOf(int item);
+  // The item of a free place, or -1 while free places are not shown.
+  int ItemOf(const TFreePlace& place);
+  QString ItemName(int item);
+  QString ItemDescription(int item);
+  QRect ItemRect(int item);
+  int ItemAt(QPoint point);
+  // The item with the keyboard focus, or -1.
+  int FocusedItem();
+  // Puts the focus on an item, with its frame, and tells assistive technology.
+  void FocusItem(int item);
+  // Keys and clicks go to `input` first; null for none. The owner outlives the picture's use.
+  void SetInput(TPictureInput* input) { FInput = input; }
+  // Marks its owner lays over the picture at all times, with their line at the foot.
+  void SetOverlay(std::function<TPathMarks()> overlay) {
+    FOverlay = std::move(overlay);
+    update();
+  }
   // Moves the focus; false, with the platform's warning signal and a word why, where there is no
   // such key.
   bool Move(TMove move);
@@ -157,6 +197,9 @@ class TTreePicture final : public TQtPaintBox {
   // Says a step's sentence, and the step's note after it.
   void AnnounceStep(const std::string& step);
   void SetFocusedKey(int index);
+  // The index of the key the focus is on or below.
+  int FocusKeyIndex();
+  const std::vector<TFreePlace>& FreePlaces();
   void UpdateFocusFrame();
   void NotifyFocus();
   void Announce(const QString& text);
@@ -179,6 +222,12 @@ class TTreePicture final : public TQtPaintBox {
   // Its index in the drawing, worked out when first asked for after a redraw, so that a redraw
   // with nobody asking lays nothing out.
   std::optional<int> FFocusIndex;
+  // The focus is on the free place on this side (true for left) of that key.
+  std::optional<bool> FFocusSide;
+  bool FFreePlacesShown = false;
+  std::optional<std::vector<TFreePlace>> FFreePlaces;
+  TPictureInput* FInput = nullptr;
+  std::function<TPathMarks()> FOverlay;
   // The focus frame shows only once the keyboard or the mouse has been used in the picture.
   bool FNavigating = false;
   std::optional<QRect> FFocusFrame;

@@ -1,6 +1,9 @@
+#include <algorithm>
+#include <cstdint>
 #include <cstdio>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string_view>
 
 #include <QApplication>
@@ -146,13 +149,31 @@ int main(int argc, char** argv) {
   const QCommandLineOption paperOption(QStringLiteral("papier"),
                                        Tr("Papier des Tastbilds, quer: A4 oder A3 (A4)."),
                                        QStringLiteral("FORMAT"), QStringLiteral("A4"));
-  parser.addOptions(
-      {exportOption, widthOption, heightOption, zoomOption, tactileOption, paperOption});
+  const QCommandLineOption practiceOption(
+      QStringLiteral("ueben"),
+      Tr("Beginnt mit Üben: zehn Fragen, gemischt, mit Zahlen; NUMMER (1 bis 99999) gibt "
+         "dieselben Fragen wie bei allen anderen, ohne sie eine neue Aufgabe."));
+  parser.addOptions({exportOption, widthOption, heightOption, zoomOption, tactileOption,
+                     paperOption, practiceOption});
   parser.addPositionalArgument(QStringLiteral("DATEI"),
                                Tr("Ein Baum als Textdatei, der beim Start geöffnet wird."),
-                               QStringLiteral("[DATEI]"));
+                               QStringLiteral("[NUMMER] [DATEI]"));
   parser.process(application);  // --help and --version print and end here
-  const QStringList files = parser.positionalArguments();
+  QStringList files = parser.positionalArguments();
+  // --ueben takes the number of a set after it, where one is given.
+  std::optional<std::uint32_t> practice;
+  if (parser.isSet(practiceOption)) {
+    practice = 0;
+    if (!files.isEmpty() && !files.constFirst().isEmpty() &&
+        std::all_of(files.constFirst().begin(), files.constFirst().end(),
+                    [](QChar c) { return c.isDigit(); })) {
+      bool ok = false;
+      const uint number = files.takeFirst().toUInt(&ok);
+      if (!ok || number < 1 || number > kMaxSetNumber)
+        return Fail(Tr("Die Nummer einer Aufgabe ist eine ganze Zahl von 1 bis 99999."));
+      practice = number;
+    }
+  }
   if (files.size() > 1) parser.showHelp(2);
 
   if (parser.isSet(exportOption)) {
@@ -194,6 +215,7 @@ int main(int argc, char** argv) {
 
   TF_Baum F_Baum;
   if (!files.isEmpty()) F_Baum.OpenAtStart(files.constFirst());
+  if (practice) F_Baum.PracticeAtStart(*practice);
   F_Baum.showMaximized();
   return application.exec();
 }

@@ -5,18 +5,21 @@
 #include <stdexcept>
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QFormLayout>
+#include <QGroupBox>
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QScreen>
 #include <QSpinBox>
 #include <QVBoxLayout>
@@ -223,6 +226,63 @@ bool AskTreeToGenerate(const QStringList& shapes, int maxCount, std::uint32_t ma
   return true;
 }
 
+bool AskPractice(const QStringList& kinds, std::uint32_t maxNumber, TPracticeAnswer& answer) {
+  QDialog dialog(QApplication::activeWindow());
+  dialog.setWindowTitle(QStringLiteral("Üben"));
+  auto* number = new QSpinBox(&dialog);
+  number->setRange(0, static_cast<int>(maxNumber));
+  number->setSpecialValueText(QStringLiteral("neu"));
+  number->setValue(static_cast<int>(answer.number));
+  number->setToolTip(QStringLiteral("Dieselbe Nummer gibt dieselben Fragen wieder."));
+  auto* questions = new QGroupBox(QStringLiteral("Fragen (alle: gemischt)"), &dialog);
+  auto* questionsLayout = new QVBoxLayout(questions);
+  std::vector<QCheckBox*> boxes;
+  for (qsizetype i = 0; i < kinds.size(); ++i) {
+    auto* box = new QCheckBox(kinds[i], questions);
+    const auto index = static_cast<std::size_t>(i);
+    box->setChecked(index >= answer.kinds.size() || answer.kinds[index]);
+    questionsLayout->addWidget(box);
+    boxes.push_back(box);
+  }
+  auto* keys = new QGroupBox(QStringLiteral("Schlüssel"), &dialog);
+  auto* integers = new QRadioButton(QStringLiteral("&Zahlen"), keys);
+  auto* texts = new QRadioButton(QStringLiteral("&Texte"), keys);
+  (answer.texts ? texts : integers)->setChecked(true);
+  auto* keysLayout = new QHBoxLayout(keys);
+  keysLayout->addWidget(integers);
+  keysLayout->addWidget(texts);
+  auto* form = new QFormLayout;
+  form->addRow(QStringLiteral("&Nummer der Aufgabe:"), number);
+  auto* buttons = OkCancelButtons(dialog);
+  // A set needs at least one kind of question.
+  const auto anyKind = [boxes, buttons] {
+    const bool any = std::any_of(boxes.begin(), boxes.end(), [](QCheckBox* b) { return b->isChecked(); });
+    buttons->button(QDialogButtonBox::Ok)->setEnabled(any);
+  };
+  for (QCheckBox* box : boxes)
+    QObject::connect(box, &QCheckBox::toggled, &dialog, anyKind);
+  anyKind();
+  auto* layout = new QVBoxLayout(&dialog);
+  layout->addLayout(form);
+  layout->addWidget(questions);
+  layout->addWidget(keys);
+  layout->addWidget(buttons);
+  number->setFocus();
+  number->selectAll();
+  if (dialog.exec() != QDialog::Accepted) return false;
+  answer.number = static_cast<std::uint32_t>(number->value());
+  answer.kinds.clear();
+  for (QCheckBox* box : boxes)
+    answer.kinds.push_back(box->isChecked());
+  answer.texts = texts->isChecked();
+  return true;
+}
+
+QString GetTextFileName(const QString& caption) {
+  return QFileDialog::getSaveFileName(QApplication::activeWindow(), caption, {},
+                                      QStringLiteral("Text (*.txt)"));
+}
+
 void ShowMessage(const std::string& text) {
   ShowBox(QMessageBox::NoIcon, FromWin1252(text));
 }
@@ -336,4 +396,13 @@ QString TPlatformDialogs::GetTactileFileName(const QString& caption, bool& large
 bool TPlatformDialogs::AskTreeToGenerate(const QStringList& shapes, int maxCount,
                                          std::uint32_t maxNumber, TGenerateAnswer& answer) {
   return ::AskTreeToGenerate(shapes, maxCount, maxNumber, answer);
+}
+
+bool TPlatformDialogs::AskPractice(const QStringList& kinds, std::uint32_t maxNumber,
+                                   TPracticeAnswer& answer) {
+  return ::AskPractice(kinds, maxNumber, answer);
+}
+
+QString TPlatformDialogs::GetTextFileName(const QString& caption) {
+  return ::GetTextFileName(caption);
 }

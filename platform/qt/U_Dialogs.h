@@ -4,6 +4,7 @@
 #include <exception>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include <QString>
 #include <QStringList>
@@ -50,6 +51,17 @@ struct TGenerateAnswer {
 bool AskTreeToGenerate(const QStringList& shapes, int maxCount, std::uint32_t maxNumber,
                        TGenerateAnswer& answer);
 
+// The answers of the dialog that starts a practice set: its number (0 for a new one), the
+// kinds of question asked (one flag a kind offered; at least one is on) and the kind of key.
+struct TPracticeAnswer {
+  std::uint32_t number = 0;
+  std::vector<bool> kinds;
+  bool texts = false;
+};
+bool AskPractice(const QStringList& kinds, std::uint32_t maxNumber, TPracticeAnswer& answer);
+// A text file to write to, for a result handed in.
+QString GetTextFileName(const QString& caption);
+
 // The program's modal dialogs, each a named function: the window and the picture ask through
 // this, so that a test can answer every box the program opens.
 class TDialogs {
@@ -71,6 +83,9 @@ class TDialogs {
   virtual QString GetTactileFileName(const QString& caption, bool& largePaper) = 0;
   virtual bool AskTreeToGenerate(const QStringList& shapes, int maxCount, std::uint32_t maxNumber,
                                  TGenerateAnswer& answer) = 0;
+  virtual bool AskPractice(const QStringList& kinds, std::uint32_t maxNumber,
+                           TPracticeAnswer& answer) = 0;
+  virtual QString GetTextFileName(const QString& caption) = 0;
 };
 
 // The real, modal ones below.
@@ -88,6 +103,9 @@ class TPlatformDialogs final : public TDialogs {
   QString GetTactileFileName(const QString& caption, bool& largePaper) override;
   bool AskTreeToGenerate(const QStringList& shapes, int maxCount, std::uint32_t maxNumber,
                          TGenerateAnswer& answer) override;
+  bool AskPractice(const QStringList& kinds, std::uint32_t maxNumber,
+                   TPracticeAnswer& answer) override;
+  QString GetTextFileName(const QString& caption) override;
 };
 
 // The display of an error that ended a command: an error box with the application's title and

@@ -65,6 +65,15 @@ class TAnsweredDialogs final : public TDialogs {
   }
   QStringList ShapesOffered;
   std::optional<TGenerateAnswer> GenerateAnswer;
+  bool AskPractice(const QStringList& kinds, std::uint32_t, TPracticeAnswer& answer) override {
+    KindsOffered = kinds;
+    if (!PracticeAnswer) return false;
+    answer = *PracticeAnswer;
+    return true;
+  }
+  QString GetTextFileName(const QString& caption) override { return FileNameAnswer(caption); }
+  QStringList KindsOffered;
+  std::optional<TPracticeAnswer> PracticeAnswer;
 };
 
 // The main window with its dialogs answered by the test: each InputQuery takes the next scripted

@@ -296,8 +296,8 @@ TEST_F(TreePicture, ContextMenuCopiesOneForm) {
                             window->PaintBox().mapToGlobal(QPoint(5, 5)));
   QApplication::sendEvent(&window->PaintBox(), &request);
   EXPECT_EQ(items, QString::fromUtf8("Rückgängig: Einfügen von 40|Wiederholen||Mehrere "
-                                     "einfügen …||Weg zeigen|Schritt für Schritt|Durchlauf||"
-                                     "Baum|Bild|Größe|"));
+                                     "einfügen …|Üben …||Weg zeigen|Schritt für Schritt|"
+                                     "Durchlauf|Baum|Bild|Größe|"));
   EXPECT_EQ(active, QString::fromUtf8("Rückgängig: Einfügen von 40"));
   const QMimeData* copied = QApplication::clipboard()->mimeData();
   EXPECT_EQ(copied->text(), kOutline);

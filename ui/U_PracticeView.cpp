@@ -1,0 +1,447 @@
+#include "U_PracticeView.h"
+
+#include <algorithm>
+#include <utility>
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QDate>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QListWidget>
+#include <QMenu>
+#include <QPushButton>
+#include <QSaveFile>
+#include <QSignalBlocker>
+#include <QStackedWidget>
+#include <QVBoxLayout>
+
+#include "U_Dialogs.h"
+#include "U_TreeAccessible.h"
+#include "U_Win1252.h"
+
+namespace {
+
+QAction* AddAction(QWidget& owner, const QString& text, const QKeySequence& key) {
+  auto* action = new QAction(text, &owner);
+  action->setShortcut(key);
+  action->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+  owner.addAction(action);
+  return action;
+}
+
+}  // namespace
+
+QString PracticeHint(TQuestionKind kind) {
+  switch (kind) {
+    case TQuestionKind::Insert:
+    case TQuestionKind::Search:
+      return QCoreApplication::translate(
+          "TPracticeView",
+          "Pfeil links und rechts gehen von der Wurzel abwärts; Eingabetaste: hier endet der Weg.");
+    case TQuestionKind::Delete:
+      return QCoreApplication::translate(
+          "TPracticeView", "Eingabetaste auf dem Schlüssel, der nachrückt; Entf: keiner.");
+    case TQuestionKind::Traversal:
+      break;
+  }
+  return QCoreApplication::translate("TPracticeView",
+                                     "Eingabetaste auf jedem Schlüssel, der Reihe nach.");
+}
+
+TPracticeView::TPracticeView(TDialogs& dialogs, QWidget* parent)
+    : QWidget(parent), FDialogs(dialogs), FDate(QDate::currentDate().toString(u"dd.MM.yyyy")) {
+  setObjectName(QStringLiteral("Ueben"));
+  FPages = new QStackedWidget(this);
+  auto* layout = new QVBoxLayout(this);
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->addWidget(FPages);
+
+  // The questions: the question above the picture, the feedback at its foot.
+  auto* questions = new QWidget(FPages);
+  FQuestion = new QLabel(questions);
+  FQuestion->setObjectName(QStringLiteral("Frage"));
+  FQuestion->setWordWrap(true);
+  QFont larger = FQuestion->font();
+  larger.setPointSizeF(larger.pointSizeF() * 1.25);
+  larger.setBold(true);
+  FQuestion->setFont(larger);
+  FHint = new QLabel(questions);
+  FHint->setWordWrap(true);
+  FPicture = new TTreePicture(questions);
+  FPicture->setObjectName(QStringLiteral("UebenBild"));
+  FPicture->SetDialogs(dialogs);
+  FPicture->SetInput(this);
+  FPicture->SetOverlay([this] { return Marks(); });
+  new TTreeAccessibility(*FPicture);  // a child of the picture
+  FFeedbackLabel = new QLabel(questions);
+  FFeedbackLabel->setObjectName(QStringLiteral("Rueckmeldung"));
+  FFeedbackLabel->setWordWrap(true);
+  FFeedbackLabel->setFont(larger);
+  auto* questionLayout = new QVBoxLayout(questions);
+  questionLayout->addWidget(FQuestion);
+  questionLayout->addWidget(FHint);
+  questionLayout->addWidget(FPicture, 1);
+  questionLayout->addWidget(FFeedbackLabel);
+  FPages->addWidget(questions);
+
+  // The result, line by line, so that a screen reader reads it line by line.
+  auto* result = new QWidget(FPages);
+  FResultHeading = new QLabel(result);
+  FResultHeading->setFont(larger);
+  FResultLines = new QListWidget(result);
+  FResultLines->setObjectName(QStringLiteral("Ergebnis"));
+  FResultLines->setAccessibleName(tr("Ergebnis"));
+  auto* save = new QPushButton(tr("Ergebnis &speichern …"), result);
+  auto* again = new QPushButton(tr("&Neue Aufgabe …"), result);
+  auto* leave = new QPushButton(tr("Üben &beenden"), result);
+  connect(save, &QPushButton::clicked, this, [this] { SaveResult(); });
+  connect(again, &QPushButton::clicked, this, &TPracticeView::NewSetAsked);
+  connect(leave, &QPushButton::clicked, this, &TPracticeView::LeaveAsked);
+  auto* buttons = new QHBoxLayout;
+  buttons->addWidget(save);
+  buttons->addWidget(again);
+  buttons->addStretch(1);
+  buttons->addWidget(leave);
+  auto* resultLayout = new QVBoxLayout(result);
+  resultLayout->addWidget(FResultHeading);
+  resultLayout->addWidget(FResultLines, 1);
+  resultLayout->addLayout(buttons);
+  FPages->addWidget(result);
+
+  QAction* end = AddAction(*this, tr("Üben &beenden"), QKeySequence(Qt::Key_Escape));
+  connect(end, &QAction::triggered, this, &TPracticeView::LeaveAsked);
+  // F is a key of the picture's own (elsewhere F is typed), shown beside the item.
+  QAction* sayAgain = AddAction(*this, tr("&Frage vorlesen\tF"), {});
+  connect(sayAgain, &QAction::triggered, this, [this] { SayQuestion(); });
+  QAction* copy = AddAction(*this, tr("Ergebnis kopieren"), QKeySequence::Copy);
+  connect(copy, &QAction::triggered, this, [this] { CopyResult(); });
+  QAction* saveKey = AddAction(*this, tr("Ergebnis speichern …"), QKeySequence::Save);
+  connect(saveKey, &QAction::triggered, this, [this] {
+    if (IsShowingResult()) SaveResult();
+  });
+  QAction* menuKey = AddAction(*this, tr("Menü"), QKeySequence(Qt::SHIFT | Qt::Key_F10));
+  connect(menuKey, &QAction::triggered, this, [this] { FPicture->OpenContextMenu(); });
+  FPicture->SetContextMenu([this, end, sayAgain] {
+    auto* menu = new QMenu(FPicture);
+    menu->addAction(sayAgain);
+    menu->addSeparator();
+    menu->addAction(end);
+    return menu;
+  });
+}
+
+TPracticeView::~TPracticeView() {
+  // The picture lets go of the question's tree before the set goes.
+  const QSignalBlocker quiet(FPicture);
+  FPicture->SetShownTree(std::nullopt);
+}
+
+void TPracticeView::Start(std::uint32_t number, const TPracticeChoice& choice) {
+  FSet = std::make_unique<TPracticeSet>(number, choice);
+  FIndex = 0;
+  FPages->setCurrentIndex(0);
+  ShowQuestion();
+}
+
+bool TPracticeView::IsShowingResult() const {
+  return FPages->currentIndex() == 1;
+}
+
+QString TPracticeView::QuestionText() const {
+  return FQuestion->text();
+}
+
+QString TPracticeView::FeedbackText() const {
+  return FFeedback;
+}
+
+bool TPracticeView::IsWalk() const {
+  const TQuestionKind kind = FSet->Question(FIndex).Kind();
+  return kind == TQuestionKind::Insert || kind == TQuestionKind::Search;
+}
+
+void TPracticeView::ShowQuestion() {
+  TQuestion& question = Current();
+  FWaitingForNext = false;
+  FFeedback.clear();
+  FFeedbackLabel->clear();
+  FQuestion->setText(tr("Aufgabe %1, Frage %2 von %3: %4")
+                         .arg(FSet->Number())
+                         .arg(FIndex + 1)
+                         .arg(FSet->Count())
+                         .arg(FromWin1252(question.Text())));
+  FHint->setText(PracticeHint(question.Kind()));
+  FPicture->SetShownTree(question.Tree().GetRoot());
+  FPicture->SetFreePlacesShown(IsWalk());
+  FPicture->setFocus(Qt::OtherFocusReason);
+  FocusStanding();
+  SayQuestion();
+}
+
+void TPracticeView::SayQuestion() {
+  if (!FSet) return;
+  if (IsShowingResult()) {
+    Say(FromWin1252(FSet->ResultSentence()));
+    return;
+  }
+  Say(tr("Frage %1 von %2: %3 %4")
+          .arg(FIndex + 1)
+          .arg(FSet->Count())
+          .arg(FromWin1252(Current().Text()), PracticeHint(Current().Kind())));
+}
+
+void TPracticeView::Say(const QString& text) {
+  FPicture->Tell(text);
+}
+
+int TPracticeView::ItemOfKey(const std::string& text) {
+  return FPicture->Drawn().Find(text, FSet->Choice().keys);
+}
+
+int TPracticeView::StandingItem() {
+  const TQuestion& question = Current();
+  if (const std::optional<std::string> key = question.Standing()) return ItemOfKey(*key);
+  if (const auto place = question.FreePlace())
+    return FPicture->ItemOf(TFreePlace{ItemOfKey(place->first), place->second});
+  // Found: the way ends at the last key compared with.
+  const auto& comparisons = question.Course().comparisons;
+  return comparisons.empty() ? 0 : ItemOfKey(comparisons.back().stored.Text());
+}
+
+void TPracticeView::FocusStanding() {
+  const TQuestion& question = Current();
+  int item = 0;
+  switch (question.Kind()) {
+    case TQuestionKind::Insert:
+    case TQuestionKind::Search:
+      item = StandingItem();
+      break;
+    case TQuestionKind::Delete: {
+      // On the key deleted, and once answered on the one that moved up.
+      const auto& up = question.Course().replacement;
+      item = ItemOfKey(question.Done() && up ? up->Text() : question.Key());
+      break;
+    }
+    case TQuestionKind::Traversal:
+      if (question.Given().empty()) item = 0;
+      else item = FPicture->FocusedItem();
+      break;
+  }
+  if (item >= 0) FPicture->FocusItem(item);
+}
+
+void TPracticeView::Answered(const TFeedback& feedback) {
+  if (feedback.text.empty()) return;
+  FFeedback = FromWin1252(feedback.text);
+  if (feedback.questionDone) {
+    FWaitingForNext = true;
+    FFeedback += FIndex + 1 < FSet->Count() ? tr(" Weiter mit der Eingabetaste.")
+                                             : tr(" Zum Ergebnis mit der Eingabetaste.");
+  }
+  FFeedbackLabel->setText(FFeedback);
+  FocusStanding();
+  FPicture->update();
+  Say(FFeedback);
+}
+
+void TPracticeView::NextQuestion() {
+  if (FIndex + 1 < FSet->Count()) {
+    ++FIndex;
+    ShowQuestion();
+  } else {
+    ShowResult();
+  }
+}
+
+QStringList TPracticeView::ResultLines() const {
+  QStringList lines;
+  if (!FSet) return lines;
+  for (const std::string& line : FSet->ResultLines(FDate.toStdString()))
+    lines.push_back(FromWin1252(line));
+  return lines;
+}
+
+void TPracticeView::ShowResult() {
+  const QStringList lines = ResultLines();
+  FResultHeading->setText(lines.value(0));
+  FResultLines->clear();
+  FResultLines->addItems(lines.mid(1));
+  FPages->setCurrentIndex(1);
+  FResultLines->setCurrentRow(0);
+  FResultLines->setFocus(Qt::OtherFocusReason);
+  Say(FromWin1252(FSet->ResultSentence()));
+}
+
+void TPracticeView::CopyResult() {
+  if (!IsShowingResult()) return;
+  QApplication::clipboard()->setText(ResultLines().join(u'\n') + u'\n');
+  Say(tr("Ergebnis kopiert"));
+}
+
+void TPracticeView::SaveResult() {
+  const QString path = FDialogs.GetTextFileName(tr("Ergebnis speichern"));
+  if (path.isEmpty()) return;
+  const QByteArray text = (ResultLines().join(u'\n') + u'\n').toUtf8();
+  QSaveFile file(path);
+  if (!file.open(QIODevice::WriteOnly) || file.write(text) != text.size() || !file.commit()) {
+    FDialogs.ShowWarning(
+        tr("Die Datei %1 lässt sich nicht schreiben: %2.").arg(path, file.errorString()));
+    return;
+  }
+  Say(tr("Ergebnis gespeichert."));
+}
+
+bool TPracticeView::KeyPressed(int key) {
+  if (!FSet || IsShowingResult()) return false;
+  const bool enter = key == Qt::Key_Return || key == Qt::Key_Enter;
+  if (key == Qt::Key_F) {
+    SayQuestion();
+    return true;
+  }
+  if (FWaitingForNext) {
+    if (!enter) return false;  // the answer may be looked at with the arrow keys
+    NextQuestion();
+    return true;
+  }
+  TQuestion& question = Current();
+  switch (question.Kind()) {
+    case TQuestionKind::Insert:
+    case TQuestionKind::Search:
+      if (enter) {
+        Answered(question.Stop());
+        return true;
+      }
+      if (key == Qt::Key_Left || key == Qt::Key_Right) {
+        // Below a free place there is nothing: the picture says so.
+        if (!question.Standing()) return false;
+        Answered(question.Step(key == Qt::Key_Left));
+        return true;
+      }
+      if (key == Qt::Key_Up || key == Qt::Key_Home) {
+        QApplication::beep();
+        Say(tr("Der Weg geht nur abwärts."));
+        return true;
+      }
+      return false;
+    case TQuestionKind::Delete:
+      if (key == Qt::Key_Delete) {
+        Answered(question.Choose(std::nullopt));
+        return true;
+      }
+      if (enter && FPicture->FocusedKey() >= 0) {
+        Answered(question.Choose(FPicture->Drawn().Key(FPicture->FocusedKey()).text));
+        return true;
+      }
+      return false;
+    case TQuestionKind::Traversal:
+      if (enter && FPicture->FocusedKey() >= 0) {
+        Answered(question.Give(FPicture->Drawn().Key(FPicture->FocusedKey()).text));
+        return true;
+      }
+      return false;
+  }
+  return false;
+}
+
+void TPracticeView::ItemClicked(int item) {
+  if (!FSet || IsShowingResult()) return;
+  if (FWaitingForNext) {
+    NextQuestion();
+    return;
+  }
+  if (item < 0) return;
+  TQuestion& question = Current();
+  const bool key = FPicture->Drawn().Contains(item);
+  switch (question.Kind()) {
+    case TQuestionKind::Insert:
+    case TQuestionKind::Search:
+      WalkTo(item);
+      break;
+    case TQuestionKind::Delete:
+      if (key) Answered(question.Choose(FPicture->Drawn().Key(item).text));
+      break;
+    case TQuestionKind::Traversal:
+      if (key) {
+        FPicture->FocusItem(item);
+        Answered(question.Give(FPicture->Drawn().Key(item).text));
+      }
+      break;
+  }
+}
+
+void TPracticeView::WalkTo(int item) {
+  TQuestion& question = Current();
+  const TDrawnTree& drawn = FPicture->Drawn();
+  // The steps from where the student stands down to the item, found from the item upwards.
+  const int standing = StandingItem();
+  if (item == standing) {
+    Answered(question.Stop());
+    return;
+  }
+  std::vector<bool> steps;
+  int at = item;
+  if (const std::optional<TFreePlace> place = FPicture->FreePlaceOf(item)) {
+    steps.push_back(place->left);
+    at = place->key;
+  }
+  for (; at >= 0 && at != standing; at = drawn.Key(at).parent) {
+    if (drawn.Key(at).parent >= 0) steps.push_back(drawn.IsLeftChild(at));
+  }
+  if (at != standing) {
+    QApplication::beep();
+    Say(tr("Der Weg geht von %1 aus weiter.").arg(FPicture->ItemName(standing)));
+    return;
+  }
+  std::reverse(steps.begin(), steps.end());
+  TFeedback feedback;
+  for (const bool left : steps) {
+    feedback = question.Step(left);
+    if (!feedback.right || question.Done()) break;
+  }
+  if (feedback.text.empty() || (feedback.right && !question.Done())) feedback = question.Stop();
+  Answered(feedback);
+}
+
+TPathMarks TPracticeView::Marks() {
+  TPathMarks marks;
+  if (!FSet || IsShowingResult()) return marks;
+  const TQuestion& question = Current();
+  using TKind = TPathMark::TKind;
+  switch (question.Kind()) {
+    case TQuestionKind::Insert:
+    case TQuestionKind::Search: {
+      // The keys passed, numbered, the edges gone down, and every free place as a ring.
+      int previous = -1;
+      const auto& comparisons = question.Course().comparisons;
+      const int passed = std::min<int>(question.StepsTaken() + (question.Done() ? 1 : 0),
+                                       static_cast<int>(comparisons.size()));
+      for (int i = 0; i < passed; ++i) {
+        const int key = ItemOfKey(comparisons[static_cast<std::size_t>(i)].stored.Text());
+        marks.marks.push_back({TKind::Number, key, i + 1, -1, false});
+        if (previous >= 0) marks.marks.push_back({TKind::Edge, key, 0, previous, false});
+        previous = key;
+      }
+      for (const TFreePlace& place : FPicture->Drawn().FreePlaces())
+        marks.marks.push_back({TKind::FreePlace, place.key, 0, -1, place.left});
+      if (question.Done() && question.Course().found)
+        marks.marks.push_back({TKind::EndFrame, previous, 0, -1, false});
+      break;
+    }
+    case TQuestionKind::Delete: {
+      marks.marks.push_back({TKind::EndFrame, ItemOfKey(question.Key()), 0, -1, false});
+      const auto& up = question.Course().replacement;
+      if (question.Done() && up)
+        marks.marks.push_back({TKind::Number, ItemOfKey(up->Text()), 1, -1, false});
+      break;
+    }
+    case TQuestionKind::Traversal: {
+      int number = 0;
+      for (const std::string& key : question.Given())
+        marks.marks.push_back({TKind::Number, ItemOfKey(key), ++number, -1, false});
+      break;
+    }
+  }
+  return marks;
+}
