@@ -56,9 +56,13 @@ void TF_Baum::StartPractice(std::uint32_t number, const TPracticeChoice& choice)
     picture->setParent(this);
     picture->hide();
     FPractice = new TPracticeView(*FDialogs, this);
-    connect(FPractice, &TPracticeView::LeaveAsked, this, [this] { Guarded([this] { EndPractice(); }); });
-    connect(FPractice, &TPracticeView::NewSetAsked, this, [this] { Guarded([this] { UebenClick(); }); });
+    connect(FPractice, &TPracticeView::LeaveAsked, this,
+            [this] { Guarded([this] { EndPractice(); }); });
+    connect(FPractice, &TPracticeView::NewSetAsked, this,
+            [this] { Guarded([this] { UebenClick(); }); });
     setCentralWidget(FPractice);
+    // Shown now, not once the layout gets round to it, so that its picture takes the focus.
+    FPractice->show();
   }
   FPractice->Start(number, withRule);
 }

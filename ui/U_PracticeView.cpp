@@ -225,8 +225,10 @@ void TPracticeView::FocusStanding() {
       break;
     }
     case TQuestionKind::Traversal:
-      if (question.Given().empty()) item = 0;
-      else item = FPicture->FocusedItem();
+      if (question.Given().empty())
+        item = 0;
+      else
+        item = FPicture->FocusedItem();
       break;
   }
   if (item >= 0) FPicture->FocusItem(item);
@@ -238,7 +240,7 @@ void TPracticeView::Answered(const TFeedback& feedback) {
   if (feedback.questionDone) {
     FWaitingForNext = true;
     FFeedback += FIndex + 1 < FSet->Count() ? tr(" Weiter mit der Eingabetaste.")
-                                             : tr(" Zum Ergebnis mit der Eingabetaste.");
+                                            : tr(" Zum Ergebnis mit der Eingabetaste.");
   }
   FFeedbackLabel->setText(FFeedback);
   FocusStanding();

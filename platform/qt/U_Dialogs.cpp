@@ -12,8 +12,8 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QFormLayout>
-#include <QGroupBox>
 #include <QGridLayout>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -256,7 +256,8 @@ bool AskPractice(const QStringList& kinds, std::uint32_t maxNumber, TPracticeAns
   auto* buttons = OkCancelButtons(dialog);
   // A set needs at least one kind of question.
   const auto anyKind = [boxes, buttons] {
-    const bool any = std::any_of(boxes.begin(), boxes.end(), [](QCheckBox* b) { return b->isChecked(); });
+    const bool any =
+        std::any_of(boxes.begin(), boxes.end(), [](QCheckBox* b) { return b->isChecked(); });
     buttons->button(QDialogButtonBox::Ok)->setEnabled(any);
   };
   for (QCheckBox* box : boxes)

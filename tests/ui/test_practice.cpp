@@ -1,0 +1,252 @@
+// Practice from the window: it stands in the picture's place and gives the demonstration back as
+// it was; questions are answered by keys and clicks, the free places take the focus, every
+// answer is shown and said, and the result is saved and copied.
+#include <QClipboard>
+#include <QFile>
+#include <QLabel>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QUndoStack>
+
+#include "U_PracticeView.h"
+#include "U_TreeDocument.h"
+#include "U_Win1252.h"
+#include "WindowFixture.h"
+
+namespace {
+
+class Practice : public WindowTest {
+ protected:
+  TAnsweredDialogs& Dialogs() { return dynamic_cast<TAnsweredDialogs&>(window->Dialogs()); }
+
+  TPracticeView& View() {
+    TPracticeView* view = window->Practice();
+    if (!view) throw std::runtime_error("not practising");
+    return *view;
+  }
+  TTreePicture& Picture() { return View().Picture(); }
+  TQuestion& Question() {
+    return const_cast<TPracticeSet*>(View().Set())->Question(View().QuestionIndex());
+  }
+
+  void Start(std::uint32_t number, std::vector<TQuestionKind> kinds) {
+    window->StartPractice(number, {std::move(kinds), TKeyKind::Integer, TDeleteRule::Predecessor});
+    practiceSaid = std::make_unique<QSignalSpy>(&Picture(), &TTreePicture::Announced);
+  }
+
+  // What the practice picture has said since the last call.
+  QStringList PracticeSaid() {
+    QTest::qWait(20);
+    QStringList texts;
+    for (const QList<QVariant>& signal : *practiceSaid)
+      texts << signal.at(0).toString();
+    practiceSaid->clear();
+    return texts;
+  }
+
+  void Press(Qt::Key key) { QTest::keyClick(&Picture(), key); }
+  void Click(int item) {
+    ASSERT_GE(item, 0);
+    QTest::mouseClick(&Picture(), Qt::LeftButton, {}, Picture().ItemRect(item).center());
+  }
+  int ItemOfKey(const std::string& text) { return Picture().Drawn().Find(text, TKeyKind::Integer); }
+  QString Focused() { return Picture().ItemName(Picture().FocusedItem()); }
+
+  // Answers the question shown with the keys, as it should be answered, and goes on.
+  void AnswerRightByKeys() {
+    TQuestion& question = Question();
+    switch (question.Kind()) {
+      case TQuestionKind::Insert:
+      case TQuestionKind::Search:
+        for (const TComparison& comparison : question.Course().comparisons) {
+          if (comparison.step != TDescentStep::Found)
+            Press(comparison.step == TDescentStep::Left ? Qt::Key_Left : Qt::Key_Right);
+        }
+        Press(Qt::Key_Return);
+        break;
+      case TQuestionKind::Delete:
+        if (const auto& up = question.Course().replacement) {
+          Picture().FocusItem(ItemOfKey(up->Text()));
+          Press(Qt::Key_Return);
+        } else {
+          Press(Qt::Key_Delete);
+        }
+        break;
+      case TQuestionKind::Traversal:
+        for (const std::string& key : std::vector<std::string>(question.Expected())) {
+          Picture().FocusItem(ItemOfKey(key));
+          Press(Qt::Key_Return);
+        }
+        break;
+    }
+    EXPECT_TRUE(question.Right()) << View().FeedbackText().toStdString();
+    Press(Qt::Key_Return);
+  }
+
+  std::unique_ptr<QSignalSpy> practiceSaid;
+};
+
+TEST_F(Practice, LeavingBringsBackTheDemonstrationAsItWas) {
+  Insert("50");
+  Insert("30");
+  window->PaintBox().SetPathShown(true);
+  const QImage before = window->PaintBox().ShownPicture();
+  const int steps = window->Document()->History().count();
+  Said();
+
+  Dialogs().PracticeAnswer = TPracticeAnswer{4711, {true, true, true, true}, false};
+  Trigger("Ueben");
+  EXPECT_EQ(Dialogs().KindsOffered,
+            QStringList({"&Einfügen", "&Suchen", "&Löschen", "&Durchlauf"}));
+  ASSERT_NE(window->Practice(), nullptr);
+  EXPECT_EQ(window->centralWidget(), window->Practice());
+  EXPECT_FALSE(window->PaintBox().isVisible());
+  // The demonstration's commands wait; ending the program and F1 do not.
+  for (const char* name : {"MI_Einfuegen", "Rueckgaengig", "Kopieren", "BaumOeffnen", "Ueben"})
+    EXPECT_FALSE(Action(name)->isEnabled()) << name;
+  for (const char* name : {"MI_Beenden", "Hilfe"})
+    EXPECT_TRUE(Action(name)->isEnabled()) << name;
+  // The first question of set 4711, as the set writes it out.
+  EXPECT_EQ(View().QuestionText(),
+            QStringLiteral("Aufgabe 4711, Frage 1 von 10: Levelorder: welcher Schlüssel kommt als "
+                           "Nächstes?"));
+
+  QTest::keyClick(&View().Picture(), Qt::Key_Escape);
+  QTest::qWait(20);  // the view goes once its key event is over
+  EXPECT_EQ(window->Practice(), nullptr);
+  EXPECT_EQ(window->centralWidget(), &window->PaintBox());
+  EXPECT_TRUE(window->PaintBox().isVisible());
+  EXPECT_EQ(Sorted(), "Sortiert: 30 | 50 | ");
+  EXPECT_EQ(window->Document()->History().count(), steps);
+  EXPECT_TRUE(Action("Rueckgaengig")->isEnabled());
+  EXPECT_FALSE(Action("Wiederholen")->isEnabled());
+  EXPECT_EQ(window->PaintBox().ShownPicture(), before);
+  EXPECT_TRUE(Said().contains(QStringLiteral("Üben beendet.")));
+  // Cancelling the dialog starts nothing.
+  Dialogs().PracticeAnswer.reset();
+  Trigger("Ueben");
+  EXPECT_EQ(window->Practice(), nullptr);
+}
+
+TEST_F(Practice, AWalkIsCheckedStepByStepAndEndsOnAFreePlace) {
+  Start(4711, {TQuestionKind::Insert});
+  const TCourse course = Question().Course();
+  ASSERT_GE(course.Comparisons(), 2);
+  EXPECT_TRUE(
+      PracticeSaid().join(' ').contains(FromWin1252(Question().Text())));  // the question is said
+  EXPECT_EQ(Focused(), FromWin1252(course.comparisons[0].stored.Text()));
+
+  // The wrong way first: named, counted, and the right step taken for the student.
+  const bool left = course.comparisons[0].step == TDescentStep::Left;
+  Press(left ? Qt::Key_Right : Qt::Key_Left);
+  EXPECT_TRUE(View().FeedbackText().startsWith(QStringLiteral("Falsch: ")));
+  EXPECT_TRUE(View().FeedbackText().contains(left ? QStringLiteral("rechts abgebogen, obwohl")
+                                                  : QStringLiteral("links abgebogen, obwohl")));
+  EXPECT_TRUE(PracticeSaid().contains(View().FeedbackText()));
+  EXPECT_EQ(Focused(), FromWin1252(course.comparisons[1].stored.Text()));
+  // Up is no step of the way.
+  Press(Qt::Key_Up);
+  EXPECT_TRUE(PracticeSaid().contains(QStringLiteral("Der Weg geht nur abwärts.")));
+
+  for (int i = 1; i < course.Comparisons(); ++i) {
+    Press(course.comparisons[static_cast<std::size_t>(i)].step == TDescentStep::Left
+              ? Qt::Key_Left
+              : Qt::Key_Right);
+    EXPECT_TRUE(View().FeedbackText().startsWith(QStringLiteral("Richtig: "))) << i;
+  }
+  // The way ends on the free place where the key goes, which has the focus and its name.
+  const QString side = course.isLeftChild ? QStringLiteral("links") : QStringLiteral("rechts");
+  EXPECT_EQ(Focused(),
+            QStringLiteral("freier Platz %1 von %2").arg(side, FromWin1252(course.parent->Text())));
+  EXPECT_TRUE(Picture().FreePlaceOf(Picture().FocusedItem()).has_value());
+  Press(Qt::Key_Left);  // nothing below a free place
+  EXPECT_FALSE(Question().Done());
+  Press(Qt::Key_Return);
+  EXPECT_TRUE(View().FeedbackText().startsWith(QStringLiteral("Richtig: ")));
+  EXPECT_TRUE(View().FeedbackText().endsWith(QStringLiteral("Weiter mit der Eingabetaste.")));
+  EXPECT_TRUE(Question().Done());
+  EXPECT_FALSE(Question().Right());
+  Press(Qt::Key_Return);
+  EXPECT_EQ(View().QuestionIndex(), 1);
+}
+
+TEST_F(Practice, AClickAnswersAsMovingThereAndEnterWould) {
+  Start(4711, {TQuestionKind::Insert, TQuestionKind::Search});
+  // Clicking the place where the way ends answers the whole way at once.
+  for (int i = 0; i < 4; ++i) {
+    TQuestion& question = Question();
+    const TCourse& course = question.Course();
+    const int end =
+        course.found
+            ? ItemOfKey(course.comparisons.back().stored.Text())
+            : Picture().ItemOf(TFreePlace{ItemOfKey(course.parent->Text()), course.isLeftChild});
+    Click(end);
+    EXPECT_TRUE(question.Right()) << i << View().FeedbackText().toStdString();
+    Click(end);  // once answered, a click goes on
+    EXPECT_EQ(View().QuestionIndex(), i + 1);
+  }
+  // Clicking the root's child stops there although the way goes on.
+  TQuestion& question = Question();
+  const TCourse& course = question.Course();
+  ASSERT_GE(course.Comparisons(), 2);
+  Click(ItemOfKey(course.comparisons[1].stored.Text()));
+  EXPECT_EQ(question.Answers().back().mistake, TMistake::StoppedEarly);
+  EXPECT_TRUE(View().FeedbackText().contains(
+      QStringLiteral("stehen geblieben, obwohl der Weg weitergeht")));
+}
+
+TEST_F(Practice, DeletesAndTraversalsAreAnsweredOnTheKeys) {
+  Start(1, {TQuestionKind::Delete, TQuestionKind::Traversal});
+  for (int i = 0; i < 4; ++i) {
+    TQuestion& question = Question();
+    if (question.Kind() == TQuestionKind::Delete) {
+      // The focus starts on the key deleted; Entf says none moves up.
+      EXPECT_EQ(Focused(), FromWin1252(question.Key()));
+      Press(Qt::Key_Delete);
+      EXPECT_EQ(question.Right(), !question.Course().replacement);
+      EXPECT_TRUE(PracticeSaid().join(' ').contains(View().FeedbackText()));
+      if (question.Course().replacement) {
+        EXPECT_EQ(Focused(), FromWin1252(question.Course().replacement->Text()));
+      }
+    } else {
+      // The first key by Enter, then the same key again, then the rest by clicks.
+      const std::string first = question.Expected().front();
+      Picture().FocusItem(ItemOfKey(first));
+      Press(Qt::Key_Return);
+      Press(Qt::Key_Return);  // the same key again
+      EXPECT_EQ(question.Answers().back().mistake, TMistake::AlreadyGiven);
+      while (!question.Done()) {
+        Click(ItemOfKey(question.Expected()[question.Given().size()]));
+      }
+      EXPECT_EQ(question.Given(), question.Expected());
+    }
+    Press(Qt::Key_Return);
+  }
+}
+
+TEST_F(Practice, AWholeSetEndsInAResultToSaveAndCopy) {
+  Start(4711, {});
+  for (int i = 0; i < kQuestionsPerSet; ++i)
+    AnswerRightByKeys();
+  ASSERT_TRUE(View().IsShowingResult());
+  EXPECT_TRUE(
+      PracticeSaid().contains(QStringLiteral("Aufgabe 4711: 10 von 10 richtig. Keine Fehler.")));
+  const QStringList lines = View().ResultLines();
+  ASSERT_GE(lines.size(), 5);
+  EXPECT_EQ(lines[0], QStringLiteral("Aufgabe 4711: 10 von 10 richtig"));
+  EXPECT_EQ(lines[2], QStringLiteral("Fragen: gemischt, Zahlen; Löschen mit Vorgänger"));
+  EXPECT_TRUE(lines[3].startsWith(QStringLiteral("Datum: ")));
+
+  QTest::keyClick(View().focusWidget(), Qt::Key_C, Qt::ControlModifier);
+  EXPECT_EQ(QApplication::clipboard()->text(), lines.join(u'\n') + u'\n');
+
+  QTemporaryDir folder;
+  fileToChoose = folder.filePath(QStringLiteral("ergebnis.txt"));
+  QTest::keyClick(View().focusWidget(), Qt::Key_S, Qt::ControlModifier);
+  QFile file(folder.filePath(QStringLiteral("ergebnis.txt")));
+  ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+  EXPECT_EQ(QString::fromUtf8(file.readAll()), lines.join(u'\n') + u'\n');
+  EXPECT_TRUE(warnings.empty());
+}
+
+}  // namespace
