@@ -17,6 +17,7 @@
 #include <QStackedWidget>
 #include <QVBoxLayout>
 
+#include "U_Baumausgabe.h"
 #include "U_Dialogs.h"
 #include "U_TreeAccessible.h"
 #include "U_Win1252.h"
@@ -173,6 +174,7 @@ void TPracticeView::ShowQuestion() {
                          .arg(FSet->Count())
                          .arg(FromWin1252(question.Text())));
   FHint->setText(PracticeHint(question.Kind()));
+  DrawTree(question.Tree().GetRoot(), *FPicture);
   FPicture->SetShownTree(question.Tree().GetRoot());
   FPicture->SetFreePlacesShown(IsWalk());
   FPicture->setFocus(Qt::OtherFocusReason);

@@ -15,6 +15,17 @@
 
 namespace {
 
+bool Blank(TTreePicture& picture) {
+  const QImage image = picture.Picture();
+  const QRgb background = picture.BackgroundColor().rgb();
+  for (int y = 0; y < image.height(); ++y) {
+    for (int x = 0; x < image.width(); ++x) {
+      if (image.pixel(x, y) != background) return false;
+    }
+  }
+  return true;
+}
+
 class Practice : public WindowTest {
  protected:
   TAnsweredDialogs& Dialogs() { return dynamic_cast<TAnsweredDialogs&>(window->Dialogs()); }
@@ -132,6 +143,9 @@ TEST_F(Practice, AWalkIsCheckedStepByStepAndEndsOnAFreePlace) {
   Start(4711, {TQuestionKind::Insert});
   const TCourse course = Question().Course();
   ASSERT_GE(course.Comparisons(), 2);
+  // The question's tree is drawn, every key of it.
+  EXPECT_FALSE(Blank(Picture()));
+  EXPECT_EQ(static_cast<std::size_t>(Picture().Drawn().Count()), Question().Expected().size());
   EXPECT_TRUE(
       PracticeSaid().join(' ').contains(FromWin1252(Question().Text())));  // the question is said
   EXPECT_EQ(Focused(), FromWin1252(course.comparisons[0].stored.Text()));
