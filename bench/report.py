@@ -175,6 +175,16 @@ def main() -> None:
     runs = expect(course, "MeasuresAgainstSortedWalk/100000")
     print(paired_row("the measures of 100,000 keys against a sorted walk", runs, 1e6, "ms", 1.3))
 
+    # Practice: a set made, an answer checked, against a millisecond.
+    practice = {bench["run_name"]: bench
+                for bench in load(os.path.join(folder, "practice.json"))["benchmarks"]}
+    for name, what in (("MakeSet/{}/manual_time", "making a set of ten questions"),
+                       ("CheckAnswer/{}/iterations:2000/manual_time", "checking one answer")):
+        for arg, keys in ((0, "integers"), (1, "texts")):
+            ms = expect(practice, name.format(arg))["cpu_ms"]
+            verdict = "met" if ms < 1 else "**missed**"
+            print(f"| practice: {what}, {keys} | {ms * 1e3:.2f} µs | | | | < 1 ms | {verdict} |")
+
     print(row("start-up to the first paint (CPU)", startup["program_ms"], startup["floor_ms"],
               [pair["ratio"] for pair in startup["pairs"]], "ms", 1.05))
     for moment in ("before", "after"):

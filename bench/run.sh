@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Builds optimised, runs the core, allocation, course, drawing (with the tactile layout), history
-# and start-up benchmarks, and prints one table of ratios. Every ratio compares two things
+# Builds optimised, runs the core, allocation, course, drawing (with the tactile layout), history,
+# practice and start-up benchmarks, and prints one table of ratios. Every ratio compares two things
 # measured in pairs, one right after the other on the same data, in alternating order; the table
 # gives the median of the pairs' ratios and their spread (lowest to highest).
 #
@@ -50,6 +50,7 @@ python3 bench/alloc.py "$bin/bench_alloc_arena" "$bin/bench_alloc_plain" $pairs 
 "$bin/bench_history" --benchmark_filter='ToPaint' --benchmark_format=json >"$out/paint.json"
 "$bin/bench_history" --benchmark_filter='^((Undo|Redo)(Insert|Delete)|CommandRedraw)' \
   --benchmark_repetitions=$pairs --benchmark_format=json >"$out/history.json"
+"$bin/bench_practice" --benchmark_format=json >"$out/practice.json"
 python3 bench/startup.py "$bin/startup_baumdemo" "$bin/startup_floor" 31 >"$out/startup.json"
 
 cat /proc/loadavg >"$out/load-after.txt"
