@@ -6,11 +6,21 @@
 # outcome a screen reader should speak and prints what Orca said for them. Last, twenty searches
 # check that the focus lands on the key found, after the picture's own focus, every time. Then the
 # measures (Ctrl+K) and a search stepped with the algorithm's panel.
+#
+#   scripts/accessibility.sh           the demonstration, as above
+#   scripts/accessibility.sh --ueben   practice instead: set 13 done by keyboard alone, a right
+#                                      and a wrong answer of each kind, the result, Ctrl+C, Esc
 # Needs: xvfb openbox xdotool dbus at-spi2-core python3-pyatspi orca speech-dispatcher
 #        speech-dispatcher-espeak-ng espeak-ng, and a build (./run.sh or ./test.sh).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/drive.sh
+mode=demonstration
+case "${1:-}" in
+  "") ;;
+  --ueben) mode=practice ;;
+  *) echo "usage: scripts/accessibility.sh [--ueben]" >&2; exit 2 ;;
+esac
 if [ -z "${DBUS_SESSION_BUS_ADDRESS:-}" ] || [ -z "${BAUMDEMO_IN_SESSION:-}" ]; then
   exec env BAUMDEMO_IN_SESSION=1 dbus-run-session -- "$0" "$@"
 fi
@@ -49,6 +59,44 @@ if locale -a 2>/dev/null | grep -qi '^de_DE\.utf-\?8$'; then orca_lang=de_DE.UTF
 LANG=$orca_lang LANGUAGE=de orca --replace --debug-file="$log" >/dev/null 2>&1 &
 orca=$!
 sleep 5
+# What is spoken from here on.
+mark() { echo "=== $1" >>"$home/marks"; sleep "${2:-2}"; date +%H:%M:%S.%N >>"$home/marks"; }
+: >"$home/marks"
+trials=
+
+if [ "$mode" = practice ]; then
+  start=$(date +%H:%M:%S.%N)
+  QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 QT_ACCESSIBILITY=1 build/default/ui/baumdemo --ueben 13 \
+    >/dev/null 2>&1 &
+  app=$!
+  activate_window >/dev/null
+  mark "baumdemo --ueben 13" 3
+  # Set 13's answers: the first insert, delete, traversal and search begin with a wrong answer
+  # (a turn the wrong way, the other textbooks' key, in-order's first key for level order, after
+  # which the program gives the root itself), the rest are right; Return after each question
+  # goes on.
+  answers=(
+    "Right Left Left Left Right Return Return"
+    "Right Return Return"
+    "Right Left Return Return"
+    "Home Left Left Left Left Return Home Left Return Home Right Return Home Left Left Return Home Left Left Left Return Home Left Left Left Left Return Return"
+    "Left Return Return"
+    "Left Right Right Right Return Return"
+    "Home Return Home Left Return Home Right Return Home Right Left Return Home Right Left Left Return Home Right Left Right Return Return"
+    "Right Right Left Left Return Return"
+    "Right Right Left Left Left Return Return"
+    "Right Left Right Right Left Return Return"
+  )
+  for question in "${!answers[@]}"; do
+    for key in ${answers[question]}; do
+      xdotool key "$key"
+      # The walks to a key (Home and the arrows of a delete or a traversal) are not answers.
+      if [ "$key" = Home ]; then sleep 0.2; else mark "Frage $((question + 1)): $key" 1.2; fi
+    done
+  done
+  press_chord ctrl c; mark "Strg+C"
+  xdotool key Escape; mark "Esc" 4
+else
 QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 QT_ACCESSIBILITY=1 build/default/ui/baumdemo >/dev/null 2>&1 &
 app=$!
 activate_window >/dev/null
@@ -57,8 +105,6 @@ xdotool key Home Left Right
 sleep 0.5
 /usr/bin/python3 scripts/read-accessible-tree.py
 
-# What is spoken from here on.
-mark() { echo "=== $1" >>"$home/marks"; sleep 2; date +%H:%M:%S.%N >>"$home/marks"; }
 command_key() {  # F-key, text, then Enter; a found key's message box is closed with Enter too
   xdotool key "$1"
   sleep 0.4
@@ -67,7 +113,6 @@ command_key() {  # F-key, text, then Enter; a found key's message box is closed 
   xdotool key Return
   sleep 0.6
 }
-: >"$home/marks"
 start=$(date +%H:%M:%S.%N)
 command_key F4 35; mark "Einfügen 35"
 command_key F4 40; mark "Einfügen 40 (schon im Baum)"
@@ -108,6 +153,7 @@ for trial in $(seq 0 19); do
   xdotool key Return
   sleep 0.8
 done
+fi
 sleep 3
 # Orca writes the rest of its log as it quits.
 orca --quit >/dev/null 2>&1 || kill -INT "$orca" 2>/dev/null || true
@@ -134,6 +180,7 @@ for name, until in zip(lines[0::2], lines[1::2]):
             print("    " + text)
     previous = until
 PY
+[ -n "$trials" ] || exit 0
 /usr/bin/python3 - "$log" "$trials" <<'PY'
 import re, sys
 spoken = [m.group(2) for m in (re.match(r"(\S+) - SPEECH OUTPUT: '(.*)'\s*\{", l)

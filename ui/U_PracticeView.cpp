@@ -19,6 +19,7 @@
 
 #include "U_Baumausgabe.h"
 #include "U_Dialogs.h"
+#include "U_Notice.h"
 #include "U_TreeAccessible.h"
 #include "U_Win1252.h"
 
@@ -93,7 +94,9 @@ TPracticeView::TPracticeView(TDialogs& dialogs, QWidget* parent)
   FResultHeading->setFont(larger);
   FResultLines = new QListWidget(result);
   FResultLines->setObjectName(QStringLiteral("Ergebnis"));
-  FResultLines->setAccessibleName(tr("Ergebnis"));
+  FResultNotice = new TNotice(result);
+  FResultNotice->setObjectName(QStringLiteral("Ansage"));
+  FResultNotice->setFixedSize(0, 0);
   auto* save = new QPushButton(tr("Ergebnis &speichern …"), result);
   auto* again = new QPushButton(tr("&Neue Aufgabe …"), result);
   auto* leave = new QPushButton(tr("Üben &beenden"), result);
@@ -195,7 +198,13 @@ void TPracticeView::SayQuestion() {
 }
 
 void TPracticeView::Say(const QString& text) {
-  FPicture->Tell(text);
+  // The picture says what belongs to a question; the result page has a notice of its own.
+  if (IsShowingResult()) {
+    FResultNotice->Say(text);
+    emit ResultSaid(text);
+  } else {
+    FPicture->Tell(text);
+  }
 }
 
 int TPracticeView::ItemOfKey(const std::string& text) {
@@ -270,6 +279,8 @@ QStringList TPracticeView::ResultLines() const {
 void TPracticeView::ShowResult() {
   const QStringList lines = ResultLines();
   FResultHeading->setText(lines.value(0));
+  // Named by its heading, so that a screen reader says the result as the list takes the focus.
+  FResultLines->setAccessibleName(lines.value(0));
   FResultLines->clear();
   FResultLines->addItems(lines.mid(1));
   FPages->setCurrentIndex(1);

@@ -15,6 +15,7 @@ class QLabel;
 class QListWidget;
 class QStackedWidget;
 class TDialogs;
+class TNotice;
 
 // Practice on the screen: a set's questions one after another, each on its own tree drawn as
 // the demonstration draws it, the question above the picture and the feedback below it, both
@@ -56,6 +57,8 @@ class TPracticeView final : public QWidget, private TPictureInput {
   void LeaveAsked();
   // The student wants another set ("Neue Aufgabe …" at the end).
   void NewSetAsked();
+  // A sentence said on the result page (the questions' are the picture's Announced).
+  void ResultSaid(const QString& text);
 
  private:
   bool KeyPressed(int key) override;
@@ -92,6 +95,7 @@ class TPracticeView final : public QWidget, private TPictureInput {
   QLabel* FFeedbackLabel = nullptr;
   QLabel* FResultHeading = nullptr;
   QListWidget* FResultLines = nullptr;
+  TNotice* FResultNotice = nullptr;
 };
 
 // "Wege: Pfeil links und rechts, Eingabetaste: hier. …": what the keys do for a question.

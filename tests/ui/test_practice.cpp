@@ -240,11 +240,14 @@ TEST_F(Practice, DeletesAndTraversalsAreAnsweredOnTheKeys) {
 
 TEST_F(Practice, AWholeSetEndsInAResultToSaveAndCopy) {
   Start(4711, {});
+  QSignalSpy resultSaid(&View(), &TPracticeView::ResultSaid);
   for (int i = 0; i < kQuestionsPerSet; ++i)
     AnswerRightByKeys();
   ASSERT_TRUE(View().IsShowingResult());
-  EXPECT_TRUE(
-      PracticeSaid().contains(QStringLiteral("Aufgabe 4711: 10 von 10 richtig. Keine Fehler.")));
+  // Said on the result page, where the picture is hidden.
+  ASSERT_GE(resultSaid.size(), 1);
+  EXPECT_EQ(resultSaid.at(0).at(0).toString(),
+            QStringLiteral("Aufgabe 4711: 10 von 10 richtig. Keine Fehler."));
   const QStringList lines = View().ResultLines();
   ASSERT_GE(lines.size(), 5);
   EXPECT_EQ(lines[0], QStringLiteral("Aufgabe 4711: 10 von 10 richtig"));
@@ -253,6 +256,7 @@ TEST_F(Practice, AWholeSetEndsInAResultToSaveAndCopy) {
 
   QTest::keyClick(View().focusWidget(), Qt::Key_C, Qt::ControlModifier);
   EXPECT_EQ(QApplication::clipboard()->text(), lines.join(u'\n') + u'\n');
+  EXPECT_EQ(resultSaid.last().at(0).toString(), QStringLiteral("Ergebnis kopiert"));
 
   QTemporaryDir folder;
   fileToChoose = folder.filePath(QStringLiteral("ergebnis.txt"));
