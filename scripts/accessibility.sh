@@ -73,17 +73,17 @@ if [ "$mode" = practice ]; then
   mark "baumdemo --ueben 13" 3
   # Set 13's answers: the first insert, delete, traversal and search begin with a wrong answer
   # (a turn the wrong way, the other textbooks' key, in-order's first key for level order, after
-  # which the program gives the root itself), the rest are right; Return after each question
-  # goes on.
+  # which the program gives the root itself), the second search stops at the root; the rest are
+  # right. Return after each question goes on.
   answers=(
     "Right Left Left Left Right Return Return"
     "Right Return Return"
     "Right Left Return Return"
     "Home Left Left Left Left Return Home Left Return Home Right Return Home Left Left Return Home Left Left Left Return Home Left Left Left Left Return Return"
     "Left Return Return"
-    "Left Right Right Right Return Return"
+    "Right Right Right Right Return Return"
     "Home Return Home Left Return Home Right Return Home Right Left Return Home Right Left Left Return Home Right Left Right Return Return"
-    "Right Right Left Left Return Return"
+    "Return Right Left Left Return Return"
     "Right Right Left Left Left Return Return"
     "Right Left Right Right Left Return Return"
   )
@@ -95,7 +95,7 @@ if [ "$mode" = practice ]; then
     done
   done
   press_chord ctrl c; mark "Strg+C"
-  xdotool key Escape; mark "Esc" 4
+  xdotool key Escape; mark "Esc" 6
 else
 QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 QT_ACCESSIBILITY=1 build/default/ui/baumdemo >/dev/null 2>&1 &
 app=$!
