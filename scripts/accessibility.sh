@@ -154,7 +154,8 @@ for trial in $(seq 0 19); do
   sleep 0.8
 done
 fi
-sleep 3
+# Orca works through what is queued before it quits: after a whole set, that takes a while.
+if [ "$mode" = practice ]; then sleep 12; else sleep 3; fi
 # Orca writes the rest of its log as it quits.
 orca --quit >/dev/null 2>&1 || kill -INT "$orca" 2>/dev/null || true
 sleep 2

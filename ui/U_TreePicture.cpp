@@ -311,12 +311,13 @@ void TTreePicture::FocusItem(int item) {
 }
 
 void TTreePicture::TellPath() {
-  if (FocusedKey() < 0) {
+  // On a free place, the way to the key above it.
+  if (FocusKeyIndex() < 0) {
     QApplication::beep();
     Announce(Refusal(TMove::Root, false));
     return;
   }
-  Announce(FromWin1252(Drawn().PathText(FocusedKey())));
+  Announce(FromWin1252(Drawn().PathText(FocusKeyIndex())));
 }
 
 void TTreePicture::UpdateFocusFrame() {

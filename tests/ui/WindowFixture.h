@@ -134,12 +134,14 @@ class WindowTest : public testing::Test {
   void TearDown() override { EXPECT_TRUE(answers.empty()) << "answers left over"; }
 
   // What the picture has said since the last call, once the sentences waiting have gone out.
-  QStringList Said() {
+  QStringList Said() { return SaidTo(*said); }
+  // The same for any spy on a signal whose first argument is the sentence.
+  static QStringList SaidTo(QSignalSpy& spy) {
     QTest::qWait(20);
     QStringList texts;
-    for (const QList<QVariant>& signal : *said)
+    for (const QList<QVariant>& signal : spy)
       texts << signal.at(0).toString();
-    said->clear();
+    spy.clear();
     return texts;
   }
 

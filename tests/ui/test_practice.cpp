@@ -4,6 +4,7 @@
 #include <QClipboard>
 #include <QFile>
 #include <QLabel>
+#include <QPointer>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QUndoStack>
@@ -46,14 +47,7 @@ class Practice : public WindowTest {
   }
 
   // What the practice picture has said since the last call.
-  QStringList PracticeSaid() {
-    QTest::qWait(20);
-    QStringList texts;
-    for (const QList<QVariant>& signal : *practiceSaid)
-      texts << signal.at(0).toString();
-    practiceSaid->clear();
-    return texts;
-  }
+  QStringList PracticeSaid() { return SaidTo(*practiceSaid); }
 
   void Press(Qt::Key key) { QTest::keyClick(&Picture(), key); }
   void Click(int item) {
@@ -137,6 +131,20 @@ TEST_F(Practice, LeavingBringsBackTheDemonstrationAsItWas) {
   Dialogs().PracticeAnswer.reset();
   Trigger("Ueben");
   EXPECT_EQ(window->Practice(), nullptr);
+}
+
+TEST_F(Practice, ClosingTheWindowWhilePractisingEndsCleanly) {
+  Insert("50");
+  Start(7, {});
+  Press(Qt::Key_Return);
+  const QPointer<TPracticeView> practice = window->Practice();
+  const QPointer<TTreePicture> demonstration = &window->PaintBox();
+  window->close();  // the tree and its history go first, then the window with the practice
+  EXPECT_EQ(window->Document(), nullptr);
+  window.reset();
+  // Both the practice and the demonstration's picture, set aside, went with the window.
+  EXPECT_TRUE(practice.isNull());
+  EXPECT_TRUE(demonstration.isNull());
 }
 
 TEST_F(Practice, AWalkIsCheckedStepByStepAndEndsOnAFreePlace) {
