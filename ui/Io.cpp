@@ -115,16 +115,17 @@ bool TF_Baum::event(QEvent* event) {
   if (event->type() == QEvent::WindowActivate && !FActivated) {
     FActivated = true;
     Guarded([this] { FormActivate(); });
-    // A set asked for on the command line starts once the window is up.
-    if (FPracticeAtStart) {
-      QTimer::singleShot(0, this, [this] {
-        Guarded([this] { StartPractice(*std::exchange(FPracticeAtStart, std::nullopt), {}); });
-      });
-    }
     // A file named on the command line opens after the start, which sets the kind of key.
     if (!FOpenAtStart.isEmpty()) {
       QTimer::singleShot(
           0, this, [this] { Guarded([this] { OpenTreeFile(std::exchange(FOpenAtStart, {})); }); });
+    }
+    // A set asked for on the command line starts once the window is up (and a file named with
+    // it is open, waiting for the end of practice).
+    if (FPracticeAtStart) {
+      QTimer::singleShot(0, this, [this] {
+        Guarded([this] { StartPractice(*std::exchange(FPracticeAtStart, std::nullopt), {}); });
+      });
     }
   }
   return QMainWindow::event(event);

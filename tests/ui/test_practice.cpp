@@ -275,4 +275,16 @@ TEST_F(Practice, AWholeSetEndsInAResultToSaveAndCopy) {
   EXPECT_TRUE(warnings.empty());
 }
 
+TEST(PracticeAtStart, BeginsOnceTheWindowIsUp) {
+  QSettings().clear();
+  TF_Baum window;
+  window.PracticeAtStart(4711);
+  window.show();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+  QTRY_VERIFY(window.Practice() != nullptr);
+  EXPECT_EQ(window.Practice()->Set()->Number(), 4711U);
+  EXPECT_EQ(window.Practice()->Set()->Choice().keys, TKeyKind::Integer);
+  EXPECT_EQ(window.Practice()->Set()->Choice().kinds.size(), 4U);  // mixed
+}
+
 }  // namespace
