@@ -191,10 +191,12 @@ void TPracticeView::SayQuestion() {
     Say(FromWin1252(FSet->ResultSentence()));
     return;
   }
-  Say(tr("Frage %1 von %2: %3 %4")
-          .arg(FIndex + 1)
-          .arg(FSet->Count())
-          .arg(FromWin1252(Current().Text()), PracticeHint(Current().Kind())));
+  // The set's number first, so that a student who cannot see it can name it.
+  const QString set = FIndex == 0 ? tr("Aufgabe %1. ").arg(FSet->Number()) : QString();
+  Say(set + tr("Frage %1 von %2: %3 %4")
+                .arg(FIndex + 1)
+                .arg(FSet->Count())
+                .arg(FromWin1252(Current().Text()), PracticeHint(Current().Kind())));
 }
 
 void TPracticeView::Say(const QString& text) {

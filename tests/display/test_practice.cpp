@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <map>
 #include <optional>
+#include <random>
 #include <set>
 #include <string>
 #include <vector>
@@ -410,6 +411,55 @@ TEST(PracticeResult, CountsRightQuestionsAndMistakesByKind) {
   EXPECT_EQ(question_text(set.ResultSentence()),
             "Aufgabe 4711: 8 von 10 richtig. Fehler: 1 × Reihenfolge eines anderen Durchlaufs; "
             "1 × Schlüssel doppelt genannt.");
+}
+
+TEST(PracticeAnswers, AnyAnswersEndEveryQuestionAndAreCountedOnce) {
+  // Random answers, right or wrong, on many sets: each question ends after at most one answer
+  // a step of its way (a wrong step is replaced by the right one), and the result counts every
+  // wrong answer once.
+  std::mt19937 random(2024);
+  for (std::uint32_t number = 1; number <= 200; ++number) {
+    TPracticeSet set(number, {{},
+                              number % 2 ? TKeyKind::Integer : TKeyKind::String,
+                              number % 3 ? TDeleteRule::Predecessor : TDeleteRule::Successor});
+    int wrong = 0;
+    for (int i = 0; i < set.Count(); ++i) {
+      TQuestion& question = set.Question(i);
+      const std::vector<std::string>& keys = question.Expected();
+      const std::size_t bound = question.Kind() == TQuestionKind::Traversal
+                                    ? keys.size()
+                                    : static_cast<std::size_t>(question.Course().Comparisons()) + 1;
+      std::size_t answers = 0;
+      while (!question.Done() && answers <= bound) {
+        const auto pick = random() % 4;
+        TFeedback feedback;
+        switch (question.Kind()) {
+          case TQuestionKind::Insert:
+          case TQuestionKind::Search:
+            feedback = pick == 0 ? question.Stop() : question.Step(pick == 1);
+            break;
+          case TQuestionKind::Delete:
+            feedback = question.Choose(pick == 0 ? std::nullopt
+                                                 : std::optional(keys[random() % keys.size()]));
+            break;
+          case TQuestionKind::Traversal:
+            feedback = question.Give(keys[random() % keys.size()]);
+            break;
+        }
+        // A step below a free place is no answer; every other one is.
+        if (!feedback.text.empty()) ++answers;
+        if (!feedback.text.empty() && !feedback.right) ++wrong;
+      }
+      EXPECT_TRUE(question.Done()) << number << " " << i;
+      EXPECT_EQ(question.Answers().size(), answers) << number << " " << i;
+    }
+    int counted = 0;
+    for (int i = 0; i < set.Count(); ++i) {
+      for (const TGivenAnswer& answer : set.Question(i).Answers())
+        counted += answer.right ? 0 : 1;
+    }
+    EXPECT_EQ(counted, wrong) << number;
+  }
 }
 
 }  // namespace

@@ -154,8 +154,9 @@ TEST_F(Practice, AWalkIsCheckedStepByStepAndEndsOnAFreePlace) {
   // The question's tree is drawn, every key of it.
   EXPECT_FALSE(Blank(Picture()));
   EXPECT_EQ(static_cast<std::size_t>(Picture().Drawn().Count()), Question().Expected().size());
-  EXPECT_TRUE(
-      PracticeSaid().join(' ').contains(FromWin1252(Question().Text())));  // the question is said
+  // The question is said, after the set's number.
+  EXPECT_TRUE(PracticeSaid().join(' ').startsWith(QStringLiteral("Aufgabe 4711. Frage 1 von 10: ") +
+                                                  FromWin1252(Question().Text())));
   EXPECT_EQ(Focused(), FromWin1252(course.comparisons[0].stored.Text()));
 
   // The wrong way first: named, counted, and the right step taken for the student.
