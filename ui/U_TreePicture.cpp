@@ -207,12 +207,14 @@ bool TTreePicture::Move(TMove move) {
     // Nothing lies below a free place; up is its key.
     target = move == TMove::Parent ? place->key : -1;
   } else {
-    const TDrawnKey& key = Drawn().Key(FocusedKey());
+    // On the key itself (or on a free place below it that has been filled since).
+    const int at = FocusKeyIndex();
+    const TDrawnKey& key = Drawn().Key(at);
     target = move == TMove::Parent      ? key.parent
              : move == TMove::LeftChild ? key.leftChild
                                         : key.rightChild;
     if (target < 0 && move != TMove::Parent)
-      target = ItemOf(TFreePlace{FocusedKey(), move == TMove::LeftChild});
+      target = ItemOf(TFreePlace{at, move == TMove::LeftChild});
   }
   if (target < 0 && place) {
     UpdateFocusFrame();
