@@ -8,10 +8,14 @@ namespace {
 // width: the spread is 0 there, children stand straight below their parent.
 constexpr std::int32_t kLastLevelWithSpread = 28;
 
+}  // namespace
+
 std::int32_t Spread(std::int32_t width, std::int32_t level) {
   if (level > kLastLevelWithSpread) return 0;
   return width / Power(2, level + 2);
 }
+
+namespace {
 
 // Draws the subtree under `node` with its key centred at x on row `level` (the root is on level
 // 0), in pre-order. The pen must stand at the foot of the parent's key.

@@ -17,6 +17,10 @@ void DrawTree(const TBinTree* tree, TPaintBox& paintBox);
 // The number of levels: 0 for the empty tree, 1 for a single node.
 std::int32_t TreeHeight(const TBinTree* tree);
 
+// How far left or right of a key on `level` (0 for the root) its children stand, on a box
+// `width` wide: a quarter of the width below the root, half as far on each level below.
+std::int32_t Spread(std::int32_t width, std::int32_t level);
+
 // base to the power exponent; 1 for an exponent of 0 or less. The result must fit in 32 bits.
 std::int32_t Power(std::int32_t base, std::int32_t exponent);
 

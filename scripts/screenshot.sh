@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Takes the README's pictures: the running program under Xvfb with openbox, maximised, after
 # fifteen inserts typed as a user would; docs/tree.png is its client area alone; and
-# docs/algorithm.png, the algorithm beside the picture.
+# docs/algorithm.png, the algorithm beside the picture; and docs/practice.png, a practice question.
 # Needs: xvfb openbox xdotool imagemagick (apt-get install them first).
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -57,4 +57,18 @@ sleep 0.2
 xdotool key space
 sleep 0.5
 import -window root docs/algorithm.png
+xdotool key alt+F4
+
+# docs/practice.png: practice, set 2, its first question ("Wo wird 72 eingefügt?") two steps
+# down the way, the second step answered wrong and the right one taken.
+sleep 1
+# Options of its own: the ones above (the algorithm beside the picture) stay out of it.
+XDG_CONFIG_HOME=$config/practice build/default/ui/baumdemo --ueben 2 >/dev/null 2>&1 &
+sleep 2
+activate_window >/dev/null
+xdotool key Left
+sleep 0.3
+xdotool key Left
+sleep 0.5
+import -window root docs/practice.png
 xdotool key alt+F4

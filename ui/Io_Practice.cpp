@@ -5,6 +5,7 @@
 
 #include "Io.h"
 #include "U_Actions.h"
+#include "U_AlgorithmPanel.h"
 #include "U_PracticeView.h"
 #include "U_Random.h"
 #include "U_TreePicture.h"
@@ -51,6 +52,8 @@ void TF_Baum::StartPractice(std::uint32_t number, const TPracticeChoice& choice)
         FPaused.emplace_back(action);
       }
     }
+    // The algorithm beside the picture belongs to the demonstration; it comes back with it.
+    if (FAlgorithm) FAlgorithm->hide();
     // Kept as a hidden child of the window, so that it goes with the window in any case.
     QWidget* picture = takeCentralWidget();
     picture->setParent(this);
@@ -83,6 +86,7 @@ void TF_Baum::RestoreDemonstration() {
   FPractice = nullptr;
   setCentralWidget(PB_Baum);
   PB_Baum->show();
+  if (FAlgorithm && IsAlgorithmShown()) FAlgorithm->show();
   for (const QPointer<QAction>& action : FPaused) {
     if (action) action->setEnabled(true);
   }

@@ -6,6 +6,7 @@
 #include <QFontMetrics>
 #include <QPainter>
 
+#include "U_Baumausgabe.h"
 #include "U_Win1252.h"
 
 namespace {
@@ -54,18 +55,28 @@ QRect KeyRect(const TDrawnKey& key) {
 
 namespace {
 
-// The end of the dashed stub from the key's foot, where the free place's ring is drawn.
-QPoint FreePlaceCentre(const QRect& key, bool left, double scale) {
+// Half the side of the square around a free place's ring that a click hits and a frame surrounds.
+int PlaceHalf(double scale) {
+  return Scaled(kPlaceRadius + kPlaceHitMargin, scale);
+}
+
+// The end of the dashed stub from the key's foot, where the free place's ring is drawn. Deep in
+// a narrow picture it leans less far aside, so that the places below neighbouring keys (which
+// stand four spreads apart) keep apart.
+QPoint FreePlaceCentre(const TDrawnKey& drawn, bool left, double scale, int width) {
+  const QRect key = KeyRect(drawn);
   const int stub = Scaled(kPlaceStub, scale);
+  const int room = 2 * static_cast<int>(Spread(width, drawn.level)) - PlaceHalf(scale) - 1;
+  const int aside = std::clamp(room, 0, stub);
   const QPoint foot(key.center().x(), key.bottom() + 1);
-  return foot + QPoint(left ? -stub : stub, stub);
+  return foot + QPoint(left ? -aside : aside, stub);
 }
 
 }  // namespace
 
-QRect FreePlaceRect(const TDrawnKey& key, bool left, double scale) {
-  const QPoint centre = FreePlaceCentre(KeyRect(key), left, scale);
-  const int half = Scaled(kPlaceRadius + kPlaceHitMargin, scale);
+QRect FreePlaceRect(const TDrawnKey& key, bool left, double scale, int width) {
+  const QPoint centre = FreePlaceCentre(key, left, scale, width);
+  const int half = PlaceHalf(scale);
   return QRect(centre - QPoint(half, half), QSize(2 * half + 1, 2 * half + 1));
 }
 
@@ -139,7 +150,7 @@ void PaintMarks(QPainter& painter, const TDrawnTree& drawn, const TPathMarks& ma
       case TPathMark::TKind::FreePlace: {
         // A dashed stub from the parent's foot to the side of the empty place, ending in a ring.
         const QPoint foot(key.center().x(), key.bottom() + 1);
-        const QPoint end = FreePlaceCentre(key, mark.left, scale);
+        const QPoint end = FreePlaceCentre(drawn.Key(mark.key), mark.left, scale, area.width());
         painter.setPen(QPen(style.mark, Scaled(2, scale), Qt::DashLine));
         painter.drawLine(foot, end);
         painter.setPen(QPen(style.mark, Scaled(2, scale)));

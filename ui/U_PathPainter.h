@@ -34,8 +34,8 @@ TMarkStyle MarkStyle(const QPalette& palette, const QColor& background, const QF
                      double scale);
 
 // Where the ring of the free place below `key` on one side stands, with room around it to
-// click and to frame, at `scale` (1 for 100 %).
-QRect FreePlaceRect(const TDrawnKey& key, bool left, double scale);
+// click and to frame, at `scale` (1 for 100 %), in a picture `width` wide.
+QRect FreePlaceRect(const TDrawnKey& key, bool left, double scale, int width);
 
 // Draws the marks over a picture of the drawn tree that fills `area`.
 void PaintMarks(QPainter& painter, const TDrawnTree& drawn, const TPathMarks& marks,

@@ -279,7 +279,7 @@ QString TTreePicture::ItemDescription(int item) {
 
 QRect TTreePicture::ItemRect(int item) {
   if (const std::optional<TFreePlace> place = FreePlaceOf(item))
-    return FreePlaceRect(Drawn().Key(place->key), place->left, Zoom() / 100.0);
+    return FreePlaceRect(Drawn().Key(place->key), place->left, Zoom() / 100.0, width());
   return KeyRect(item);
 }
 

@@ -9,6 +9,7 @@
 #include <QTemporaryDir>
 #include <QUndoStack>
 
+#include "U_AlgorithmPanel.h"
 #include "U_PracticeView.h"
 #include "U_TreeDocument.h"
 #include "U_Win1252.h"
@@ -191,6 +192,31 @@ TEST_F(Practice, AWalkIsCheckedStepByStepAndEndsOnAFreePlace) {
   EXPECT_FALSE(Question().Right());
   Press(Qt::Key_Return);
   EXPECT_EQ(View().QuestionIndex(), 1);
+}
+
+TEST_F(Practice, EveryFreePlaceHasARectOfItsOwnToClick) {
+  Start(2, {TQuestionKind::Insert});
+  for (int question = 0; question < kQuestionsPerSet; ++question) {
+    const int keys = Picture().Drawn().Count();
+    ASSERT_GT(Picture().ItemCount(), keys);
+    for (int item = keys; item < Picture().ItemCount(); ++item) {
+      const QRect rect = Picture().ItemRect(item);
+      EXPECT_EQ(Picture().ItemAt(rect.center()), item) << question << " " << item;
+      for (int other = item + 1; other < Picture().ItemCount(); ++other)
+        EXPECT_FALSE(rect.intersects(Picture().ItemRect(other))) << question << " " << item;
+    }
+    AnswerRightByKeys();
+  }
+}
+
+TEST_F(Practice, TheAlgorithmPanelWaitsWithTheDemonstration) {
+  window->SetAlgorithmShown(true);
+  ASSERT_NE(window->AlgorithmPanel(), nullptr);
+  Start(3, {});
+  EXPECT_FALSE(window->AlgorithmPanel()->isVisible());
+  window->EndPractice();
+  EXPECT_TRUE(window->AlgorithmPanel()->isVisible());
+  EXPECT_TRUE(window->IsAlgorithmShown());
 }
 
 TEST_F(Practice, AClickAnswersAsMovingThereAndEnterWould) {
