@@ -95,7 +95,10 @@ if [ "$mode" = practice ]; then
     done
   done
   press_chord ctrl c; mark "Strg+C"
-  xdotool key Escape; mark "Esc" 6
+  xdotool key Escape; mark "Esc" 4
+  # One more key in the demonstration, so that Orca's log holds all it said for Esc before it
+  # quits.
+  xdotool key Home; mark "Pos1" 4
 else
 QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 QT_ACCESSIBILITY=1 build/default/ui/baumdemo >/dev/null 2>&1 &
 app=$!
