@@ -53,48 +53,33 @@ std::vector<std::string> Traversed(const TBinTree* root, TTraversal order) {
   return keys;
 }
 
-const TBinTree* NodeOf(const TBinTree* root, const std::string& key) {
-  const std::function<const TBinTree*(const TBinTree*)> find =
-      [&](const TBinTree* node) -> const TBinTree* {
-    if (!node) return nullptr;
-    if (NodeText(node) == key) return node;
-    const TBinTree* left = find(TBinTree::GetLeft(node));
-    return left ? left : find(TBinTree::GetRight(node));
-  };
-  return find(root);
-}
-
-std::string Said(std::string_view pattern, std::initializer_list<std::string_view> texts) {
-  return Fill1252(pattern, texts);
-}
-
 std::string SideText(bool left) {
   return Win1252(left ? words::kLeft : words::kRightSide);
 }
 
 std::string PlaceText(const TCourse& course) {
-  return Said(course.isLeftChild ? words::kLeftPlaceOf : words::kRightPlaceOf,
-              {course.parent ? course.parent->Text() : std::string()});
+  return Fill1252(course.isLeftChild ? words::kLeftPlaceOf : words::kRightPlaceOf,
+                  {course.parent ? course.parent->Text() : std::string()});
 }
 
 // The reason for the step the way takes at comparison `index`, or at its end.
 std::string WayReason(const TCourse& course, int index) {
   const std::string key = course.key.Text();
   if (index >= course.Comparisons()) {
-    return Said(course.command == TCommand::Insert ? words::kInsertHere : words::kMissingHere,
-                {key, PlaceText(course)});
+    return Fill1252(course.command == TCommand::Insert ? words::kInsertHere : words::kMissingHere,
+                    {key, PlaceText(course)});
   }
   const TComparison& comparison = course.comparisons[static_cast<std::size_t>(index)];
   const std::string stored = comparison.stored.Text();
   switch (comparison.step) {
     case TDescentStep::Found:
-      return Said(words::kStopFound, {key, stored});
+      return Fill1252(words::kStopFound, {key, stored});
     case TDescentStep::Left:
-      return Said(words::kGoLeft, {key, stored});
+      return Fill1252(words::kGoLeft, {key, stored});
     case TDescentStep::Right:
       break;
   }
-  return Said(words::kGoRight, {key, stored});
+  return Fill1252(words::kGoRight, {key, stored});
 }
 
 std::string DeleteReason(const TCourse& course) {
@@ -102,21 +87,21 @@ std::string DeleteReason(const TCourse& course) {
   const std::string up = course.replacement ? course.replacement->Text() : std::string();
   switch (course.deleteCase.value_or(TDeleteCase::Leaf)) {
     case TDeleteCase::Leaf:
-      return Said(words::kMovesUpNone, {key});
+      return Fill1252(words::kMovesUpNone, {key});
     case TDeleteCase::OnlyLeftChild:
     case TDeleteCase::OnlyRightChild:
-      return Said(words::kMovesUpChild, {key, up});
+      return Fill1252(words::kMovesUpChild, {key, up});
     case TDeleteCase::TwoChildren:
       break;
   }
-  return Said(
+  return Fill1252(
       course.rule == TDeleteRule::Successor ? words::kMovesUpSmallest : words::kMovesUpGreatest,
       {key, up});
 }
 
 std::string Feedback(bool right, const std::string& reason, const std::string& mistake) {
-  std::string text = Said(right ? words::kRight : words::kWrong, {reason});
-  if (!mistake.empty()) text += Said(words::kMistakeSaid, {mistake});
+  std::string text = Fill1252(right ? words::kRight : words::kWrong, {reason});
+  if (!mistake.empty()) text += Fill1252(words::kMistakeSaid, {mistake});
   return text;
 }
 
@@ -141,15 +126,20 @@ TQuestion::TQuestion(TQuestionKind kind, std::unique_ptr<TOrderedTree> tree,
 std::string TQuestion::Text() const {
   switch (FKind) {
     case TQuestionKind::Insert:
-      return Said(words::kAskInsert, {Key()});
+      return Fill1252(words::kAskInsert, {Key()});
     case TQuestionKind::Search:
-      return Said(words::kAskSearch, {Key()});
+      return Fill1252(words::kAskSearch, {Key()});
     case TQuestionKind::Delete:
-      return Said(words::kAskDelete, {Key()});
+      return Fill1252(words::kAskDelete, {Key()});
     case TQuestionKind::Traversal:
       break;
   }
-  return Said(words::kAskTraversal, {TraversalName(FOrder)});
+  return Fill1252(words::kAskTraversal, {TraversalName(FOrder)});
+}
+
+bool TQuestion::Right() const {
+  return FDone && std::all_of(FAnswers.begin(), FAnswers.end(),
+                              [](const TGivenAnswer& answer) { return answer.right; });
 }
 
 std::optional<std::string> TQuestion::Standing() const {
@@ -165,7 +155,6 @@ std::optional<std::pair<std::string, bool>> TQuestion::FreePlace() const {
 TFeedback TQuestion::Answer(std::string given, bool right, std::optional<TMistake> mistake,
                             std::string text, bool done) {
   FAnswers.push_back(TGivenAnswer{std::move(given), right, mistake});
-  if (!right) ++FWrong;
   FDone = done;
   return TFeedback{right, mistake, std::move(text), done};
 }
@@ -184,13 +173,13 @@ TFeedback TQuestion::Step(bool left) {
   if (!right) {
     if (comparison.step == TDescentStep::Found) {
       mistake = TMistake::WentPastFound;
-      said = Said(words::kSaidWentPastFound, {stored});
+      said = Fill1252(words::kSaidWentPastFound, {stored});
     } else if (left) {
       mistake = TMistake::LeftAtSmaller;
-      said = Said(words::kSaidLeftAtSmaller, {stored});
+      said = Fill1252(words::kSaidLeftAtSmaller, {stored});
     } else {
       mistake = TMistake::RightAtGreater;
-      said = Said(words::kSaidRightAtGreater, {stored});
+      said = Fill1252(words::kSaidRightAtGreater, {stored});
     }
   }
   // The right step is taken in any case; a key found ends the way.
@@ -223,21 +212,20 @@ TFeedback TQuestion::Choose(const std::optional<std::string>& key) {
 
   std::optional<TMistake> mistake;
   std::string said;
-  const TBinTree* deleted = NodeOf(FTree->GetRoot(), Key());
   if (key && FCourse.deleteCase == TDeleteCase::TwoChildren) {
+    // Each rule's walk to the key that moves up begins at the child on its side.
     const TCourse other =
         WorkOutCourse(TCommand::Delete, FTree->GetRoot(), *FKeyItem, OtherRule(Rule()));
-    const bool isChild =
-        (TBinTree::GetLeft(deleted) && NodeText(TBinTree::GetLeft(deleted)) == *key) ||
-        (TBinTree::GetRight(deleted) && NodeText(TBinTree::GetRight(deleted)) == *key);
+    const bool isChild = FCourse.walkToReplacement.front().Text() == *key ||
+                         other.walkToReplacement.front().Text() == *key;
     if (other.replacement && other.replacement->Text() == *key) {
       mistake = TMistake::OtherDeleteRule;
-      said = Said(Rule() == TDeleteRule::Successor ? words::kSaidOtherRuleGreatest
-                                                   : words::kSaidOtherRuleSmallest,
-                  {*key});
+      said = Fill1252(Rule() == TDeleteRule::Successor ? words::kSaidOtherRuleGreatest
+                                                       : words::kSaidOtherRuleSmallest,
+                      {*key});
     } else if (isChild) {
       mistake = TMistake::ChildNotReplacement;
-      said = Said(words::kSaidChild, {*key, Key()});
+      said = Fill1252(words::kSaidChild, {*key, Key()});
     }
   }
   return Answer(given, false, mistake.value_or(TMistake::Other), Feedback(false, reason, said),
@@ -250,8 +238,8 @@ TFeedback TQuestion::Give(const std::string& key) {
   const std::size_t at = FGiven.size();
   const std::string& next = expected[at];
   const bool last = at + 1 == expected.size();
-  const std::string reason = Said(last ? words::kLastInOrder : words::kNthInOrder,
-                                  {next, std::to_string(at + 1), TraversalName(FOrder)});
+  const std::string reason = Fill1252(last ? words::kLastInOrder : words::kNthInOrder,
+                                      {next, std::to_string(at + 1), TraversalName(FOrder)});
   FGiven.push_back(next);
   if (key == next) return Answer(key, true, std::nullopt, Feedback(true, reason, {}), last);
 
@@ -259,13 +247,13 @@ TFeedback TQuestion::Give(const std::string& key) {
   std::string said;
   if (std::find(FGiven.begin(), FGiven.end() - 1, key) != FGiven.end() - 1) {
     mistake = TMistake::AlreadyGiven;
-    said = Said(words::kSaidAlreadyGiven, {key});
+    said = Fill1252(words::kSaidAlreadyGiven, {key});
   } else {
     for (TTraversal other : kAllOrders) {
       const std::vector<std::string>& order = FOrders[static_cast<std::size_t>(other)];
       if (other != FOrder && at < order.size() && order[at] == key) {
         mistake = TMistake::OtherTraversal;
-        said = Said(words::kSaidOtherTraversal, {key, TraversalName(other)});
+        said = Fill1252(words::kSaidOtherTraversal, {key, TraversalName(other)});
         break;
       }
     }
@@ -312,15 +300,27 @@ std::unique_ptr<TItem> DrawDeep(TSeededRandom& random, const TOrderedTree& tree,
   return CopyKey(*from[random.Below(static_cast<std::uint32_t>(from.size()))]);
 }
 
-std::vector<const TItem*> TreeKeys(const TBinTree* node) {
-  std::vector<const TItem*> keys;
+// The nodes in pre-order, left before right.
+std::vector<const TBinTree*> TreeNodes(const TBinTree* root) {
+  std::vector<const TBinTree*> nodes;
   const std::function<void(const TBinTree*)> visit = [&](const TBinTree* at) {
     if (!at) return;
-    keys.push_back(static_cast<const TItem*>(TBinTree::GetItem(at)));
+    nodes.push_back(at);
     visit(TBinTree::GetLeft(at));
     visit(TBinTree::GetRight(at));
   };
-  visit(node);
+  visit(root);
+  return nodes;
+}
+
+const TItem* ItemAt(const TBinTree* node) {
+  return static_cast<const TItem*>(TBinTree::GetItem(node));
+}
+
+std::vector<const TItem*> TreeKeys(const TBinTree* root) {
+  std::vector<const TItem*> keys;
+  for (const TBinTree* node : TreeNodes(root))
+    keys.push_back(ItemAt(node));
   return keys;
 }
 
@@ -340,16 +340,12 @@ int Children(const TBinTree* node) {
 std::unique_ptr<TItem> DrawToDelete(TSeededRandom& random, const TOrderedTree& tree) {
   const std::uint32_t draw = random.Below(4);
   const int wanted = draw < 2 ? 2 : draw == 2 ? 1 : 0;
+  const std::vector<const TBinTree*> nodes = TreeNodes(tree.GetRoot());
   for (int children : {wanted, 2, 1, 0}) {
     std::vector<const TItem*> keys;
-    const std::function<void(const TBinTree*)> visit = [&](const TBinTree* at) {
-      if (!at) return;
-      if (Children(at) == children)
-        keys.push_back(static_cast<const TItem*>(TBinTree::GetItem(at)));
-      visit(TBinTree::GetLeft(at));
-      visit(TBinTree::GetRight(at));
-    };
-    visit(tree.GetRoot());
+    for (const TBinTree* node : nodes) {
+      if (Children(node) == children) keys.push_back(ItemAt(node));
+    }
     if (!keys.empty()) return CopyKey(*keys[random.Below(static_cast<std::uint32_t>(keys.size()))]);
   }
   return nullptr;
@@ -432,9 +428,9 @@ std::string MistakesText(const TPracticeSet& set) {
   std::string list;
   for (const auto& [mistake, count] : mistakes) {
     if (!list.empty()) list += "; ";
-    list += Said(words::kResultTimes, {std::to_string(count), MistakeName(mistake)});
+    list += Fill1252(words::kResultTimes, {std::to_string(count), MistakeName(mistake)});
   }
-  return Said(words::kResultMistakes, {list}) + ".";
+  return Fill1252(words::kResultMistakes, {list}) + ".";
 }
 
 std::string AnswersText(const TQuestion& question) {
@@ -455,8 +451,8 @@ std::string AnswersText(const TQuestion& question) {
 }  // namespace
 
 std::string TPracticeSet::ResultSentence() const {
-  return Said(words::kResult,
-              {std::to_string(FNumber), std::to_string(RightCount()), std::to_string(Count())}) +
+  return Fill1252(words::kResult, {std::to_string(FNumber), std::to_string(RightCount()),
+                                   std::to_string(Count())}) +
          ". " + MistakesText(*this);
 }
 
@@ -464,11 +460,11 @@ std::vector<std::string> TPracticeSet::ResultLines(std::string_view date) const 
   const std::string rule = Win1252(
       FChoice.rule == TDeleteRule::Successor ? words::kSuccessorRule : words::kPredecessorRule);
   std::vector<std::string> lines = {
-      Said(words::kResult,
-           {std::to_string(FNumber), std::to_string(RightCount()), std::to_string(Count())}),
+      Fill1252(words::kResult,
+               {std::to_string(FNumber), std::to_string(RightCount()), std::to_string(Count())}),
       MistakesText(*this),
-      Said(words::kResultChoice, {ChoiceText(FChoice), rule}),
-      Said(words::kResultDate, {date}),
+      Fill1252(words::kResultChoice, {ChoiceText(FChoice), rule}),
+      Fill1252(words::kResultDate, {date}),
   };
   for (int i = 0; i < Count(); ++i) {
     const TQuestion& question = Question(i);
@@ -476,9 +472,9 @@ std::vector<std::string> TPracticeSet::ResultLines(std::string_view date) const 
                                         : question.Right() ? words::kResultRight
                                                            : words::kResultWrong);
     lines.push_back(
-        Said(words::kResultQuestion, {std::to_string(i + 1), question.Text(), verdict}));
+        Fill1252(words::kResultQuestion, {std::to_string(i + 1), question.Text(), verdict}));
     if (!question.Answers().empty())
-      lines.push_back(Said(words::kResultAnswers, {AnswersText(question)}));
+      lines.push_back(Fill1252(words::kResultAnswers, {AnswersText(question)}));
   }
   return lines;
 }

@@ -103,7 +103,7 @@ class TQuestion {
 
   bool Done() const { return FDone; }
   // Right once done without a wrong answer.
-  bool Right() const { return FDone && FWrong == 0; }
+  bool Right() const;
   const std::vector<TGivenAnswer>& Answers() const { return FAnswers; }
 
  private:
@@ -120,7 +120,6 @@ class TQuestion {
   int FStepsTaken = 0;
   std::vector<std::string> FGiven;
   std::vector<TGivenAnswer> FAnswers;
-  int FWrong = 0;
   bool FDone = false;
 };
 

@@ -347,19 +347,19 @@ bool TPracticeView::KeyPressed(int key) {
         Answered(question.Choose(std::nullopt));
         return true;
       }
-      if (enter && FPicture->FocusedKey() >= 0) {
-        Answered(question.Choose(FPicture->Drawn().Key(FPicture->FocusedKey()).text));
-        return true;
-      }
-      return false;
+      return enter && AnswerWithKey(FPicture->FocusedKey());
     case TQuestionKind::Traversal:
-      if (enter && FPicture->FocusedKey() >= 0) {
-        Answered(question.Give(FPicture->Drawn().Key(FPicture->FocusedKey()).text));
-        return true;
-      }
-      return false;
+      return enter && AnswerWithKey(FPicture->FocusedKey());
   }
   return false;
+}
+
+bool TPracticeView::AnswerWithKey(int item) {
+  if (!FPicture->Drawn().Contains(item)) return false;
+  const std::string& key = FPicture->Drawn().Key(item).text;
+  TQuestion& question = Current();
+  Answered(question.Kind() == TQuestionKind::Delete ? question.Choose(key) : question.Give(key));
+  return true;
 }
 
 void TPracticeView::ItemClicked(int item) {
@@ -369,21 +369,18 @@ void TPracticeView::ItemClicked(int item) {
     return;
   }
   if (item < 0) return;
-  TQuestion& question = Current();
-  const bool key = FPicture->Drawn().Contains(item);
-  switch (question.Kind()) {
+  switch (Current().Kind()) {
     case TQuestionKind::Insert:
     case TQuestionKind::Search:
       WalkTo(item);
       break;
     case TQuestionKind::Delete:
-      if (key) Answered(question.Choose(FPicture->Drawn().Key(item).text));
+      AnswerWithKey(item);
       break;
     case TQuestionKind::Traversal:
-      if (key) {
-        FPicture->FocusItem(item);
-        Answered(question.Give(FPicture->Drawn().Key(item).text));
-      }
+      // The focus stays where the student has clicked.
+      if (FPicture->Drawn().Contains(item)) FPicture->FocusItem(item);
+      AnswerWithKey(item);
       break;
   }
 }

@@ -70,6 +70,8 @@ class TPracticeView final : public QWidget, private TPictureInput {
   void NextQuestion();
   void ShowResult();
   void Answered(const TFeedback& feedback);
+  // Delete and traversal: the drawn key `item` given as the answer; false where it is no key.
+  bool AnswerWithKey(int item);
   // The student's answers of a walk up to a clicked place, step by step, then "here".
   void WalkTo(int item);
   // Where the student stands on the way of an insert or search: a key or a free place.
