@@ -3,17 +3,23 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QFile>
 #include <QSettings>
 #include <QStandardPaths>
 
 int main(int argc, char** argv) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication application(argc, argv);
-  // Settings go to a place of their own for tests, and every test program starts without any.
+  // Settings go to a place of their own for tests, one file a process, so that tests run side
+  // by side (ctest -j) never see each other's options; every test program starts without any,
+  // and its file goes when it ends.
   QStandardPaths::setTestModeEnabled(true);
   QCoreApplication::setOrganizationName(QStringLiteral("baumdemo-test"));
-  QCoreApplication::setApplicationName(QStringLiteral("baumdemo-test"));
+  QCoreApplication::setApplicationName(
+      QStringLiteral("baumdemo-test-%1").arg(QCoreApplication::applicationPid()));
   QSettings().clear();
   testing::InitGoogleTest(&argc, argv);
-  return RUN_ALL_TESTS();
+  const int result = RUN_ALL_TESTS();
+  QFile::remove(QSettings().fileName());
+  return result;
 }
