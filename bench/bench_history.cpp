@@ -21,6 +21,7 @@
 #include "U_Baumausgabe.h"
 #include "U_Course.h"
 #include "U_Items.h"
+#include "U_LessonTools.h"
 #include "U_Random.h"
 #include "U_SysUtils.h"
 #include "U_TreeCommands.h"
@@ -179,10 +180,9 @@ void CommandRedraw(benchmark::State& state) {
           std::unique_ptr<TItem> key = MakeKey(std::stoi(text));
           const TCourse course = WorkOutCourse(TCommand::Insert, tree->GetRoot(), *key);
           tree->Insert(std::move(key));
-          DrawTree(tree->GetRoot(), before);
-          before.SetShownTree(tree->GetRoot(), &course);
+          before.ShowTree(tree->GetRoot(), &course);
         });
-        before.SetShownTree(std::nullopt);  // before the tree changes
+        before.Blank();  // before the tree changes
         tree->Delete(*MakeKey(next));
         QCoreApplication::processEvents();
         return time;
@@ -204,7 +204,7 @@ void CommandToPaint(benchmark::State& state) {
   window.SetDialogs(std::make_unique<TAnswer>(next));
   window.PaintBox().SetPathShown(on);
   window.PaintBox().SetStepwise(false);
-  window.SetAlgorithmShown(on);
+  window.Lesson().SetAlgorithmShown(on);
   window.Document()->Apply(
       std::make_unique<TReplaceTreeCommand>(
           *window.Document(), GenerateTree({TTreeShape::Random, 1000, TKeyKind::Integer, 4711}),
@@ -213,7 +213,7 @@ void CommandToPaint(benchmark::State& state) {
   QCoreApplication::processEvents();
   const auto paint = [&] {
     window.PaintBox().repaint();
-    if (TAlgorithmPanel* panel = window.AlgorithmPanel()) panel->repaint();
+    if (TAlgorithmPanel* panel = window.Lesson().AlgorithmPanel()) panel->repaint();
   };
   // The keys were drawn from 1 to 10,000; none above is in the tree.
   std::int32_t turn = 0;
@@ -226,7 +226,7 @@ void CommandToPaint(benchmark::State& state) {
         window.MI_EinfuegenClick();
         paint();
       });
-      window.UndoClick();
+      window.Document()->Undo();
     } else if constexpr (kCommand == TFrameCommand::Delete) {
       // The root: a key with two children, whose delete changes the most.
       next = static_cast<const TIntegerObjekt&>(*TBinTree::GetItem(window.Tree()->GetRoot()))
@@ -235,12 +235,12 @@ void CommandToPaint(benchmark::State& state) {
         window.MI_LoeschenClick();
         paint();
       });
-      window.UndoClick();
+      window.Document()->Undo();
     } else {
       window.MI_EinfuegenClick();
       QCoreApplication::processEvents();
       time = CpuTimed([&] {
-        window.UndoClick();
+        window.Document()->Undo();
         paint();
       });
     }
@@ -249,7 +249,7 @@ void CommandToPaint(benchmark::State& state) {
     state.SetIterationTime(time / 1e9);
   }
   state.counters["cpu_ms"] = total / static_cast<double>(state.iterations()) / 1e6;
-  window.SetAlgorithmShown(false);
+  window.Lesson().SetAlgorithmShown(false);
   window.PaintBox().SetPathShown(false);
 }
 

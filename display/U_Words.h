@@ -48,6 +48,11 @@ inline constexpr std::string_view kOnlyRightChild = "rechtes Kind: %1";
 inline constexpr std::string_view kFreePlaceLeft = "freier Platz links von %1";
 inline constexpr std::string_view kFreePlaceRight = "freier Platz rechts von %1";
 inline constexpr std::string_view kOutlineLevel = "(Ebene %1) ";
+inline constexpr std::string_view kNoParent = "Wurzel: kein Elternknoten";
+inline constexpr std::string_view kNoLeftChild = "kein linkes Kind";
+inline constexpr std::string_view kNoRightChild = "kein rechtes Kind";
+inline constexpr std::string_view kBelowFreePlace = "freier Platz: darunter ist nichts";
+inline constexpr std::string_view kNoTreeDrawn = "kein Baum gezeichnet";
 
 // The tree file and the list of many keys.
 inline constexpr std::string_view kNoKind = "%1 ist keine Art: erlaubt sind „#Zahlen“ und „#Texte“";

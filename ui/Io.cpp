@@ -7,20 +7,28 @@
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QDragEnterEvent>
+#include <QDropEvent>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMimeData>
 #include <QSignalBlocker>
 #include <QTimer>
 #include <QUndoStack>
 
 #include "U_Baumausgabe.h"
+#include "U_Demonstration.h"
 #include "U_Dialogs.h"
 #include "U_Items.h"
+#include "U_LessonTools.h"
+#include "U_PracticeMode.h"
 #include "U_Random.h"
+#include "U_Settings.h"
 #include "U_SysUtils.h"
 #include "U_TreeAccessible.h"
 #include "U_TreeCommands.h"
 #include "U_TreeDocument.h"
+#include "U_TreeFiles.h"
 #include "U_TreePicture.h"
 
 namespace {
@@ -40,35 +48,39 @@ TF_Baum::TF_Baum(QWidget* parent) : QMainWindow(parent) {
   move(kRestoredFrame.topLeft());
   resize(kRestoredFrame.size());
 
+  FSettings = new TSettings(this);
   PB_Baum = new TTreePicture(this);
   PB_Baum->setObjectName(QStringLiteral("PB_Baum"));
+  PB_Baum->SetSettings(*FSettings);
   setCentralWidget(PB_Baum);
   new TTreeAccessibility(*PB_Baum);  // a child of the picture
-  PB_Baum->SetDialogs(*FDialogs);
+  FormCreate();
 
+  TFeatureContext& context = *this;
+  FDemonstration = std::make_unique<TDemonstration>(context);
+  FFiles = std::make_unique<TTreeFiles>(context);
+  FLesson = std::make_unique<TLessonTools>(context);
+  FPractice = std::make_unique<TPracticeMode>(context);
   menuBar()->setObjectName(QStringLiteral("MM_Baum"));
   FActions = MakeActionTable();
   const TGuard guard = [this](const std::function<void()>& handler) { Guarded(handler); };
   CreateActions(FActions, *this, *menuBar(), guard);
+  FDemonstration->ActionsMade();
   PB_Baum->SetContextMenu([this, guard] {
     QMenu* menu = CreatePictureMenu(FActions, *this, guard);
     // The items name their commands once the menu opens; a command itself only greys them.
-    connect(menu, &QMenu::aboutToShow, this, [this] { UpdateUndoTexts(); });
+    connect(menu, &QMenu::aboutToShow, this, [this] { FDemonstration->UpdateUndoTexts(); });
     return menu;
   });
-  FUndo = findChild<QAction*>(QStringLiteral("Rueckgaengig"));
-  FRedo = findChild<QAction*>(QStringLiteral("Wiederholen"));
-  FNothingToUndo = findChild<QAction*>(QStringLiteral("NichtsRueckgaengig"));
-  FNothingToRedo = findChild<QAction*>(QStringLiteral("NichtsWiederholen"));
   setAcceptDrops(true);
-  FormCreate();
 }
 
 TF_Baum::~TF_Baum() {
-  if (FPractice) RestoreDemonstration();
+  FPractice.reset();  // the picture back in its place
   // The picture lets go of the tree before it goes, quietly: nobody listens any more.
   const QSignalBlocker quiet(PB_Baum);
-  PB_Baum->SetShownTree(std::nullopt);
+  PB_Baum->Blank();
+  FTree.reset();  // while the features it tells are still there
 }
 
 const TOrderedTree* TF_Baum::Tree() const {
@@ -79,13 +91,19 @@ void TF_Baum::HilfeClick() {
   FDialogs->ShowInformation(HelpText(FActions));
 }
 
-void TF_Baum::SetDialogs(std::unique_ptr<TDialogs> dialogs) {
-  FDialogs = std::move(dialogs);
-  PB_Baum->SetDialogs(*FDialogs);
-}
-
 void TF_Baum::Guarded(const std::function<void()>& handler) noexcept {
   ::Guarded(handler, [this](const std::exception& error) { FDialogs->ShowException(error); });
+}
+
+void TF_Baum::PauseDemonstration(bool paused) {
+  // Ending the program and F1 still work while the student practises.
+  for (const TActionRow& row : FActions) {
+    const QString name = QString::fromLatin1(row.name);
+    if (name == QLatin1String("MI_Beenden") || name == QLatin1String("Hilfe")) continue;
+    if (auto* action = findChild<QAction*>(name)) action->setEnabled(!paused);
+  }
+  FLesson->PauseAlgorithm(paused);
+  if (!paused && FTree) FDemonstration->UpdateUndoActions();
 }
 
 void TF_Baum::FitRestoredFrame() {
@@ -117,14 +135,15 @@ bool TF_Baum::event(QEvent* event) {
     Guarded([this] { FormActivate(); });
     // A file named on the command line opens after the start, which sets the kind of key.
     if (!FOpenAtStart.isEmpty()) {
-      QTimer::singleShot(
-          0, this, [this] { Guarded([this] { OpenTreeFile(std::exchange(FOpenAtStart, {})); }); });
+      QTimer::singleShot(0, this, [this] {
+        Guarded([this] { FFiles->OpenTreeFile(std::exchange(FOpenAtStart, {})); });
+      });
     }
     // A set asked for on the command line starts once the window is up (and a file named with
     // it is open, waiting for the end of practice).
     if (FPracticeAtStart) {
       QTimer::singleShot(0, this, [this] {
-        Guarded([this] { StartPractice(*std::exchange(FPracticeAtStart, std::nullopt), {}); });
+        Guarded([this] { FPractice->Start(*std::exchange(FPracticeAtStart, std::nullopt), {}); });
       });
     }
   }
@@ -144,30 +163,33 @@ void TF_Baum::FormCreate() {
     QApplication::beep();
     PB_Baum->Tell(why);
   });
-  connect(&FTree->History(), &QUndoStack::canUndoChanged, this, [this] { UpdateUndoActions(); });
-  connect(&FTree->History(), &QUndoStack::canRedoChanged, this, [this] { UpdateUndoActions(); });
-  UpdateUndoActions();
+  const auto historyChanged = [this] {
+    // Not while the tree goes (FormClose), when there is nothing left to undo.
+    if (FTree) FDemonstration->UpdateUndoActions();
+  };
+  connect(&FTree->History(), &QUndoStack::canUndoChanged, this, historyChanged);
+  connect(&FTree->History(), &QUndoStack::canRedoChanged, this, historyChanged);
 }
 
 void TF_Baum::FormActivate() {
   Randomize();
   FKind = TKeyKind::Integer;
   // The panel as it was left, once the window is up.
-  if (IsAlgorithmShown()) SetAlgorithmShown(true);
+  if (FLesson->IsAlgorithmShown()) FLesson->SetAlgorithmShown(true);
 }
 
 void TF_Baum::FormClose() {
-  PB_Baum->SetShownTree(std::nullopt);  // nothing is left to draw again
-  FTree.reset();                        // the tree with its history
+  PB_Baum->Blank();  // nothing is left to draw again
+  FTree.reset();     // the tree with its history
 }
 
 void TF_Baum::Integer1Click() {
-  Blank();
+  PB_Baum->Blank();
   FKind = TKeyKind::Integer;
 }
 
 void TF_Baum::String1Click() {
-  Blank();
+  PB_Baum->Blank();
   FKind = TKeyKind::String;
 }
 
@@ -203,16 +225,8 @@ void TF_Baum::Suchen1Click() {
                       if (const TItem* found = FTree->Tree().Search(*probe)) {
                         FDialogs->ShowMessage(KeyText(found));
                       }
-                      Redraw(&course);
+                      PB_Baum->ShowTree(FTree->Tree().GetRoot(), &course);
                     });
-}
-
-void TF_Baum::UndoClick() {
-  FTree->Undo();
-}
-
-void TF_Baum::RedoClick() {
-  FTree->Redo();
 }
 
 void TF_Baum::Sortiert1Click() {
@@ -230,13 +244,15 @@ void TF_Baum::RunElementCommand(const QString& caption, const QString& integerPr
                                 const TTreeOperation& operation) {
   const QString& prompt = FKind == TKeyKind::Integer ? integerPrompt : kStringPrompt;
   if (!FDialogs->InputQuery(caption, prompt, initialInput)) {
-    Redraw();
+    PB_Baum->ShowTree(FTree->Tree().GetRoot());
     return;
   }
   // A text that is no whole number ends the command here, before the redraw.
   std::unique_ptr<TItem> key = MakeKey(initialInput);
   // Read from the tree as it stands before the operation changes it.
-  TCourse course = WorkOutCourse(command, FTree->Tree().GetRoot(), *key, DeleteRule());
+  const TDeleteRule rule =
+      FSettings->SuccessorDelete() ? TDeleteRule::Successor : TDeleteRule::Predecessor;
+  TCourse course = WorkOutCourse(command, FTree->Tree().GetRoot(), *key, rule);
   operation(std::move(key), std::move(course));
 }
 
@@ -253,41 +269,25 @@ std::string TF_Baum::InsertSuggestion() const {
   return letters;
 }
 
-void TF_Baum::Redraw(const TCourse* course) {
-  DrawTree(FTree->Tree().GetRoot(), *PB_Baum);
-  PB_Baum->SetShownTree(FTree->Tree().GetRoot(), course);
-}
-
 void TF_Baum::TreeChanged(const TTreeChange& change) {
   if (change.kind) FKind = *change.kind;
-  DrawTree(FTree->Tree().GetRoot(), *PB_Baum);
-  PB_Baum->SetShownTree(FTree->Tree().GetRoot(), change.course ? &*change.course : nullptr,
-                        change.focus);
+  PB_Baum->ShowTree(FTree->Tree().GetRoot(), change.course ? &*change.course : nullptr,
+                    change.focus);
   // A course brings its own outcome; every other change says its sentence.
   if (!change.course && !change.outcome.isEmpty()) PB_Baum->Tell(change.outcome);
 }
 
-void TF_Baum::UpdateUndoActions() {
-  if (!FUndo || !FRedo || !FNothingToUndo || !FNothingToRedo || !FTree) return;
-  const bool canUndo = FTree->History().canUndo();
-  const bool canRedo = FTree->History().canRedo();
-  FUndo->setEnabled(canUndo);
-  FNothingToUndo->setEnabled(!canUndo);
-  FRedo->setEnabled(canRedo);
-  FNothingToRedo->setEnabled(!canRedo);
+void TF_Baum::dragEnterEvent(QDragEnterEvent* event) {
+  // A tree for the demonstration waits until the student has finished practising.
+  if (FPractice->View()) return;
+  if (!TTreeFiles::DroppedFile(event->mimeData()).isEmpty()) event->acceptProposedAction();
 }
 
-void TF_Baum::UpdateUndoTexts() {
-  if (!FUndo || !FRedo || !FTree) return;
-  // Their first letters are their access keys; an ampersand in a key is no access key.
-  const auto withAccessKey = [](QString text) {
-    return QStringLiteral("&") + text.replace(u'&', QStringLiteral("&&"));
-  };
-  FUndo->setText(withAccessKey(FTree->UndoText()));
-  FRedo->setText(withAccessKey(FTree->RedoText()));
-}
-
-void TF_Baum::Blank() {
-  PB_Baum->Refresh();
-  PB_Baum->SetShownTree(std::nullopt);
+void TF_Baum::dropEvent(QDropEvent* event) {
+  const QString path = TTreeFiles::DroppedFile(event->mimeData());
+  if (path.isEmpty()) return;
+  event->acceptProposedAction();
+  // Opened once the drop is over, so that no dialog runs inside the drag and drop.
+  QTimer::singleShot(0, this,
+                     [this, path] { Guarded([this, &path] { FFiles->OpenTreeFile(path); }); });
 }

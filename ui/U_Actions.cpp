@@ -1,5 +1,7 @@
 #include "U_Actions.h"
 
+#include <algorithm>
+#include <cstring>
 #include <map>
 
 #include <QAction>
@@ -20,6 +22,19 @@ QString Tr(const char* text) {
 }
 
 }  // namespace
+
+TActionTable LaidOut(TActionTable rows, std::span<const char* const> layout) {
+  const auto place = [layout](const TActionRow& row) {
+    const auto found = std::find_if(layout.begin(), layout.end(), [&row](const char* name) {
+      return std::strcmp(name, row.name) == 0;
+    });
+    return found - layout.begin();
+  };
+  std::stable_sort(rows.begin(), rows.end(), [&place](const TActionRow& a, const TActionRow& b) {
+    return place(a) < place(b);
+  });
+  return rows;
+}
 
 TActionRow MenuRow(const char* name, const QString& text, const char* in) {
   return {TKind::Menu, name, text, in};

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <span>
 #include <vector>
 
 #include <QKeySequence>
@@ -62,6 +63,9 @@ void CreateActions(const TActionTable& table, QWidget& window, QMenuBar& menuBar
 // The picture's menu with its submenus, from the window's actions: a child of the window, made
 // when first needed so that the start does not wait for it.
 QMenu* CreatePictureMenu(const TActionTable& table, QWidget& window, const TGuard& guard);
+
+// The rows in the order `layout` names them; rows it does not name follow, in their own order.
+TActionTable LaidOut(TActionTable rows, std::span<const char* const> layout);
 
 // Rows of the usual kinds, for making a table.
 TActionRow MenuRow(const char* name, const QString& text, const char* in);

@@ -73,7 +73,6 @@ TPracticeView::TPracticeView(TDialogs& dialogs, QWidget* parent)
   FHint->setWordWrap(true);
   FPicture = new TTreePicture(questions);
   FPicture->setObjectName(QStringLiteral("UebenBild"));
-  FPicture->SetDialogs(dialogs);
   FPicture->SetInput(this);
   FPicture->SetOverlay([this] { return Marks(); });
   new TTreeAccessibility(*FPicture);  // a child of the picture
@@ -139,7 +138,7 @@ TPracticeView::TPracticeView(TDialogs& dialogs, QWidget* parent)
 TPracticeView::~TPracticeView() {
   // The picture lets go of the question's tree before the set goes.
   const QSignalBlocker quiet(FPicture);
-  FPicture->SetShownTree(std::nullopt);
+  FPicture->Blank();
 }
 
 void TPracticeView::Start(std::uint32_t number, const TPracticeChoice& choice) {
@@ -177,8 +176,7 @@ void TPracticeView::ShowQuestion() {
                          .arg(FSet->Count())
                          .arg(FromWin1252(question.Text())));
   FHint->setText(PracticeHint(question.Kind()));
-  DrawTree(question.Tree().GetRoot(), *FPicture);
-  FPicture->SetShownTree(question.Tree().GetRoot());
+  FPicture->ShowTree(question.Tree().GetRoot());
   FPicture->SetFreePlacesShown(IsWalk());
   FPicture->setFocus(Qt::OtherFocusReason);
   FocusStanding();

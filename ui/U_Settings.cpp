@@ -1,20 +1,17 @@
 #include "U_Settings.h"
 
-#include <algorithm>
-
 #include <QSettings>
+
+#include "U_Zoom.h"
 
 namespace {
 
+// Each option's key in the settings file.
 const char* const kZoomKey = "Bild/Zoom";
 const char* const kPathKey = "Bild/WegZeigen";
 const char* const kStepwiseKey = "Bild/SchrittFuerSchritt";
 const char* const kSuccessorKey = "Baum/LoeschenMitNachfolger";
 const char* const kAlgorithmKey = "Bild/AlgorithmusZeigen";
-
-int Clamped(int percent) {
-  return std::clamp(percent, TSettings::kZoomSteps.front(), TSettings::kZoomSteps.back());
-}
 
 }  // namespace
 
@@ -22,13 +19,14 @@ void TSettings::Detach() {
   FValues = {};
   FRead = true;
   FDetached = true;
+  emit Changed();
 }
 
 const TSettings::TValues& TSettings::Read() {
   if (FRead) return FValues;
   FRead = true;
   const QSettings settings;
-  FValues.zoom = Clamped(settings.value(kZoomKey, 100).toInt());
+  FValues.zoom = zoom::Clamped(settings.value(kZoomKey, zoom::kUsual).toInt());
   FValues.pathShown = settings.value(kPathKey, false).toBool();
   FValues.stepwise = settings.value(kStepwiseKey, false).toBool();
   FValues.successorDelete = settings.value(kSuccessorKey, false).toBool();
@@ -36,32 +34,31 @@ const TSettings::TValues& TSettings::Read() {
   return FValues;
 }
 
-void TSettings::SetZoom(int percent) {
+template <typename T>
+void TSettings::Write(T TValues::*field, const char* key, T value) {
   Read();
-  FValues.zoom = Clamped(percent);
-  if (!FDetached) QSettings().setValue(kZoomKey, FValues.zoom);
+  if (FValues.*field == value) return;
+  FValues.*field = value;
+  if (!FDetached) QSettings().setValue(key, value);
+  emit Changed();
+}
+
+void TSettings::SetZoom(int percent) {
+  Write(&TValues::zoom, kZoomKey, zoom::Clamped(percent));
 }
 
 void TSettings::SetPathShown(bool shown) {
-  Read();
-  FValues.pathShown = shown;
-  if (!FDetached) QSettings().setValue(kPathKey, shown);
+  Write(&TValues::pathShown, kPathKey, shown);
 }
 
 void TSettings::SetStepwise(bool stepwise) {
-  Read();
-  FValues.stepwise = stepwise;
-  if (!FDetached) QSettings().setValue(kStepwiseKey, stepwise);
+  Write(&TValues::stepwise, kStepwiseKey, stepwise);
 }
 
 void TSettings::SetSuccessorDelete(bool successor) {
-  Read();
-  FValues.successorDelete = successor;
-  if (!FDetached) QSettings().setValue(kSuccessorKey, successor);
+  Write(&TValues::successorDelete, kSuccessorKey, successor);
 }
 
 void TSettings::SetAlgorithmShown(bool shown) {
-  Read();
-  FValues.algorithmShown = shown;
-  if (!FDetached) QSettings().setValue(kAlgorithmKey, shown);
+  Write(&TValues::algorithmShown, kAlgorithmKey, shown);
 }

@@ -1,17 +1,18 @@
 #pragma once
 
-#include <array>
+#include <QObject>
 
-// The options the program remembers between runs, in one typed place: read from QSettings once,
-// when first asked for (so that the start does not wait for them), and written when they change.
-class TSettings {
+// The options the program remembers between runs, in one typed object that every feature of a
+// window shares: read from QSettings once, when first asked for (so that the start does not wait
+// for them), written when they change, and each change told to everyone at once through Changed.
+class TSettings final : public QObject {
+  Q_OBJECT
+
  public:
-  // The zoom's steps in percent; 100 is the picture at its usual size.
-  static constexpr std::array<int, 14> kZoomSteps = {50,  67,  75,  80,  90,  100, 110,
-                                                     125, 150, 175, 200, 250, 300, 400};
+  explicit TSettings(QObject* parent = nullptr) : QObject(parent) {}
 
+  // The size of the picture's keys in percent (50 to 400); kept within that range.
   int Zoom() { return Read().zoom; }
-  // Kept within the steps' range.
   void SetZoom(int percent);
   // The last command's course over the picture.
   bool PathShown() { return Read().pathShown; }
@@ -30,6 +31,9 @@ class TSettings {
   // picture made without a window, which must not depend on what a user chose.
   void Detach();
 
+ signals:
+  void Changed();
+
  private:
   struct TValues {
     int zoom = 100;
@@ -39,6 +43,9 @@ class TSettings {
     bool algorithmShown = false;
   };
   const TValues& Read();
+  // Sets the option and writes it under `key`, where it has changed.
+  template <typename T>
+  void Write(T TValues::*field, const char* key, T value);
 
   TValues FValues;
   bool FRead = false;

@@ -1,35 +1,25 @@
 #include "U_TreePicture.h"
 
-#include <algorithm>
-#include <array>
-#include <memory>
-#include <utility>
-
-#include <QAction>
 #include <QApplication>
-#include <QClipboard>
 #include <QContextMenuEvent>
-#include <QCoreApplication>
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QMenu>
-#include <QMimeData>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QTimer>
 #include <QWheelEvent>
 
 #include "U_Dialogs.h"
+#include "U_Menus.h"
 #include "U_PathPainter.h"
 #include "U_Win1252.h"
+#include "U_Zoom.h"
 
 namespace {
 
 // The focus frame stands this far outside the key's text box, so it never covers the text.
 constexpr int kFocusFrameGap = 2;
 constexpr int kFocusFrameWidth = 2;
-
-constexpr const auto& kZoomSteps = TSettings::kZoomSteps;
 
 // The walk the arrow keys and Home make in the picture.
 std::optional<TTreePicture::TMove> MoveFor(int key) {
@@ -47,106 +37,97 @@ std::optional<TTreePicture::TMove> MoveFor(int key) {
   }
 }
 
-// Why a move goes nowhere, in a word a screen reader can say.
-QString Refusal(TTreePicture::TMove move, bool anyKey) {
-  if (!anyKey) return QCoreApplication::translate("TTreePicture", "kein Baum gezeichnet");
-  switch (move) {
-    case TTreePicture::TMove::Parent:
-      return QCoreApplication::translate("TTreePicture", "Wurzel: kein Elternknoten");
-    case TTreePicture::TMove::LeftChild:
-      return QCoreApplication::translate("TTreePicture", "kein linkes Kind");
-    case TTreePicture::TMove::RightChild:
-      return QCoreApplication::translate("TTreePicture", "kein rechtes Kind");
-    case TTreePicture::TMove::Root:
-      break;
-  }
-  return QCoreApplication::translate("TTreePicture", "kein Baum gezeichnet");
-}
-
 }  // namespace
 
 TTreePicture::TTreePicture(QWidget* parent)
-    : TQtPaintBox(parent), FAnnouncer(new TAnnouncer(*this)) {
+    : TQtPaintBox(parent),
+      FOwnSettings(std::make_unique<TSettings>()),
+      FSettings(FOwnSettings.get()),
+      FAnnouncer(new TAnnouncer(*this)) {
   setFocusPolicy(Qt::StrongFocus);
+  connect(FSettings, &TSettings::Changed, this, &TTreePicture::FollowSettings);
   // The focused key is told before any sentence, so a screen reader speaks it first.
   connect(FAnnouncer, &TAnnouncer::Settled, this, [this] { NotifyFocus(); });
   connect(FAnnouncer, &TAnnouncer::Announced, this, &TTreePicture::Announced);
 }
 
-bool TTreePicture::IsPathShown() {
-  return FSettings.PathShown();
+TTreePicture::~TTreePicture() = default;
+
+void TTreePicture::SetSettings(TSettings& settings) {
+  disconnect(FSettings, nullptr, this, nullptr);
+  FSettings = &settings;
+  FOwnSettings.reset();
+  connect(FSettings, &TSettings::Changed, this, &TTreePicture::FollowSettings);
 }
 
-bool TTreePicture::IsStepwise() {
-  return FSettings.Stepwise();
-}
-
-int TTreePicture::Zoom() {
-  return FSettings.Zoom();
-}
-
-void TTreePicture::Draw(const TDrawing& drawing) {
-  // The remembered zoom sets the text's size before the first drawing.
-  if (!FZoomApplied) {
-    FZoomApplied = true;
-    if (Zoom() != 100) SetTextScale(Zoom() / 100.0);
-  }
-  TQtPaintBox::Draw(drawing);
+void TTreePicture::FollowSettings() {
+  Guarded([this] {
+    if (Zoom() != FDrawnZoom) DrawAgain();
+    update();
+  });
 }
 
 void TTreePicture::SetZoom(int percent) {
-  percent = std::clamp(percent, kZoomSteps.front(), kZoomSteps.back());
+  percent = zoom::Clamped(percent);
   if (percent == Zoom()) return;
-  FSettings.SetZoom(percent);
-  FZoomApplied = true;
-  SetTextScale(percent / 100.0);
-  DrawAgain();
-  Announce(tr("Zoom %1 %").arg(percent));
+  FSettings->SetZoom(percent);  // every picture of the window follows
+  Tell(tr("Zoom %1 %").arg(percent));
 }
 
 void TTreePicture::ZoomIn() {
-  const auto* next = std::upper_bound(kZoomSteps.begin(), kZoomSteps.end(), Zoom());
-  SetZoom(next == kZoomSteps.end() ? kZoomSteps.back() : *next);
+  SetZoom(zoom::Step(Zoom(), true));
 }
 
 void TTreePicture::ZoomOut() {
-  const auto* next = std::lower_bound(kZoomSteps.begin(), kZoomSteps.end(), Zoom());
-  SetZoom(next == kZoomSteps.begin() ? kZoomSteps.front() : *std::prev(next));
+  SetZoom(zoom::Step(Zoom(), false));
 }
 
-void TTreePicture::SetShownTree(std::optional<const TBinTree*> root, const TCourse* course,
-                                const std::optional<TCourseKey>& focus) {
+void TTreePicture::ShowTree(std::optional<const TBinTree*> root, const TCourse* course,
+                            const std::optional<TCourseKey>& focus) {
   FShownRoot = root;
   FPath.Clear();
   FTraversal.reset();
-  if (focus) FFocus = TKeyIdentity{focus->Text(), focus->kind};
+  if (root) {
+    DrawAtZoom();
+  } else {
+    Refresh();
+  }
+  if (focus) FWalk.Keep(TKeyIdentity{focus->Text(), focus->kind});
   if (course) {
     FPath.ShowCourse(*course, IsStepwise());
     // The focus goes where the command ends: the key inserted, present or found, or the one
     // that took a deleted key's place, else its parent.
     if (const std::optional<TCourseKey> key = KeyAfter(*course))
-      FFocus = TKeyIdentity{key->Text(), key->kind};
+      FWalk.Keep(TKeyIdentity{key->Text(), key->kind});
   }
   KeysRedrawn();
-  if (course) Announce(FromWin1252(Outcome(*course)));
+  if (course) Tell(FromWin1252(Outcome(*course)));
   emit PathChanged(false);
 }
 
 void TTreePicture::KeysRedrawn() {
   FDrawn.reset();
-  FFreePlaces.reset();
-  FFocusIndex.reset();
+  FWalk.SetDrawn(nullptr);
+  FWalkDrawn = false;
   FStatus.clear();
   ++FGeneration;
   emit KeysChanged();
   UpdateFocusFrame();
   update();
-  ScheduleSettled();
+  FAnnouncer->Schedule();
 }
 
 const TDrawnTree& TTreePicture::Drawn() {
   if (!FDrawn) FDrawn.emplace(FShownRoot.value_or(nullptr), *this);
   return *FDrawn;
+}
+
+TFocusWalk& TTreePicture::Walk() {
+  if (!FWalkDrawn) {
+    FWalk.SetDrawn(&Drawn());
+    FWalkDrawn = true;
+  }
+  return FWalk;
 }
 
 QString TTreePicture::Description() {
@@ -155,12 +136,9 @@ QString TTreePicture::Description() {
   return description;
 }
 
-QString TTreePicture::KeyName(int index) {
-  return Drawn().Contains(index) ? FromWin1252(Drawn().Key(index).text) : QString();
-}
-
-QString TTreePicture::KeyDescription(int index) {
-  return FromWin1252(Drawn().KeyDescription(index));
+void TTreePicture::SetStatus(const QString& status) {
+  FStatus = status;
+  emit DescriptionChanged();
 }
 
 QRect TTreePicture::KeyRect(int index) {
@@ -169,112 +147,26 @@ QRect TTreePicture::KeyRect(int index) {
   return QRect(key.x, key.y, key.width, key.height);
 }
 
-int TTreePicture::KeyAt(QPoint point) {
-  return Drawn().KeyAt(point.x(), point.y());
-}
-
-int TTreePicture::FocusedKey() {
-  return FFocusSide ? -1 : FocusKeyIndex();
-}
-
-int TTreePicture::FocusKeyIndex() {
-  if (!FFocusIndex) {
-    // The focus stays on its key if that is still drawn, else it goes to the root. A blank
-    // picture keeps the key in mind for the next drawing.
-    FFocusIndex = FFocus ? Drawn().Find(FFocus->text, FFocus->kind) : -1;
-    if (FFocus && *FFocusIndex < 0 && Drawn().Count() > 0) SetFocusedKey(0);
-  }
-  return *FFocusIndex;
-}
-
-void TTreePicture::SetFocusedKey(int index) {
-  FFocusIndex = index;
-  FFocusSide.reset();
-  if (index < 0) {
-    FFocus.reset();
-  } else {
-    FFocus = TKeyIdentity{Drawn().Key(index).text, Drawn().Kind(index)};
-  }
-}
-
 bool TTreePicture::Move(TMove move) {
   FNavigating = true;
-  int target = -1;
-  const std::optional<TFreePlace> place = FreePlaceOf(FocusedItem());
-  if (move == TMove::Root || FocusKeyIndex() < 0) {
-    target = Drawn().Count() > 0 ? 0 : -1;
-  } else if (place) {
-    // Nothing lies below a free place; up is its key.
-    target = move == TMove::Parent ? place->key : -1;
-  } else {
-    // On the key itself (or on a free place below it that has been filled since).
-    const int at = FocusKeyIndex();
-    const TDrawnKey& key = Drawn().Key(at);
-    target = move == TMove::Parent      ? key.parent
-             : move == TMove::LeftChild ? key.leftChild
-                                        : key.rightChild;
-    if (target < 0 && move != TMove::Parent)
-      target = ItemOf(TFreePlace{at, move == TMove::LeftChild});
-  }
-  if (target < 0 && place) {
+  const TFocusWalk::TRefusal refusal = Walk().Move(move);
+  if (refusal != TFocusWalk::TRefusal::None) {
     UpdateFocusFrame();
     QApplication::beep();
     emit MoveRefused();
-    Announce(tr("freier Platz: darunter ist nichts"));
+    Tell(FromWin1252(RefusalText(refusal)));
     return false;
   }
-  if (target < 0) {
-    UpdateFocusFrame();
-    QApplication::beep();
-    emit MoveRefused();
-    Announce(Refusal(move, Drawn().Count() > 0));
-    return false;
-  }
-  FocusItem(target);
+  UpdateFocusFrame();
+  NotifyFocus();
   return true;
 }
 
 void TTreePicture::SetFreePlacesShown(bool shown) {
-  FFreePlacesShown = shown;
-  FFreePlaces.reset();
+  Walk().SetFreePlacesShown(shown);
   ++FGeneration;  // the items after the keys are others now
-  if (!shown) FFocusSide.reset();
   emit KeysChanged();
   update();
-}
-
-const std::vector<TFreePlace>& TTreePicture::FreePlaces() {
-  if (!FFreePlaces) {
-    FFreePlaces.emplace();
-    if (FFreePlacesShown) *FFreePlaces = Drawn().FreePlaces();
-  }
-  return *FFreePlaces;
-}
-
-int TTreePicture::ItemCount() {
-  return Drawn().Count() + static_cast<int>(FreePlaces().size());
-}
-
-std::optional<TFreePlace> TTreePicture::FreePlaceOf(int item) {
-  const int place = item - Drawn().Count();
-  if (item < 0 || place < 0 || place >= static_cast<int>(FreePlaces().size())) return std::nullopt;
-  return FreePlaces()[static_cast<std::size_t>(place)];
-}
-
-int TTreePicture::ItemOf(const TFreePlace& place) {
-  const auto found = std::find(FreePlaces().begin(), FreePlaces().end(), place);
-  if (found == FreePlaces().end()) return -1;
-  return Drawn().Count() + static_cast<int>(found - FreePlaces().begin());
-}
-
-QString TTreePicture::ItemName(int item) {
-  if (const std::optional<TFreePlace> place = FreePlaceOf(item))
-    return FromWin1252(Drawn().FreePlaceName(*place));
-  return KeyName(item);
-}
-
-QString TTreePicture::ItemDescription(int item) {
-  return FreePlaceOf(item) ? QString() : KeyDescription(item);
 }
 
 QRect TTreePicture::ItemRect(int item) {
@@ -284,42 +176,30 @@ QRect TTreePicture::ItemRect(int item) {
 }
 
 int TTreePicture::ItemAt(QPoint point) {
-  const int key = KeyAt(point);
+  const int key = Drawn().KeyAt(point.x(), point.y());
   if (key >= 0) return key;
-  for (std::size_t i = 0; i < FreePlaces().size(); ++i) {
-    const int item = Drawn().Count() + static_cast<int>(i);
+  for (int item = Drawn().Count(); item < ItemCount(); ++item) {
     if (ItemRect(item).contains(point)) return item;
   }
   return -1;
 }
 
-int TTreePicture::FocusedItem() {
-  const int key = FocusKeyIndex();
-  if (key < 0 || !FFocusSide) return key;
-  const int place = ItemOf(TFreePlace{key, *FFocusSide});
-  return place >= 0 ? place : key;
-}
-
 void TTreePicture::FocusItem(int item) {
   FNavigating = true;
-  if (const std::optional<TFreePlace> place = FreePlaceOf(item)) {
-    SetFocusedKey(place->key);
-    FFocusSide = place->left;
-  } else if (Drawn().Contains(item)) {
-    SetFocusedKey(item);
-  }
+  Walk().Focus(item);
   UpdateFocusFrame();
   NotifyFocus();
 }
 
 void TTreePicture::TellPath() {
   // On a free place, the way to the key above it.
-  if (FocusKeyIndex() < 0) {
+  const int key = Walk().FocusKeyIndex();
+  if (key < 0) {
     QApplication::beep();
-    Announce(Refusal(TMove::Root, false));
+    Tell(FromWin1252(RefusalText(TFocusWalk::TRefusal::NoTree)));
     return;
   }
-  Announce(FromWin1252(Drawn().PathText(FocusKeyIndex())));
+  Tell(FromWin1252(Drawn().PathText(key)));
 }
 
 void TTreePicture::UpdateFocusFrame() {
@@ -332,44 +212,21 @@ void TTreePicture::UpdateFocusFrame() {
 }
 
 void TTreePicture::NotifyFocus() {
-  if (hasFocus() && FFocus) emit KeyFocused();
+  if (hasFocus() && FWalk.HasFocus()) emit KeyFocused();
 }
 
-void TTreePicture::Announce(const QString& text) {
+void TTreePicture::Tell(const QString& text) {
   FAnnouncer->Say(text);
-}
-
-void TTreePicture::ScheduleSettled() {
-  FAnnouncer->Schedule();
 }
 
 QString TTreePicture::Outline() {
   return FromWin1252(Drawn().Outline());
 }
 
-void TTreePicture::Copy(bool image, bool text) {
-  if (Drawn().Count() == 0) {
-    FStatus = tr("nichts kopiert, kein Baum gezeichnet");
-    emit DescriptionChanged();
-    Announce(FStatus);
-    return;
-  }
-  FStatus.clear();
-  auto data = std::make_unique<QMimeData>();
-  if (image) data->setImageData(ShownPicture());
-  if (text) data->setText(Outline());
-  QApplication::clipboard()->setMimeData(data.release());  // the clipboard takes it over
-  Announce(image && text ? tr("Bild und Text kopiert")
-           : image       ? tr("Bild kopiert")
-                         : tr("Text kopiert"));
-}
-
 QImage TTreePicture::ShownPicture() {
   QImage picture = Picture();
-  if (IsPathToShow()) {
-    QPainter painter(&picture);
-    PaintPath(painter, Zoom() / 100.0);
-  }
+  QPainter painter(&picture);
+  PaintOverlays(painter, Zoom() / 100.0, IsPathToShow());
   return picture;
 }
 
@@ -380,47 +237,34 @@ void TTreePicture::Render(QPainter& painter, double zoom) {
   } else {
     box.Refresh();
   }
-  if (IsPathToShow()) PaintPath(painter, zoom);
+  PaintOverlays(painter, zoom, IsPathToShow());
 }
 
 bool TTreePicture::IsPathToShow() {
   return IsPathShown() && !FPath.IsEmpty();
 }
 
-void TTreePicture::SetPathShown(bool shown) {
-  FSettings.SetPathShown(shown);
-  update();
-}
-
-void TTreePicture::SetStepwise(bool stepwise) {
-  FSettings.SetStepwise(stepwise);
-}
-
 void TTreePicture::ShowNextStep() {
-  if (const std::optional<std::string> step = FPath.Next()) {
-    update();
-    emit PathChanged(true);
-    AnnounceStep(*step);
-  }
-}
-
-void TTreePicture::AnnounceStep(const std::string& step) {
-  QString text = FromWin1252(step);
-  if (FStepNote) {
-    if (const QString note = FStepNote(); !note.isEmpty()) text += QStringLiteral(". ") + note;
-  }
-  Announce(text);
+  Stepped(FPath.Next(), false);
 }
 
 void TTreePicture::ShowPreviousStep() {
-  const std::optional<std::string> step = FPath.Previous();
+  Stepped(FPath.Previous(), true);
+}
+
+void TTreePicture::Stepped(const std::optional<std::string>& step, bool beepWithout) {
   if (!step) {
-    QApplication::beep();
+    if (beepWithout) QApplication::beep();
     return;
   }
   update();
   emit PathChanged(true);
-  AnnounceStep(*step);
+  // The step's sentence, and the step's note after it.
+  QString text = FromWin1252(*step);
+  if (FStepNote) {
+    if (const QString note = FStepNote(); !note.isEmpty()) text += QStringLiteral(". ") + note;
+  }
+  Tell(text);
 }
 
 void TTreePicture::ShowAllSteps() {
@@ -437,11 +281,6 @@ void TTreePicture::ShowTraversal(TTraversal order) {
   FTraversal = order;
   update();
   emit PathChanged(false);
-  if (FDialogs) {
-    FDialogs->ShowMessage(Drawn().TraversalText(order));
-  } else {
-    ::ShowMessage(Drawn().TraversalText(order));
-  }
 }
 
 QMenu* TTreePicture::ContextMenu() {
@@ -450,20 +289,7 @@ QMenu* TTreePicture::ContextMenu() {
 }
 
 void TTreePicture::ShowContextMenu(QPoint globalPosition, bool fromKeyboard) {
-  if (!ContextMenu()) return;
-  // Opened from the keyboard, the menu starts on its first item, as a screen reader expects.
-  if (fromKeyboard) {
-    QTimer::singleShot(0, FContextMenu, [menu = FContextMenu] {
-      if (!menu->isVisible()) return;
-      for (QAction* action : menu->actions()) {
-        if (action->isEnabled() && !action->isSeparator()) {
-          menu->setActiveAction(action);
-          return;
-        }
-      }
-    });
-  }
-  FContextMenu->exec(globalPosition);
+  if (ContextMenu()) ExecMenu(*FContextMenu, globalPosition, fromKeyboard);
 }
 
 void TTreePicture::OpenContextMenu() {
@@ -471,24 +297,21 @@ void TTreePicture::OpenContextMenu() {
   ShowContextMenu(mapToGlobal(focused >= 0 ? KeyRect(focused).bottomLeft() : QPoint(0, 0)), true);
 }
 
-void TTreePicture::PaintPath(QPainter& painter, double zoom) {
-  PaintMarks(painter, Drawn(), FPath.Marks(Drawn()),
-             MarkStyle(palette(), BackgroundColor(), font(), zoom), size());
+void TTreePicture::PaintOverlays(QPainter& painter, double zoom, bool path) {
+  if (!path && !FOverlay) return;
+  const TMarkStyle style = MarkStyle(palette(), BackgroundColor(), font(), zoom);
+  if (path) PaintMarks(painter, Drawn(), FPath.Marks(Drawn()), style, size());
+  if (FOverlay) PaintMarks(painter, Drawn(), FOverlay(), style, size());
 }
 
 void TTreePicture::paintEvent(QPaintEvent* event) {
   TQtPaintBox::paintEvent(event);
   const bool path = IsPathToShow();
   const bool frame = FFocusFrame && hasFocus();
-  const bool overlay = static_cast<bool>(FOverlay);
-  if (!path && !frame && !overlay) return;
+  if (!path && !frame && !FOverlay) return;
   QPainter painter(this);
   Guarded([&] {
-    if (path) PaintPath(painter, Zoom() / 100.0);
-    if (overlay) {
-      PaintMarks(painter, Drawn(), FOverlay(),
-                 MarkStyle(palette(), BackgroundColor(), font(), Zoom() / 100.0), size());
-    }
+    PaintOverlays(painter, Zoom() / 100.0, path);
     if (frame) {
       painter.setPen(QPen(palette().color(QPalette::Highlight), kFocusFrameWidth));
       painter.setBrush(Qt::NoBrush);
@@ -499,10 +322,20 @@ void TTreePicture::paintEvent(QPaintEvent* event) {
 }
 
 void TTreePicture::DrawAgain() {
-  // A blanked box stays blank; the path shown over it stays.
+  // A blanked box stays blank (its zoom applies at the next drawing); the path shown over it
+  // stays.
   if (!FShownRoot) return;
-  DrawTree(*FShownRoot, *this);
+  DrawAtZoom();
   KeysRedrawn();
+}
+
+void TTreePicture::DrawAtZoom() {
+  // The remembered zoom sets the text's size before the drawing.
+  if (Zoom() != FDrawnZoom) {
+    FDrawnZoom = Zoom();
+    SetTextScale(FDrawnZoom / 100.0);
+  }
+  DrawTree(FShownRoot.value_or(nullptr), *this);
 }
 
 void TTreePicture::resizeEvent(QResizeEvent* event) {
@@ -538,40 +371,25 @@ void TTreePicture::keyPressEvent(QKeyEvent* event) {
     Guarded([&] { Move(*move); });
     return;
   }
-  switch (event->key()) {
-    case Qt::Key_Space:
-      Guarded([this] { ShowNextStep(); });
-      return;
-    case Qt::Key_Backspace:
-      Guarded([this] { ShowPreviousStep(); });
-      return;
-    case Qt::Key_Escape:
-      Guarded([this] { ShowAllSteps(); });
-      return;
-    case Qt::Key_W:
-      Guarded([this] { TellPath(); });
-      return;
-    default:
-      TQtPaintBox::keyPressEvent(event);
+  const std::function<void()> handlers[] = {[this] { ShowNextStep(); },
+                                            [this] { ShowPreviousStep(); },
+                                            [this] { ShowAllSteps(); }, [this] { TellPath(); }};
+  const int keys[] = {Qt::Key_Space, Qt::Key_Backspace, Qt::Key_Escape, Qt::Key_W};
+  for (std::size_t i = 0; i < std::size(keys); ++i) {
+    if (event->key() == keys[i]) return Guarded(handlers[i]);
   }
+  TQtPaintBox::keyPressEvent(event);
 }
 
 void TTreePicture::mousePressEvent(QMouseEvent* event) {
-  if (FInput && event->button() == Qt::LeftButton) {
-    Guarded([&] {
-      FNavigating = true;
-      FInput->ItemClicked(ItemAt(event->position().toPoint()));
-    });
-    TQtPaintBox::mousePressEvent(event);
-    return;
-  }
   Guarded([&] {
-    const int index = KeyAt(event->position().toPoint());
-    if (index < 0) return;
-    FNavigating = true;
-    SetFocusedKey(index);
-    UpdateFocusFrame();
-    NotifyFocus();
+    const int item = ItemAt(event->position().toPoint());
+    if (FInput && event->button() == Qt::LeftButton) {
+      FNavigating = true;
+      FInput->ItemClicked(item);
+    } else if (Drawn().Contains(item)) {
+      FocusItem(item);
+    }
   });
   TQtPaintBox::mousePressEvent(event);
 }
@@ -581,10 +399,10 @@ void TTreePicture::focusInEvent(QFocusEvent* event) {
   Guarded([&] {
     if (event->reason() == Qt::TabFocusReason || event->reason() == Qt::BacktabFocusReason) {
       FNavigating = true;
-      if (FocusedKey() < 0 && Drawn().Count() > 0) SetFocusedKey(0);
+      if (FocusedKey() < 0 && Drawn().Count() > 0) Walk().Focus(0);
       UpdateFocusFrame();
     }
-    ScheduleSettled();
+    FAnnouncer->Schedule();
   });
   if (FFocusFrame) update();
 }

@@ -13,11 +13,13 @@
 #include <QIcon>
 
 #include "Io.h"
+#include "U_Practice.h"
 #include "U_Quoted.h"
 #include "U_TactileExport.h"
 #include "U_TreeExport.h"
 #include "U_TreeFile.h"
 #include "U_TreePicture.h"
+#include "U_Zoom.h"
 
 namespace {
 
@@ -98,11 +100,10 @@ int WithPicture(const QString& treePath, int width, int height, int zoom,
   picture.UseDefaultOptions();
   picture.SetZoom(zoom);
   picture.resize(width, height);
-  DrawTree(tree->GetRoot(), picture);
-  picture.SetShownTree(tree->GetRoot());
+  picture.ShowTree(tree->GetRoot());
   QString error;
   const bool written = write(picture, error);
-  picture.SetShownTree(std::nullopt);  // before the tree goes
+  picture.Blank();  // before the tree goes
   return written ? 0 : Fail(error + QStringLiteral("."));
 }
 
@@ -187,7 +188,7 @@ int main(int argc, char** argv) {
     }
     bool zoomOk = false;
     const int zoom = parser.value(zoomOption).toInt(&zoomOk);
-    if (!zoomOk || zoom < TSettings::kZoomSteps.front() || zoom > TSettings::kZoomSteps.back()) {
+    if (!zoomOk || zoom != zoom::Clamped(zoom)) {
       return Fail(Tr("Der Zoom muss eine ganze Zahl von 50 bis 400 sein."));
     }
     return WithPicture(files.constFirst(), width, height, zoom,

@@ -1,6 +1,9 @@
 #include "U_Menus.h"
 
+#include <QAction>
+#include <QMenu>
 #include <QSet>
+#include <QTimer>
 
 namespace {
 
@@ -41,4 +44,19 @@ QStringList WithAccessKeys(const QStringList& captions) {
     result.append(marked);
   }
   return result;
+}
+
+void ExecMenu(QMenu& menu, QPoint globalPosition, bool fromKeyboard) {
+  if (fromKeyboard) {
+    QTimer::singleShot(0, &menu, [&menu] {
+      if (!menu.isVisible()) return;
+      for (QAction* action : menu.actions()) {
+        if (action->isEnabled() && !action->isSeparator()) {
+          menu.setActiveAction(action);
+          return;
+        }
+      }
+    });
+  }
+  menu.exec(globalPosition);
 }

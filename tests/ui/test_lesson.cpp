@@ -5,6 +5,7 @@
 #include <QSignalSpy>
 
 #include "U_AlgorithmPanel.h"
+#include "U_LessonTools.h"
 #include "U_TreeDocument.h"
 #include "U_TreeMeasures.h"
 #include "U_Win1252.h"
@@ -119,7 +120,7 @@ TEST_F(Lesson, TheAlgorithmFollowsTheSteps) {
     Insert(key);
   window->PaintBox().SetStepwise(true);
   Trigger("AlgorithmusZeigen");
-  TAlgorithmPanel* panel = window->AlgorithmPanel();
+  TAlgorithmPanel* panel = window->Lesson().AlgorithmPanel();
   ASSERT_NE(panel, nullptr);
   EXPECT_TRUE(panel->isVisible());
   Insert("35");

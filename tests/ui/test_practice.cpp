@@ -10,6 +10,8 @@
 #include <QUndoStack>
 
 #include "U_AlgorithmPanel.h"
+#include "U_LessonTools.h"
+#include "U_PracticeMode.h"
 #include "U_PracticeView.h"
 #include "U_TreeDocument.h"
 #include "U_Win1252.h"
@@ -33,7 +35,7 @@ class Practice : public WindowTest {
   TAnsweredDialogs& Dialogs() { return dynamic_cast<TAnsweredDialogs&>(window->Dialogs()); }
 
   TPracticeView& View() {
-    TPracticeView* view = window->Practice();
+    TPracticeView* view = window->Practising().View();
     if (!view) throw std::runtime_error("not practising");
     return *view;
   }
@@ -43,7 +45,8 @@ class Practice : public WindowTest {
   }
 
   void Start(std::uint32_t number, std::vector<TQuestionKind> kinds) {
-    window->StartPractice(number, {std::move(kinds), TKeyKind::Integer, TDeleteRule::Predecessor});
+    window->Practising().Start(number,
+                               {std::move(kinds), TKeyKind::Integer, TDeleteRule::Predecessor});
     practiceSaid = std::make_unique<QSignalSpy>(&Picture(), &TTreePicture::Announced);
   }
 
@@ -104,8 +107,8 @@ TEST_F(Practice, LeavingBringsBackTheDemonstrationAsItWas) {
   Trigger("Ueben");
   EXPECT_EQ(Dialogs().KindsOffered,
             QStringList({"&Einfügen", "&Suchen", "&Löschen", "&Durchlauf"}));
-  ASSERT_NE(window->Practice(), nullptr);
-  EXPECT_EQ(window->centralWidget(), window->Practice());
+  ASSERT_NE(window->Practising().View(), nullptr);
+  EXPECT_EQ(window->centralWidget(), window->Practising().View());
   EXPECT_FALSE(window->PaintBox().isVisible());
   // The demonstration's commands wait; ending the program and F1 do not.
   for (const char* name : {"MI_Einfuegen", "Rueckgaengig", "Kopieren", "BaumOeffnen", "Ueben"})
@@ -119,7 +122,7 @@ TEST_F(Practice, LeavingBringsBackTheDemonstrationAsItWas) {
 
   QTest::keyClick(&View().Picture(), Qt::Key_Escape);
   QTest::qWait(20);  // the view goes once its key event is over
-  EXPECT_EQ(window->Practice(), nullptr);
+  EXPECT_EQ(window->Practising().View(), nullptr);
   EXPECT_EQ(window->centralWidget(), &window->PaintBox());
   EXPECT_TRUE(window->PaintBox().isVisible());
   EXPECT_EQ(Sorted(), "Sortiert: 30 | 50 | ");
@@ -131,14 +134,14 @@ TEST_F(Practice, LeavingBringsBackTheDemonstrationAsItWas) {
   // Cancelling the dialog starts nothing.
   Dialogs().PracticeAnswer.reset();
   Trigger("Ueben");
-  EXPECT_EQ(window->Practice(), nullptr);
+  EXPECT_EQ(window->Practising().View(), nullptr);
 }
 
 TEST_F(Practice, ClosingTheWindowWhilePractisingEndsCleanly) {
   Insert("50");
   Start(7, {});
   Press(Qt::Key_Return);
-  const QPointer<TPracticeView> practice = window->Practice();
+  const QPointer<TPracticeView> practice = window->Practising().View();
   const QPointer<TTreePicture> demonstration = &window->PaintBox();
   window->close();  // the tree and its history go first, then the window with the practice
   EXPECT_EQ(window->Document(), nullptr);
@@ -210,13 +213,13 @@ TEST_F(Practice, EveryFreePlaceHasARectOfItsOwnToClick) {
 }
 
 TEST_F(Practice, TheAlgorithmPanelWaitsWithTheDemonstration) {
-  window->SetAlgorithmShown(true);
-  ASSERT_NE(window->AlgorithmPanel(), nullptr);
+  window->Lesson().SetAlgorithmShown(true);
+  ASSERT_NE(window->Lesson().AlgorithmPanel(), nullptr);
   Start(3, {});
-  EXPECT_FALSE(window->AlgorithmPanel()->isVisible());
-  window->EndPractice();
-  EXPECT_TRUE(window->AlgorithmPanel()->isVisible());
-  EXPECT_TRUE(window->IsAlgorithmShown());
+  EXPECT_FALSE(window->Lesson().AlgorithmPanel()->isVisible());
+  window->Practising().End();
+  EXPECT_TRUE(window->Lesson().AlgorithmPanel()->isVisible());
+  EXPECT_TRUE(window->Lesson().IsAlgorithmShown());
 }
 
 TEST_F(Practice, AClickAnswersAsMovingThereAndEnterWould) {
@@ -308,10 +311,10 @@ TEST(PracticeAtStart, BeginsOnceTheWindowIsUp) {
   window.PracticeAtStart(4711);
   window.show();
   ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
-  QTRY_VERIFY(window.Practice() != nullptr);
-  EXPECT_EQ(window.Practice()->Set()->Number(), 4711U);
-  EXPECT_EQ(window.Practice()->Set()->Choice().keys, TKeyKind::Integer);
-  EXPECT_EQ(window.Practice()->Set()->Choice().kinds.size(), 4U);  // mixed
+  QTRY_VERIFY(window.Practising().View() != nullptr);
+  EXPECT_EQ(window.Practising().View()->Set()->Number(), 4711U);
+  EXPECT_EQ(window.Practising().View()->Set()->Choice().keys, TKeyKind::Integer);
+  EXPECT_EQ(window.Practising().View()->Set()->Choice().kinds.size(), 4U);  // mixed
 }
 
 }  // namespace

@@ -356,10 +356,10 @@ TEST_F(TreePicture, SaysTheOutcomeOfEveryCommand) {
   EXPECT_EQ(Said(), QStringList{"Weg: 50, 70"});
   QTest::keyClick(window.get(), Qt::Key_C, Qt::ControlModifier);
   EXPECT_EQ(Said(), QStringList{"Bild und Text kopiert"});
-  window->PaintBox().Copy(false, true);
+  Trigger("AlsTextKopieren");
   EXPECT_EQ(Said(), QStringList{"Text kopiert"});
   Trigger("String1");
-  window->PaintBox().Copy(true, false);
+  Trigger("BildKopieren");
   EXPECT_EQ(Said(), QStringList{"nichts kopiert, kein Baum gezeichnet"});
 }
 
@@ -529,13 +529,13 @@ TEST_F(TreePicture, TraversalsInTheFormOfTheSortedOutput) {
       {TTraversal::Levelorder, "Levelorder: 50 | 30 | 70 | 20 | 40 | "},
   };
   for (const auto& [order, text] : orders) {
-    window->PaintBox().ShowTraversal(order);
+    Trigger(TraversalName(order));
     EXPECT_EQ(messages.back(), text);
   }
   // Numbered over the picture where the path is shown.
   const QImage plain = window->PaintBox().ShownPicture();
   window->PaintBox().SetPathShown(true);
-  window->PaintBox().ShowTraversal(TTraversal::Inorder);
+  Trigger("Inorder");
   EXPECT_NE(window->PaintBox().ShownPicture(), plain);
 }
 
@@ -550,8 +550,7 @@ TEST(TreePictureAtScale, ExposesAndWalksTenThousandLevels) {
   TTreePicture picture;
   InstallTreeAccessibility();
   picture.resize(1920, 1080);
-  DrawTree(root.get(), picture);
-  picture.SetShownTree(root.get());
+  picture.ShowTree(root.get());
 
   QAccessibleInterface* tree = QAccessible::queryAccessibleInterface(&picture);
   ASSERT_EQ(tree->childCount(), 10000);
@@ -569,7 +568,7 @@ TEST(TreePictureAtScale, ExposesAndWalksTenThousandLevels) {
   ASSERT_EQ(outline.size(), 10000);
   EXPECT_EQ(outline[40], QString(80, u' ') + "rechts: 41");
   EXPECT_EQ(outline.back(), QString(80, u' ') + "(Ebene 10000) rechts: 10000");
-  picture.SetShownTree(std::nullopt);  // before the tree goes
+  picture.Blank();  // before the tree goes
 }
 
 }  // namespace

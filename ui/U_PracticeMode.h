@@ -1,0 +1,34 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+
+#include "U_Dialogs.h"
+#include "U_Feature.h"
+#include "U_Practice.h"
+
+class TPracticeView;
+
+// Practice in the window: a set of questions on trees of their own in the picture's place, until
+// the student leaves it; the demonstration (tree, picture, history) waits as it was. The number
+// 0 draws a new set.
+class TPracticeMode final : public TFeature {
+ public:
+  using TFeature::TFeature;
+  ~TPracticeMode() override;
+
+  TActionTable Rows() override;
+
+  void PracticeClick();
+  void Start(std::uint32_t number, const TPracticeChoice& choice);
+  void End();
+  // The practice shown, or null.
+  TPracticeView* View() { return FView; }
+
+ private:
+  // Puts the picture back in the window and lets the demonstration's commands work again.
+  void RestoreDemonstration();
+
+  TPracticeAnswer FAnswer;
+  TPracticeView* FView = nullptr;  // the window's central widget while practising
+};
