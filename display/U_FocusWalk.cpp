@@ -1,6 +1,7 @@
 #include "U_FocusWalk.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "U_Words.h"
 
@@ -71,6 +72,12 @@ int TFocusWalk::FocusKeyIndex() {
     if (FFocus && *FFocusIndex < 0 && FDrawn && FDrawn->Count() > 0) FocusKey(0);
   }
   return *FFocusIndex;
+}
+
+std::optional<std::string> TFocusWalk::PathText() {
+  const int key = FocusKeyIndex();
+  if (key < 0) return std::nullopt;
+  return FDrawn->PathText(key);
 }
 
 int TFocusWalk::FocusedKey() {
@@ -156,4 +163,44 @@ std::string RefusalText(TFocusWalk::TRefusal refusal) {
       break;
   }
   return Win1252(words::kNoTreeDrawn);
+}
+
+namespace {
+
+// At 100 %: the stub from the key's foot, the ring, and the margin around it that a click still
+// hits.
+constexpr int kPlaceStub = 24;
+constexpr int kPlaceRadius = 4;
+constexpr int kPlaceHitMargin = 6;
+
+int Scaled(int pixels, double scale) {
+  return std::max(pixels, static_cast<int>(std::lround(pixels * scale)));
+}
+
+}  // namespace
+
+TPlaceGeometry FreePlaceGeometry(const TDrawnKey& key, bool left, double scale, int width) {
+  TPlaceGeometry place;
+  place.radius = Scaled(kPlaceRadius, scale);
+  place.half = Scaled(kPlaceRadius + kPlaceHitMargin, scale);
+  const int stub = Scaled(kPlaceStub, scale);
+  const int room = 2 * static_cast<int>(Spread(width, key.level)) - place.half - 1;
+  const int aside = std::clamp(room, 0, stub);
+  place.footX = key.x + (key.width - 1) / 2;
+  place.footY = key.y + key.height;
+  place.centreX = place.footX + (left ? -aside : aside);
+  place.centreY = place.footY + stub;
+  return place;
+}
+
+int ItemAt(const TFocusWalk& walk, const TDrawnTree& drawn, int x, int y, double scale, int width) {
+  const int key = drawn.KeyAt(x, y);
+  if (key >= 0) return key;
+  for (int item = drawn.Count(); item < walk.ItemCount(); ++item) {
+    const TFreePlace place = *walk.FreePlaceOf(item);
+    const TPlaceGeometry ring = FreePlaceGeometry(drawn.Key(place.key), place.left, scale, width);
+    if (std::abs(x - ring.centreX) <= ring.half && std::abs(y - ring.centreY) <= ring.half)
+      return item;
+  }
+  return -1;
 }

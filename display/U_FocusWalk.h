@@ -48,6 +48,9 @@ class TFocusWalk {
   int FocusedItem();
   void Focus(int item);
 
+  // "Weg: 50, 30, 40": the way from the root to the focused key (on a free place, to the key
+  // above it); none without a focused key.
+  std::optional<std::string> PathText();
   // Moves the focus; the item it went to, or why there is none.
   TRefusal Move(TMove move);
 
@@ -63,6 +66,22 @@ class TFocusWalk {
   bool FFreePlacesShown = false;
   mutable std::optional<std::vector<TFreePlace>> FFreePlaces;
 };
+
+// Where a free place is drawn below its key, at `scale` (1 for 100 %) in a picture `width` wide:
+// a ring at the end of a dashed stub from the key's foot, and around it the square that a click
+// hits and the focus frame surrounds. Deep in a narrow picture the stub leans less far aside, so
+// that the places below neighbouring keys (which stand four spreads apart) keep apart.
+struct TPlaceGeometry {
+  int footX = 0, footY = 0;      // where the stub leaves the key
+  int centreX = 0, centreY = 0;  // the ring's centre
+  int radius = 0;                // the ring's
+  int half = 0;                  // half the side of the square, without its centre pixel
+};
+TPlaceGeometry FreePlaceGeometry(const TDrawnKey& key, bool left, double scale, int width);
+
+// The item at a point of a picture `width` wide drawn at `scale`: a key, or the free place whose
+// square holds the point (where free places are shown), or -1.
+int ItemAt(const TFocusWalk& walk, const TDrawnTree& drawn, int x, int y, double scale, int width);
 
 // Why a move goes nowhere, in a few words a screen reader can say (Windows-1252).
 std::string RefusalText(TFocusWalk::TRefusal refusal);

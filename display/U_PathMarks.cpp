@@ -70,18 +70,29 @@ TPathMarks TraversalMarks(const std::vector<int>& order, int stepsShown) {
 
 void TShownPath::ShowCourse(TCourse course, bool stepwise) {
   FTraversal.clear();
+  FOrder.reset();
   FCourse = std::move(course);
   FStepsShown = stepwise ? 0 : Steps();
 }
 
 void TShownPath::ShowTraversal(std::vector<TKeyIdentity> keys, bool stepwise) {
   FCourse.reset();
+  FOrder.reset();
   FTraversal = std::move(keys);
   FStepsShown = stepwise ? 0 : Steps();
 }
 
+void TShownPath::ShowTraversal(const TDrawnTree& drawn, TTraversal order, bool stepwise) {
+  std::vector<TKeyIdentity> keys;
+  for (int index : drawn.Traverse(order))
+    keys.push_back(TKeyIdentity{drawn.Key(index).text, drawn.Kind(index)});
+  ShowTraversal(std::move(keys), stepwise);
+  FOrder = order;
+}
+
 void TShownPath::Clear() {
   FCourse.reset();
+  FOrder.reset();
   FTraversal.clear();
   FStepsShown = 0;
 }

@@ -47,7 +47,11 @@ class TShownPath {
  public:
   void ShowCourse(TCourse course, bool stepwise);
   void ShowTraversal(std::vector<TKeyIdentity> keys, bool stepwise);
+  // The keys of the drawn tree in the order of a traversal.
+  void ShowTraversal(const TDrawnTree& drawn, TTraversal order, bool stepwise);
   void Clear();
+  // The order of the traversal shown, where the path is one.
+  std::optional<TTraversal> Traversal() const { return FOrder; }
 
   bool IsEmpty() const { return !FCourse && FTraversal.empty(); }
   const TCourse* Course() const { return FCourse ? &*FCourse : nullptr; }
@@ -68,5 +72,6 @@ class TShownPath {
 
   std::optional<TCourse> FCourse;
   std::vector<TKeyIdentity> FTraversal;
+  std::optional<TTraversal> FOrder;
   int FStepsShown = 0;
 };

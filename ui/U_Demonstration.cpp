@@ -16,6 +16,7 @@
 #include "U_TreeDocument.h"
 #include "U_TreeFile.h"
 #include "U_TreePicture.h"
+#include "U_Zoom.h"
 
 namespace {
 
@@ -71,11 +72,12 @@ TActionTable TDemonstration::Rows() {
       ActionRow(
           "Vergroessern", tr("Größer"), groesse,
           {QKeySequence::ZoomIn, QKeySequence(Qt::CTRL | Qt::Key_Equal)},
-          [&picture] { picture.ZoomIn(); },
+          [&picture] { picture.SetZoom(zoom::Step(picture.Zoom(), true)); },
           tr("die Schlüssel größer zeichnen, bis 400 % (für den Beamer).")),
       ActionRow(
           "Verkleinern", tr("Kleiner"), groesse, {QKeySequence::ZoomOut},
-          [&picture] { picture.ZoomOut(); }, tr("die Schlüssel kleiner zeichnen, bis 50 %.")),
+          [&picture] { picture.SetZoom(zoom::Step(picture.Zoom(), false)); },
+          tr("die Schlüssel kleiner zeichnen, bis 50 %.")),
       ActionRow(
           "Originalgroesse", tr("Normale Größe"), groesse, {QKeySequence(Qt::CTRL | Qt::Key_0)},
           [&picture] { picture.SetZoom(100); }, tr("die Schlüssel wie zu Beginn zeichnen.")),

@@ -7,6 +7,7 @@
 #include <QPainter>
 
 #include "U_Baumausgabe.h"
+#include "U_FocusWalk.h"
 #include "U_Win1252.h"
 
 namespace {
@@ -16,10 +17,6 @@ namespace {
 constexpr int kFrameGap = 1;
 constexpr int kEndFrameWidth = 3;
 constexpr int kEdgeWidth = 3;
-constexpr int kPlaceStub = 24;
-constexpr int kPlaceRadius = 4;
-// Around the ring, what a click still hits and the focus frame surrounds.
-constexpr int kPlaceHitMargin = 6;
 constexpr int kFooterMargin = 4;
 
 double Luminance(const QColor& colour) {
@@ -47,37 +44,16 @@ int Scaled(int pixels, double scale) {
   return std::max(pixels, static_cast<int>(std::lround(pixels * scale)));
 }
 
+}  // namespace
+
 QRect KeyRect(const TDrawnKey& key) {
   return QRect(key.x, key.y, key.width, key.height);
 }
 
-}  // namespace
-
-namespace {
-
-// Half the side of the square around a free place's ring that a click hits and a frame surrounds.
-int PlaceHalf(double scale) {
-  return Scaled(kPlaceRadius + kPlaceHitMargin, scale);
-}
-
-// The end of the dashed stub from the key's foot, where the free place's ring is drawn. Deep in
-// a narrow picture it leans less far aside, so that the places below neighbouring keys (which
-// stand four spreads apart) keep apart.
-QPoint FreePlaceCentre(const TDrawnKey& drawn, bool left, double scale, int width) {
-  const QRect key = KeyRect(drawn);
-  const int stub = Scaled(kPlaceStub, scale);
-  const int room = 2 * static_cast<int>(Spread(width, drawn.level)) - PlaceHalf(scale) - 1;
-  const int aside = std::clamp(room, 0, stub);
-  const QPoint foot(key.center().x(), key.bottom() + 1);
-  return foot + QPoint(left ? -aside : aside, stub);
-}
-
-}  // namespace
-
 QRect FreePlaceRect(const TDrawnKey& key, bool left, double scale, int width) {
-  const QPoint centre = FreePlaceCentre(key, left, scale, width);
-  const int half = PlaceHalf(scale);
-  return QRect(centre - QPoint(half, half), QSize(2 * half + 1, 2 * half + 1));
+  const TPlaceGeometry place = FreePlaceGeometry(key, left, scale, width);
+  return QRect(place.centreX - place.half, place.centreY - place.half, 2 * place.half + 1,
+               2 * place.half + 1);
 }
 
 double ContrastRatio(const QColor& first, const QColor& second) {
@@ -149,13 +125,13 @@ void PaintMarks(QPainter& painter, const TDrawnTree& drawn, const TPathMarks& ma
       }
       case TPathMark::TKind::FreePlace: {
         // A dashed stub from the parent's foot to the side of the empty place, ending in a ring.
-        const QPoint foot(key.center().x(), key.bottom() + 1);
-        const QPoint end = FreePlaceCentre(drawn.Key(mark.key), mark.left, scale, area.width());
+        const TPlaceGeometry place =
+            FreePlaceGeometry(drawn.Key(mark.key), mark.left, scale, area.width());
+        const QPoint end(place.centreX, place.centreY);
         painter.setPen(QPen(style.mark, Scaled(2, scale), Qt::DashLine));
-        painter.drawLine(foot, end);
+        painter.drawLine(QPoint(place.footX, place.footY), end);
         painter.setPen(QPen(style.mark, Scaled(2, scale)));
-        const int radius = Scaled(kPlaceRadius, scale);
-        painter.drawEllipse(end, radius, radius);
+        painter.drawEllipse(end, place.radius, place.radius);
         break;
       }
     }

@@ -33,6 +33,9 @@ double ContrastRatio(const QColor& first, const QColor& second);
 TMarkStyle MarkStyle(const QPalette& palette, const QColor& background, const QFont& font,
                      double scale);
 
+// A drawn key's text box.
+QRect KeyRect(const TDrawnKey& key);
+
 // Where the ring of the free place below `key` on one side stands, with room around it to
 // click and to frame, at `scale` (1 for 100 %), in a picture `width` wide.
 QRect FreePlaceRect(const TDrawnKey& key, bool left, double scale, int width);

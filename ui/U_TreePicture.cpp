@@ -74,19 +74,10 @@ void TTreePicture::SetZoom(int percent) {
   Tell(tr("Zoom %1 %").arg(percent));
 }
 
-void TTreePicture::ZoomIn() {
-  SetZoom(zoom::Step(Zoom(), true));
-}
-
-void TTreePicture::ZoomOut() {
-  SetZoom(zoom::Step(Zoom(), false));
-}
-
 void TTreePicture::ShowTree(std::optional<const TBinTree*> root, const TCourse* course,
                             const std::optional<TCourseKey>& focus) {
   FShownRoot = root;
   FPath.Clear();
-  FTraversal.reset();
   if (root) {
     DrawAtZoom();
   } else {
@@ -142,24 +133,21 @@ void TTreePicture::SetStatus(const QString& status) {
 }
 
 QRect TTreePicture::KeyRect(int index) {
-  if (!Drawn().Contains(index)) return {};
-  const TDrawnKey& key = Drawn().Key(index);
-  return QRect(key.x, key.y, key.width, key.height);
+  return Drawn().Contains(index) ? ::KeyRect(Drawn().Key(index)) : QRect();
 }
 
 bool TTreePicture::Move(TMove move) {
   FNavigating = true;
   const TFocusWalk::TRefusal refusal = Walk().Move(move);
-  if (refusal != TFocusWalk::TRefusal::None) {
-    UpdateFocusFrame();
-    QApplication::beep();
-    emit MoveRefused();
-    Tell(FromWin1252(RefusalText(refusal)));
-    return false;
-  }
   UpdateFocusFrame();
-  NotifyFocus();
-  return true;
+  if (refusal == TFocusWalk::TRefusal::None) {
+    NotifyFocus();
+    return true;
+  }
+  QApplication::beep();
+  emit MoveRefused();
+  Tell(FromWin1252(RefusalText(refusal)));
+  return false;
 }
 
 void TTreePicture::SetFreePlacesShown(bool shown) {
@@ -176,12 +164,7 @@ QRect TTreePicture::ItemRect(int item) {
 }
 
 int TTreePicture::ItemAt(QPoint point) {
-  const int key = Drawn().KeyAt(point.x(), point.y());
-  if (key >= 0) return key;
-  for (int item = Drawn().Count(); item < ItemCount(); ++item) {
-    if (ItemRect(item).contains(point)) return item;
-  }
-  return -1;
+  return ::ItemAt(Walk(), Drawn(), point.x(), point.y(), Zoom() / 100.0, width());
 }
 
 void TTreePicture::FocusItem(int item) {
@@ -192,14 +175,9 @@ void TTreePicture::FocusItem(int item) {
 }
 
 void TTreePicture::TellPath() {
-  // On a free place, the way to the key above it.
-  const int key = Walk().FocusKeyIndex();
-  if (key < 0) {
-    QApplication::beep();
-    Tell(FromWin1252(RefusalText(TFocusWalk::TRefusal::NoTree)));
-    return;
-  }
-  Tell(FromWin1252(Drawn().PathText(key)));
+  const std::optional<std::string> path = Walk().PathText();
+  if (!path) QApplication::beep();
+  Tell(FromWin1252(path.value_or(RefusalText(TFocusWalk::TRefusal::NoTree))));
 }
 
 void TTreePicture::UpdateFocusFrame() {
@@ -232,11 +210,7 @@ QImage TTreePicture::ShownPicture() {
 
 void TTreePicture::Render(QPainter& painter, double zoom) {
   TQtPainterBox box(painter, size(), zoom, palette(), BackgroundColor());
-  if (FShownRoot) {
-    DrawTree(*FShownRoot, box);
-  } else {
-    box.Refresh();
-  }
+  DrawTree(FShownRoot.value_or(nullptr), box);  // a blank box is an empty tree's picture
   PaintOverlays(painter, zoom, IsPathToShow());
 }
 
@@ -274,11 +248,7 @@ void TTreePicture::ShowAllSteps() {
 }
 
 void TTreePicture::ShowTraversal(TTraversal order) {
-  std::vector<TKeyIdentity> keys;
-  for (int index : Drawn().Traverse(order))
-    keys.push_back(TKeyIdentity{Drawn().Key(index).text, Drawn().Kind(index)});
-  FPath.ShowTraversal(std::move(keys), IsStepwise());
-  FTraversal = order;
+  FPath.ShowTraversal(Drawn(), order, IsStepwise());
   update();
   emit PathChanged(false);
 }
@@ -349,7 +319,7 @@ void TTreePicture::wheelEvent(QWheelEvent* event) {
     TQtPaintBox::wheelEvent(event);
     return;
   }
-  Guarded([&] { event->angleDelta().y() > 0 ? ZoomIn() : ZoomOut(); });
+  Guarded([&] { SetZoom(zoom::Step(Zoom(), event->angleDelta().y() > 0)); });
   event->accept();
 }
 

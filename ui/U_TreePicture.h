@@ -133,9 +133,6 @@ class TTreePicture final : public TQtPaintBox {
   // projector; the layout follows the texts. Remembered between runs.
   int Zoom() { return FSettings->Zoom(); }
   void SetZoom(int percent);
-  // To the next larger or smaller of the usual steps (Ctrl+Plus, Ctrl+Minus, Ctrl+wheel).
-  void ZoomIn();
-  void ZoomOut();
 
   // Step by step: shows and announces the next comparison (Space), goes one back (Backspace,
   // Shift+Space), shows the rest at once (Esc).
@@ -147,7 +144,7 @@ class TTreePicture final : public TQtPaintBox {
   // The last command's course or traversal, and its steps shown.
   const TShownPath& ShownPath() const { return FPath; }
   // The order of the traversal shown, where the path is one.
-  std::optional<TTraversal> ShownTraversal() const { return FTraversal; }
+  std::optional<TTraversal> ShownTraversal() const { return FPath.Traversal(); }
   // Numbers the keys in the order of a traversal over the picture, where the path is shown.
   void ShowTraversal(TTraversal order);
 
@@ -226,7 +223,6 @@ class TTreePicture final : public TQtPaintBox {
   // The last command's course or a traversal, and its steps shown.
   TShownPath FPath;
   std::function<QString()> FStepNote;
-  std::optional<TTraversal> FTraversal;
 
   // The options: the picture's own until a window gives it its own.
   std::unique_ptr<TSettings> FOwnSettings;

@@ -130,6 +130,60 @@ TEST_F(Actions, F1AndTheManualPagesNameEveryKeyAndItem) {
   }
 }
 
+// The features give their rows in any order; the layout puts the menus together as they stand.
+TEST_F(Actions, ThePictureMenuIsLaidOutInItsOrder) {
+  std::vector<std::string> inPictureMenu;
+  for (const TActionRow& row : window->Actions()) {
+    if (row.kind != TKind::Key && InPictureMenu(window->Actions(), row))
+      inPictureMenu.push_back(row.name);
+  }
+  EXPECT_EQ(inPictureMenu, (std::vector<std::string>{"Rueckgaengig",
+                                                     "Wiederholen",
+                                                     "TrennerBearbeiten",
+                                                     "MehrereEinfuegen",
+                                                     "Ueben",
+                                                     "TrennerZeigen",
+                                                     "WegZeigen",
+                                                     "SchrittFuerSchritt",
+                                                     "Durchlauf",
+                                                     "Preorder",
+                                                     "Inorder",
+                                                     "Postorder",
+                                                     "Levelorder",
+                                                     "MenueBaum",
+                                                     "BaumOeffnen",
+                                                     "BaumSpeichern",
+                                                     "TrennerWerkzeuge",
+                                                     "BaumErzeugen",
+                                                     "Kennzahlen",
+                                                     "TrennerLoeschregel",
+                                                     "LoeschenMitNachfolger",
+                                                     "MenueBild",
+                                                     "BildKopieren",
+                                                     "AlsTextKopieren",
+                                                     "BildSpeichern",
+                                                     "TastbildSpeichern",
+                                                     "Drucken",
+                                                     "TrennerAlgorithmus",
+                                                     "AlgorithmusZeigen",
+                                                     "MenueGroesse",
+                                                     "Vergroessern",
+                                                     "Verkleinern",
+                                                     "Originalgroesse"}));
+}
+
+TEST(LaidOut, PutsRowsInTheLayoutsOrderAndTheRestAfterInTheirs) {
+  const char* const layout[] = {"a", "b", "c"};
+  const TActionTable rows =
+      LaidOut({KeyRow("x", {}, {}), SeparatorRow("c", ""), KeyRow("y", {}, {}),
+               SeparatorRow("a", ""), SeparatorRow("b", "")},
+              layout);
+  std::vector<std::string> names;
+  for (const TActionRow& row : rows)
+    names.push_back(row.name);
+  EXPECT_EQ(names, (std::vector<std::string>{"a", "b", "c", "x", "y"}));
+}
+
 TEST(GermanKeyNames, ReadAsOnAGermanKeyboard) {
   EXPECT_EQ(GermanKeyName(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)),
             QStringLiteral("Strg+Umschalt+Z"));

@@ -8,6 +8,7 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QUndoStack>
+#include <QWheelEvent>
 
 #include "U_AlgorithmPanel.h"
 #include "U_LessonTools.h"
@@ -315,6 +316,23 @@ TEST(PracticeAtStart, BeginsOnceTheWindowIsUp) {
   EXPECT_EQ(window.Practising().View()->Set()->Number(), 4711U);
   EXPECT_EQ(window.Practising().View()->Set()->Choice().keys, TKeyKind::Integer);
   EXPECT_EQ(window.Practising().View()->Set()->Choice().kinds.size(), 4U);  // mixed
+}
+
+// The window's options are one object: a zoom chosen while practising is the demonstration's
+// when it comes back, and the other way round.
+TEST_F(Practice, OneZoomForBothPictures) {
+  Insert("50");
+  const QRect usual = window->PaintBox().KeyRect(0);
+  Start(4711, {TQuestionKind::Search});
+  QWheelEvent wheel(QPointF(5, 5), Picture().mapToGlobal(QPointF(5, 5)), QPoint(), QPoint(0, 120),
+                    Qt::NoButton, Qt::ControlModifier, Qt::NoScrollPhase, false);
+  QApplication::sendEvent(&Picture(), &wheel);
+  EXPECT_EQ(Picture().Zoom(), 110);
+  EXPECT_EQ(window->PaintBox().Zoom(), 110);
+  window->Practising().End();
+  EXPECT_GT(window->PaintBox().KeyRect(0).height(), usual.height());
+  QTest::keyClick(window.get(), Qt::Key_0, Qt::ControlModifier);
+  EXPECT_EQ(window->PaintBox().KeyRect(0), usual);
 }
 
 }  // namespace

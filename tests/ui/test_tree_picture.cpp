@@ -513,7 +513,7 @@ TEST_F(TreePicture, ZoomForTheProjector) {
   EXPECT_EQ(picture.Zoom(), 250);
   picture.SetZoom(1000);
   EXPECT_EQ(picture.Zoom(), 400);
-  picture.ZoomIn();
+  QTest::keyClick(window.get(), Qt::Key_Plus, Qt::ControlModifier);
   EXPECT_EQ(picture.Zoom(), 400);
 
   QTest::keyClick(window.get(), Qt::Key_0, Qt::ControlModifier);
