@@ -23,50 +23,9 @@ std::string TDrawnTree::KeyLabel(int index) const {
 }
 
 std::vector<int> TDrawnTree::Traverse(TTraversal order) const {
-  std::vector<int> visited;
-  visited.reserve(FKeys.size());
-  if (FKeys.empty()) return visited;
-  switch (order) {
-    case TTraversal::Preorder:
-      // The drawing goes in pre-order already.
-      for (int i = 0; i < Count(); ++i)
-        visited.push_back(i);
-      break;
-    case TTraversal::Inorder: {
-      std::vector<int> pending;
-      for (int node = 0; node >= 0 || !pending.empty();) {
-        for (; node >= 0; node = Key(node).leftChild)
-          pending.push_back(node);
-        node = pending.back();
-        pending.pop_back();
-        visited.push_back(node);
-        node = Key(node).rightChild;
-      }
-      break;
-    }
-    case TTraversal::Postorder: {
-      // Root, right, left, read backwards.
-      std::vector<int> pending{0};
-      while (!pending.empty()) {
-        const int node = pending.back();
-        pending.pop_back();
-        visited.push_back(node);
-        if (Key(node).leftChild >= 0) pending.push_back(Key(node).leftChild);
-        if (Key(node).rightChild >= 0) pending.push_back(Key(node).rightChild);
-      }
-      std::reverse(visited.begin(), visited.end());
-      break;
-    }
-    case TTraversal::Levelorder:
-      visited.push_back(0);
-      for (std::size_t next = 0; next < visited.size(); ++next) {
-        const TDrawnKey& key = Key(visited[next]);
-        if (key.leftChild >= 0) visited.push_back(key.leftChild);
-        if (key.rightChild >= 0) visited.push_back(key.rightChild);
-      }
-      break;
-  }
-  return visited;
+  return ::Traverse(Count() > 0 ? 0 : -1, -1, order, [this](int index) {
+    return std::pair(Key(index).leftChild, Key(index).rightChild);
+  });
 }
 
 std::string TDrawnTree::TraversalText(TTraversal order) const {

@@ -5,8 +5,7 @@
 
 #include "U_Baumausgabe.h"
 #include "U_Items.h"
-
-enum class TTraversal { Preorder, Inorder, Postorder, Levelorder };
+#include "U_Traversal.h"
 
 // A key as it is known across redraws, where its index changes: its text and its kind.
 struct TKeyIdentity {

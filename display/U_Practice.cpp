@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <array>
-#include <deque>
 #include <functional>
 #include <limits>
 #include <map>
@@ -26,30 +25,14 @@ std::string NodeText(const TBinTree* node) {
   return CourseKeyOf(TBinTree::GetItem(node)).Text();
 }
 
-// The keys of the tree in one traversal's order. The trees are at most five levels deep.
+// The keys of the tree in one traversal's order.
 std::vector<std::string> Traversed(const TBinTree* root, TTraversal order) {
   std::vector<std::string> keys;
-  if (order == TTraversal::Levelorder) {
-    std::deque<const TBinTree*> waiting;
-    if (root) waiting.push_back(root);
-    while (!waiting.empty()) {
-      const TBinTree* node = waiting.front();
-      waiting.pop_front();
-      keys.push_back(NodeText(node));
-      if (const TBinTree* left = TBinTree::GetLeft(node)) waiting.push_back(left);
-      if (const TBinTree* right = TBinTree::GetRight(node)) waiting.push_back(right);
-    }
-    return keys;
-  }
-  const std::function<void(const TBinTree*)> visit = [&](const TBinTree* node) {
-    if (!node) return;
-    if (order == TTraversal::Preorder) keys.push_back(NodeText(node));
-    visit(TBinTree::GetLeft(node));
-    if (order == TTraversal::Inorder) keys.push_back(NodeText(node));
-    visit(TBinTree::GetRight(node));
-    if (order == TTraversal::Postorder) keys.push_back(NodeText(node));
-  };
-  visit(root);
+  for (const TBinTree* node :
+       Traverse(root, static_cast<const TBinTree*>(nullptr), order, [](const TBinTree* node) {
+         return std::pair(TBinTree::GetLeft(node), TBinTree::GetRight(node));
+       }))
+    keys.push_back(NodeText(node));
   return keys;
 }
 

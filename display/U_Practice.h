@@ -76,7 +76,6 @@ class TQuestion {
   std::string Text() const;
   // The key of an insert, search or delete.
   std::string Key() const { return FCourse.key.Text(); }
-  TTraversal Order() const { return FOrder; }
   TDeleteRule Rule() const { return FCourse.rule; }
 
   // Insert and search: where the student stands, a key, or (none) the free place beside

@@ -1,0 +1,62 @@
+#pragma once
+
+#include <algorithm>
+#include <utility>
+#include <vector>
+
+enum class TTraversal { Preorder, Inorder, Postorder, Levelorder };
+
+// The nodes of a binary tree in the order of a traversal, for any kind of node: `children(node)`
+// gives a node's left and right child, `none` stands for a missing one. Without recursion, so
+// that a chain as deep as the tree may grow is walked in the same little stack space.
+template <typename TNode, typename TChildren>
+std::vector<TNode> Traverse(TNode root, TNode none, TTraversal order, TChildren children) {
+  std::vector<TNode> visited;
+  if (root == none) return visited;
+  std::vector<TNode> pending;
+  switch (order) {
+    case TTraversal::Preorder:
+      pending.push_back(root);
+      while (!pending.empty()) {
+        const TNode node = pending.back();
+        pending.pop_back();
+        visited.push_back(node);
+        const auto [left, right] = children(node);
+        if (right != none) pending.push_back(right);
+        if (left != none) pending.push_back(left);
+      }
+      break;
+    case TTraversal::Inorder:
+      for (TNode node = root; node != none || !pending.empty();) {
+        for (; node != none; node = children(node).first)
+          pending.push_back(node);
+        node = pending.back();
+        pending.pop_back();
+        visited.push_back(node);
+        node = children(node).second;
+      }
+      break;
+    case TTraversal::Postorder:
+      // Root, right, left, read backwards.
+      pending.push_back(root);
+      while (!pending.empty()) {
+        const TNode node = pending.back();
+        pending.pop_back();
+        visited.push_back(node);
+        const auto [left, right] = children(node);
+        if (left != none) pending.push_back(left);
+        if (right != none) pending.push_back(right);
+      }
+      std::reverse(visited.begin(), visited.end());
+      break;
+    case TTraversal::Levelorder:
+      visited.push_back(root);
+      for (std::size_t next = 0; next < visited.size(); ++next) {
+        const auto [left, right] = children(visited[next]);
+        if (left != none) visited.push_back(left);
+        if (right != none) visited.push_back(right);
+      }
+      break;
+  }
+  return visited;
+}
