@@ -8,6 +8,7 @@
 #include <random>
 #include <set>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "U_Baumausgabe.h"
@@ -291,6 +292,46 @@ TEST(PracticeDelete, TheKeyThatMovesUpAndTheMistakesAroundIt) {
   EXPECT_EQ(question_text(question.Choose("60").text),
             "Falsch: 50 hat zwei Kinder: der größte Schlüssel links, 45, rückt an seine Stelle. "
             "Fehler: 60 ist der kleinste Schlüssel rechts, das wäre die andere Löschregel.");
+}
+
+// 30 and 70 are leaves: each rule's key is also a child of 50, and the other rule is what the
+// answer shows, not merely "a child that does not move up".
+TEST(PracticeDelete, TheOtherRulesKeyIsNamedAsSuchAlsoWhereItIsAChild) {
+  for (const auto& [rule, right, other, words] :
+       {std::tuple(TDeleteRule::Predecessor, "30", "70",
+                   "70 ist der kleinste Schlüssel rechts, das wäre die andere Löschregel"),
+        std::tuple(TDeleteRule::Successor, "70", "30",
+                   "30 ist der größte Schlüssel links, das wäre die andere Löschregel")}) {
+    TQuestion question(TQuestionKind::Delete, TreeOf({50, 30, 70}), Int(50), TTraversal::Preorder,
+                       rule);
+    const TFeedback feedback = question.Choose(other);
+    EXPECT_EQ(feedback.mistake, TMistake::OtherDeleteRule) << right;
+    EXPECT_NE(question_text(feedback.text).find(words), std::string::npos)
+        << question_text(feedback.text);
+    TQuestion again(TQuestionKind::Delete, TreeOf({50, 30, 70}), Int(50), TTraversal::Preorder,
+                    rule);
+    EXPECT_TRUE(again.Choose(std::string(right)).right) << right;
+  }
+}
+
+// The rule a set is made with reaches every delete question and its feedback.
+TEST(PracticeDelete, ASuccessorSetAsksAndAnswersByTheSuccessorRule) {
+  const TPracticeSet set(4711,
+                         {{TQuestionKind::Delete}, TKeyKind::Integer, TDeleteRule::Successor});
+  int twoChildren = 0;
+  for (int i = 0; i < set.Count(); ++i) {
+    const TQuestion& asked = set.Question(i);
+    EXPECT_EQ(asked.Rule(), TDeleteRule::Successor);
+    const TCourse& course = asked.Course();
+    if (course.deleteCase != TDeleteCase::TwoChildren) continue;
+    ++twoChildren;
+    TPracticeSet copy(4711, {{TQuestionKind::Delete}, TKeyKind::Integer, TDeleteRule::Successor});
+    const TFeedback feedback = copy.Question(i).Choose(course.replacement->Text());
+    EXPECT_TRUE(feedback.right);
+    EXPECT_NE(question_text(feedback.text).find("der kleinste Schlüssel rechts"), std::string::npos)
+        << question_text(feedback.text);
+  }
+  EXPECT_GT(twoChildren, 0);
 }
 
 struct TraversalCase {

@@ -335,4 +335,24 @@ TEST_F(Practice, OneZoomForBothPictures) {
   EXPECT_EQ(window->PaintBox().KeyRect(0), usual);
 }
 
+// "Löschen mit Nachfolger" reaches practice: the set's questions and their feedback follow it.
+TEST_F(Practice, TheSuccessorRuleReachesTheQuestionsAndTheirFeedback) {
+  Trigger("LoeschenMitNachfolger");
+  Start(4711, {TQuestionKind::Delete});
+  for (int i = 0; i < View().Set()->Count(); ++i) {
+    EXPECT_EQ(View().Set()->Question(i).Rule(), TDeleteRule::Successor);
+    if (Question().Course().deleteCase == TDeleteCase::TwoChildren) {
+      Picture().FocusItem(ItemOfKey(Question().Course().replacement->Text()));
+      Press(Qt::Key_Return);
+      EXPECT_TRUE(View().FeedbackText().startsWith(QStringLiteral("Richtig:")));
+      EXPECT_TRUE(View().FeedbackText().contains(QString::fromUtf8("kleinste Schlüssel rechts")))
+          << View().FeedbackText().toStdString();
+      return;
+    }
+    Press(Qt::Key_Delete);
+    Press(Qt::Key_Return);
+  }
+  ADD_FAILURE() << "no delete of a key with two children in the set";
+}
+
 }  // namespace
