@@ -513,3 +513,57 @@ std::string ChoiceText(const TPracticeChoice& choice) {
   }
   return kinds + (choice.keys == TKeyKind::String ? ", Texte" : ", Zahlen");
 }
+
+TPathMarks QuestionMarks(const TQuestion& question, const TDrawnTree& drawn, TKeyKind keys) {
+  using TKind = TPathMark::TKind;
+  const auto key = [&](const std::string& text) { return drawn.Find(text, keys); };
+  TPathMarks marks;
+  switch (question.Kind()) {
+    case TQuestionKind::Insert:
+    case TQuestionKind::Search: {
+      int previous = -1;
+      const auto& comparisons = question.Course().comparisons;
+      const int passed = std::min<int>(question.StepsTaken() + (question.Done() ? 1 : 0),
+                                       static_cast<int>(comparisons.size()));
+      for (int i = 0; i < passed; ++i) {
+        const int at = key(comparisons[static_cast<std::size_t>(i)].stored.Text());
+        marks.marks.push_back({TKind::Number, at, i + 1, -1, false});
+        if (previous >= 0) marks.marks.push_back({TKind::Edge, at, 0, previous, false});
+        previous = at;
+      }
+      for (const TFreePlace& place : drawn.FreePlaces())
+        marks.marks.push_back({TKind::FreePlace, place.key, 0, -1, place.left});
+      if (question.Done() && question.Course().found)
+        marks.marks.push_back({TKind::EndFrame, previous, 0, -1, false});
+      break;
+    }
+    case TQuestionKind::Delete: {
+      marks.marks.push_back({TKind::EndFrame, key(question.Key()), 0, -1, false});
+      const auto& up = question.Course().replacement;
+      if (question.Done() && up)
+        marks.marks.push_back({TKind::Number, key(up->Text()), 1, -1, false});
+      break;
+    }
+    case TQuestionKind::Traversal: {
+      int number = 0;
+      for (const std::string& given : question.Given())
+        marks.marks.push_back({TKind::Number, key(given), ++number, -1, false});
+      break;
+    }
+  }
+  return marks;
+}
+
+std::optional<std::vector<bool>> StepsDown(const TDrawnTree& drawn, int from, int to,
+                                           std::optional<bool> side) {
+  // Found from `to` upwards.
+  std::vector<bool> steps;
+  if (side) steps.push_back(*side);
+  int at = to;
+  for (; at >= 0 && at != from; at = drawn.Key(at).parent) {
+    if (drawn.Key(at).parent >= 0) steps.push_back(drawn.IsLeftChild(at));
+  }
+  if (at != from || from < 0) return std::nullopt;
+  std::reverse(steps.begin(), steps.end());
+  return steps;
+}

@@ -11,6 +11,7 @@
 #include "U_DrawnTree.h"
 #include "U_Items.h"
 #include "U_OrderedTree.h"
+#include "U_PathMarks.h"
 
 // Practice: numbered sets of questions on small trees, where the student predicts each step of a
 // command and every step is checked at once, with the reason in the words of the lesson and, for
@@ -146,6 +147,16 @@ class TPracticeSet {
   TPracticeChoice FChoice;
   std::vector<TQuestion> FQuestions;
 };
+
+// What lies over a question's picture: a walk's keys passed, numbered, with the edges gone down
+// and every free place as a ring, its end framed once found; a delete's key framed and, once
+// answered, the key that moved up numbered; a traversal's keys given, numbered.
+TPathMarks QuestionMarks(const TQuestion& question, const TDrawnTree& drawn, TKeyKind keys);
+
+// The steps down (true for left) from the drawn key `from` to the key `to`, and then to the free
+// place on `side` of it where one is given; none where `to` does not lie below `from`.
+std::optional<std::vector<bool>> StepsDown(const TDrawnTree& drawn, int from, int to,
+                                           std::optional<bool> side = std::nullopt);
 
 // "Einfügen", "Suchen", "Löschen", "Durchlauf" (Windows-1252).
 std::string QuestionKindName(TQuestionKind kind);

@@ -385,30 +385,23 @@ void TPracticeView::ItemClicked(int item) {
 
 void TPracticeView::WalkTo(int item) {
   TQuestion& question = Current();
-  const TDrawnTree& drawn = FPicture->Drawn();
-  // The steps from where the student stands down to the item, found from the item upwards.
+  // The steps from where the student stands down to the item.
   const int standing = StandingItem();
   if (item == standing) {
     Answered(question.Stop());
     return;
   }
-  std::vector<bool> steps;
-  int at = item;
-  if (const std::optional<TFreePlace> place = FPicture->FreePlaceOf(item)) {
-    steps.push_back(place->left);
-    at = place->key;
-  }
-  for (; at >= 0 && at != standing; at = drawn.Key(at).parent) {
-    if (drawn.Key(at).parent >= 0) steps.push_back(drawn.IsLeftChild(at));
-  }
-  if (at != standing) {
+  const std::optional<TFreePlace> place = FPicture->FreePlaceOf(item);
+  const std::optional<std::vector<bool>> steps =
+      StepsDown(FPicture->Drawn(), standing, place ? place->key : item,
+                place ? std::optional(place->left) : std::nullopt);
+  if (!steps) {
     QApplication::beep();
     Say(tr("Der Weg geht von %1 aus weiter.").arg(FPicture->ItemName(standing)));
     return;
   }
-  std::reverse(steps.begin(), steps.end());
   TFeedback feedback;
-  for (const bool left : steps) {
+  for (const bool left : *steps) {
     feedback = question.Step(left);
     if (!feedback.right || question.Done()) break;
   }
@@ -417,43 +410,6 @@ void TPracticeView::WalkTo(int item) {
 }
 
 TPathMarks TPracticeView::Marks() {
-  TPathMarks marks;
-  if (!FSet || IsShowingResult()) return marks;
-  const TQuestion& question = Current();
-  using TKind = TPathMark::TKind;
-  switch (question.Kind()) {
-    case TQuestionKind::Insert:
-    case TQuestionKind::Search: {
-      // The keys passed, numbered, the edges gone down, and every free place as a ring.
-      int previous = -1;
-      const auto& comparisons = question.Course().comparisons;
-      const int passed = std::min<int>(question.StepsTaken() + (question.Done() ? 1 : 0),
-                                       static_cast<int>(comparisons.size()));
-      for (int i = 0; i < passed; ++i) {
-        const int key = ItemOfKey(comparisons[static_cast<std::size_t>(i)].stored.Text());
-        marks.marks.push_back({TKind::Number, key, i + 1, -1, false});
-        if (previous >= 0) marks.marks.push_back({TKind::Edge, key, 0, previous, false});
-        previous = key;
-      }
-      for (const TFreePlace& place : FPicture->Drawn().FreePlaces())
-        marks.marks.push_back({TKind::FreePlace, place.key, 0, -1, place.left});
-      if (question.Done() && question.Course().found)
-        marks.marks.push_back({TKind::EndFrame, previous, 0, -1, false});
-      break;
-    }
-    case TQuestionKind::Delete: {
-      marks.marks.push_back({TKind::EndFrame, ItemOfKey(question.Key()), 0, -1, false});
-      const auto& up = question.Course().replacement;
-      if (question.Done() && up)
-        marks.marks.push_back({TKind::Number, ItemOfKey(up->Text()), 1, -1, false});
-      break;
-    }
-    case TQuestionKind::Traversal: {
-      int number = 0;
-      for (const std::string& key : question.Given())
-        marks.marks.push_back({TKind::Number, ItemOfKey(key), ++number, -1, false});
-      break;
-    }
-  }
-  return marks;
+  if (!FSet || IsShowingResult()) return {};
+  return QuestionMarks(Current(), FPicture->Drawn(), FSet->Choice().keys);
 }

@@ -11,6 +11,7 @@
 #include <tuple>
 #include <vector>
 
+#include "RecordingPaintBox.h"
 #include "U_Baumausgabe.h"
 #include "U_Practice.h"
 #include "U_Words.h"
@@ -332,6 +333,33 @@ TEST(PracticeDelete, ASuccessorSetAsksAndAnswersByTheSuccessorRule) {
         << question_text(feedback.text);
   }
   EXPECT_GT(twoChildren, 0);
+}
+
+// A click answers the whole way down to where it lands; what lies over the picture follows it.
+TEST(PracticeWalk, StepsDownToAClickAndTheMarksOfTheWayGone) {
+  TQuestion question = Walk(TQuestionKind::Insert, 37);
+  TRecordingPaintBox box{800, 600};
+  const TDrawnTree drawn(question.Tree().GetRoot(), box);
+  const auto at = [&](int key) { return drawn.Find(std::to_string(key), TKeyKind::Integer); };
+  using Steps = std::vector<bool>;
+  EXPECT_EQ(StepsDown(drawn, at(50), at(35), true), (Steps{true, false, true, true}));
+  EXPECT_EQ(StepsDown(drawn, at(30), at(45)), (Steps{false, false}));
+  EXPECT_EQ(StepsDown(drawn, at(50), at(50)), Steps{});
+  EXPECT_EQ(StepsDown(drawn, at(30), at(60)), std::nullopt);  // not below 30
+  EXPECT_EQ(StepsDown(drawn, at(40), at(30)), std::nullopt);  // above, not below
+
+  for (const bool left : {true, false, true})
+    question.Step(left);
+  using TKind = TPathMark::TKind;
+  std::vector<TPathMark> numbers;
+  for (const TPathMark& mark : QuestionMarks(question, drawn, TKeyKind::Integer).marks) {
+    if (mark.kind != TKind::FreePlace) numbers.push_back(mark);
+  }
+  EXPECT_EQ(numbers, (std::vector<TPathMark>{{TKind::Number, at(50), 1, -1, false},
+                                             {TKind::Number, at(30), 2, -1, false},
+                                             {TKind::Edge, at(30), 0, at(50), false},
+                                             {TKind::Number, at(40), 3, -1, false},
+                                             {TKind::Edge, at(40), 0, at(30), false}}));
 }
 
 struct TraversalCase {
