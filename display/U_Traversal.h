@@ -14,17 +14,23 @@ std::vector<TNode> Traverse(TNode root, TNode none, TTraversal order, TChildren 
   std::vector<TNode> visited;
   if (root == none) return visited;
   std::vector<TNode> pending;
+  // Each node before its children, the left one first or the right one first.
+  const auto depthFirst = [&](bool leftFirst) {
+    pending.push_back(root);
+    while (!pending.empty()) {
+      const TNode node = pending.back();
+      pending.pop_back();
+      visited.push_back(node);
+      const auto [left, right] = children(node);
+      const TNode first = leftFirst ? left : right;
+      const TNode second = leftFirst ? right : left;
+      if (second != none) pending.push_back(second);
+      if (first != none) pending.push_back(first);
+    }
+  };
   switch (order) {
     case TTraversal::Preorder:
-      pending.push_back(root);
-      while (!pending.empty()) {
-        const TNode node = pending.back();
-        pending.pop_back();
-        visited.push_back(node);
-        const auto [left, right] = children(node);
-        if (right != none) pending.push_back(right);
-        if (left != none) pending.push_back(left);
-      }
+      depthFirst(true);
       break;
     case TTraversal::Inorder:
       for (TNode node = root; node != none || !pending.empty();) {
@@ -38,15 +44,7 @@ std::vector<TNode> Traverse(TNode root, TNode none, TTraversal order, TChildren 
       break;
     case TTraversal::Postorder:
       // Root, right, left, read backwards.
-      pending.push_back(root);
-      while (!pending.empty()) {
-        const TNode node = pending.back();
-        pending.pop_back();
-        visited.push_back(node);
-        const auto [left, right] = children(node);
-        if (left != none) pending.push_back(left);
-        if (right != none) pending.push_back(right);
-      }
+      depthFirst(false);
       std::reverse(visited.begin(), visited.end());
       break;
     case TTraversal::Levelorder:
