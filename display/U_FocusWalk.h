@@ -20,6 +20,7 @@ class TFocusWalk {
 
   // The picture has been drawn anew (null for none): indexes from before are void.
   void SetDrawn(const TDrawnTree* drawn);
+  const TDrawnTree* Drawn() const { return FDrawn; }
   // Free places as items of their own, after the keys. Off by default.
   void SetFreePlacesShown(bool shown);
   bool IsFreePlacesShown() const { return FFreePlacesShown; }

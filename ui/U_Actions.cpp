@@ -24,16 +24,20 @@ QString Tr(const char* text) {
 }  // namespace
 
 TActionTable LaidOut(TActionTable rows, std::span<const char* const> layout) {
-  const auto place = [layout](const TActionRow& row) {
-    const auto found = std::find_if(layout.begin(), layout.end(), [&row](const char* name) {
-      return std::strcmp(name, row.name) == 0;
+  // Each row's place looked up once, then the rows put in their places.
+  std::vector<std::pair<std::ptrdiff_t, std::size_t>> places;
+  for (std::size_t i = 0; i < rows.size(); ++i) {
+    const auto found = std::find_if(layout.begin(), layout.end(), [&](const char* name) {
+      return std::strcmp(name, rows[i].name) == 0;
     });
-    return found - layout.begin();
-  };
-  std::stable_sort(rows.begin(), rows.end(), [&place](const TActionRow& a, const TActionRow& b) {
-    return place(a) < place(b);
-  });
-  return rows;
+    places.emplace_back(found - layout.begin(), i);
+  }
+  std::sort(places.begin(), places.end());  // by place, and by the row's order within one
+  TActionTable laidOut;
+  laidOut.reserve(rows.size());
+  for (const auto& [place, row] : places)
+    laidOut.push_back(std::move(rows[row]));
+  return laidOut;
 }
 
 TActionRow MenuRow(const char* name, const QString& text, const char* in) {

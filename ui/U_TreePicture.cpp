@@ -98,8 +98,7 @@ void TTreePicture::ShowTree(std::optional<const TBinTree*> root, const TCourse* 
 
 void TTreePicture::KeysRedrawn() {
   FDrawn.reset();
-  FWalk.SetDrawn(nullptr);
-  FWalkDrawn = false;
+  FWalk.SetDrawn(nullptr);  // told the new drawing when next asked
   FStatus.clear();
   ++FGeneration;
   emit KeysChanged();
@@ -114,10 +113,7 @@ const TDrawnTree& TTreePicture::Drawn() {
 }
 
 TFocusWalk& TTreePicture::Walk() {
-  if (!FWalkDrawn) {
-    FWalk.SetDrawn(&Drawn());
-    FWalkDrawn = true;
-  }
+  if (!FWalk.Drawn()) FWalk.SetDrawn(&Drawn());
   return FWalk;
 }
 

@@ -72,8 +72,10 @@ class TTreePicture final : public TQtPaintBox {
 
   // What assistive technology hears of the picture, of a key and of an item.
   QString Description();
-  QString KeyName(int index) { return FromWin1252(Walk().ItemName(index)); }
-  QString KeyDescription(int index) { return FromWin1252(Walk().ItemDescription(index)); }
+  QString KeyName(int index) {
+    return Drawn().Contains(index) ? FromWin1252(Drawn().Key(index).text) : QString();
+  }
+  QString KeyDescription(int index) { return FromWin1252(Drawn().KeyDescription(index)); }
   // The key's text box in the widget's coordinates.
   QRect KeyRect(int index);
   // The key with the keyboard focus inside the picture, or -1 (also while a free place has it).
@@ -212,7 +214,6 @@ class TTreePicture final : public TQtPaintBox {
   std::optional<TDrawnTree> FDrawn;
   unsigned FGeneration = 0;
   TFocusWalk FWalk;
-  bool FWalkDrawn = false;
   TPictureInput* FInput = nullptr;
   std::function<TPathMarks()> FOverlay;
   // The focus frame shows only once the keyboard or the mouse has been used in the picture.
