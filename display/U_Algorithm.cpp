@@ -23,10 +23,14 @@ enum TLine : int {
   kMovedUp = 11,
 };
 
-std::vector<std::string> Lines(std::initializer_list<const char*> utf8) {
+// The algorithm's lines, UTF-8.
+std::vector<std::string> Lines(const TPhrase& algorithm) {
   std::vector<std::string> lines;
-  for (const char* line : utf8)
-    lines.push_back(Win1252(line));
+  std::string_view text = Say(algorithm);
+  for (std::size_t end; (end = text.find('\n')) != std::string_view::npos;
+       text.remove_prefix(end + 1))
+    lines.emplace_back(text.substr(0, end));
+  lines.emplace_back(text);
   return lines;
 }
 
@@ -35,48 +39,28 @@ std::vector<std::string> Lines(std::initializer_list<const char*> utf8) {
 std::vector<std::string> AlgorithmLines(TCommand command, TDeleteRule rule) {
   switch (command) {
     case TCommand::Search:
-      return Lines({"Suchen(k):", "  p := Wurzel",
-                    "  solange p nicht leer:", "    wenn p.Schlüssel = k: gefunden, fertig",
-                    "    wenn p.Schlüssel > k: p := p.links", "    sonst: p := p.rechts",
-                    "  nicht gefunden"});
+      return Lines(words::kAlgorithmSearch);
     case TCommand::Insert:
-      return Lines({"Einfügen(k):", "  p := Wurzel",
-                    "  solange p nicht leer:", "    wenn p.Schlüssel = k: schon im Baum, fertig",
-                    "    wenn p.Schlüssel > k: p := p.links", "    sonst: p := p.rechts",
-                    "  neuer Knoten mit k an der leeren Stelle p"});
+      return Lines(words::kAlgorithmInsert);
     case TCommand::Delete:
       break;
   }
-  const bool greatest = rule == TDeleteRule::Predecessor;
-  return Lines({"Löschen(k):", "  p := Wurzel", "  solange p nicht leer:",
-                "    wenn p.Schlüssel = k: p herausnehmen (unten), fertig",
-                "    wenn p.Schlüssel > k: p := p.links", "    sonst: p := p.rechts",
-                "  nicht im Baum, nichts gelöscht",
-                "p herausnehmen:", "  keine Kinder: die Stelle von p bleibt leer",
-                "  ein Kind: das Kind rückt an die Stelle von p",
-                greatest ? "  zwei Kinder: m := größter Schlüssel links von p"
-                         : "  zwei Kinder: m := kleinster Schlüssel rechts von p",
-                greatest ? "    m rückt an die Stelle von p, sein linkes Kind an die von m"
-                         : "    m rückt an die Stelle von p, sein rechtes Kind an die von m"});
+  return Lines(rule == TDeleteRule::Predecessor ? words::kAlgorithmDeletePredecessor
+                                                : words::kAlgorithmDeleteSuccessor);
 }
 
 std::vector<std::string> TraversalLines(TTraversal order) {
   switch (order) {
     case TTraversal::Preorder:
-      return Lines({"Preorder(p):", "  wenn p leer: fertig", "  p.Schlüssel ausgeben",
-                    "  Preorder(p.links)", "  Preorder(p.rechts)"});
+      return Lines(words::kAlgorithmPreorder);
     case TTraversal::Inorder:
-      return Lines({"Inorder(p):", "  wenn p leer: fertig", "  Inorder(p.links)",
-                    "  p.Schlüssel ausgeben", "  Inorder(p.rechts)"});
+      return Lines(words::kAlgorithmInorder);
     case TTraversal::Postorder:
-      return Lines({"Postorder(p):", "  wenn p leer: fertig", "  Postorder(p.links)",
-                    "  Postorder(p.rechts)", "  p.Schlüssel ausgeben"});
+      return Lines(words::kAlgorithmPostorder);
     case TTraversal::Levelorder:
       break;
   }
-  return Lines({"Levelorder:", "  Schlange := [Wurzel]",
-                "  solange die Schlange nicht leer ist:", "    p := vorne aus der Schlange",
-                "    p.Schlüssel ausgeben", "    die Kinder von p hinten anstellen"});
+  return Lines(words::kAlgorithmLevelorder);
 }
 
 int TraversalLine(TTraversal order) {

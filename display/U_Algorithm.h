@@ -6,9 +6,9 @@
 #include "U_Course.h"
 #include "U_DrawnTree.h"
 
-// The program's own algorithms as short German pseudocode, and which line each step of a
-// command's course stands on. The course that numbers the steps over the picture also names the
-// lines, so the two cannot drift apart. Lines are Windows-1252, as the course's texts.
+// The program's own algorithms as short pseudocode in the program's language, and which line each
+// step of a command's course stands on. The course that numbers the steps over the picture also
+// names the lines, so the two cannot drift apart. Lines are UTF-8, as the course's texts.
 
 // The lines of insert, search or delete (by the rule in force).
 std::vector<std::string> AlgorithmLines(TCommand command, TDeleteRule rule);

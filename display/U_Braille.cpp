@@ -6,11 +6,15 @@
 #include <stdexcept>
 
 #include "U_CodePage.h"
+#include "U_Words.h"
 
 namespace {
 
-// German uncontracted Braille, capitals marked; it reads back what it writes.
-constexpr const char* kTable = "de-g0-detailed.utb";
+// The language's uncontracted Braille, capitals marked; it reads back what it writes: German
+// grade 0, or Unified English Braille grade 1.
+const char* Table() {
+  return Language() == TLanguage::English ? "en-ueb-g1.ctb" : "de-g0-detailed.utb";
+}
 // Asked of liblouis: the cells as Unicode Braille patterns, not as the table's print letters.
 constexpr int kMode = dotsIO | ucBrl;
 // Cells handed to liblouis to read: dots marked as dots, not as the table's print letters.
@@ -24,8 +28,7 @@ void FreeTablesAtExit() {
 }
 
 [[noreturn]] void Fail() {
-  throw std::runtime_error(
-      "liblouis übersetzt nicht in Braille (fehlt die Tafel de-g0-detailed.utb?)");
+  throw std::runtime_error(Fill(words::kNoBraille, {Table()}));
 }
 
 // Runs a translation of liblouis (`translate` takes input, its length, output and its room) with
@@ -62,11 +65,11 @@ const TBrailleCells& TBraille::Of(const std::string& text) {
 TBrailleCells TBraille::Translate(std::string_view text) {
   std::vector<widechar> input;
   input.reserve(text.size());
-  for (const char c : text)
-    input.push_back(static_cast<widechar>(Win1252Character(static_cast<unsigned char>(c))));
+  for (const char32_t character : CharactersOfUtf8(text))
+    input.push_back(static_cast<widechar>(character));
   TBrailleCells cells;
   for (const widechar cell : Run(input, [](auto... arguments) {
-         return lou_translateString(kTable, arguments..., nullptr, nullptr, kMode);
+         return lou_translateString(Table(), arguments..., nullptr, nullptr, kMode);
        })) {
     cells.push_back(static_cast<TBrailleCell>(cell & 0x3F));
   }
@@ -78,14 +81,13 @@ std::string TBraille::Read(const TBrailleCells& cells) {
   input.reserve(cells.size());
   for (const TBrailleCell cell : cells)
     input.push_back(static_cast<widechar>(kDotsMark | cell));
-  std::string text;
+  std::u32string text;
   for (const widechar character : Run(input, [](auto... arguments) {
-         return lou_backTranslateString(kTable, arguments..., nullptr, nullptr, dotsIO);
+         return lou_backTranslateString(Table(), arguments..., nullptr, nullptr, dotsIO);
        })) {
-    const auto code = Win1252Code(static_cast<char32_t>(character));
-    text += code ? static_cast<char>(*code) : '?';
+    text.push_back(static_cast<char32_t>(character));
   }
-  return text;
+  return Utf8OfCharacters(text);
 }
 
 std::string UnicodeBraille(const TBrailleCells& cells) {

@@ -11,20 +11,21 @@
 using TBrailleCell = std::uint8_t;
 using TBrailleCells = std::vector<TBrailleCell>;
 
-// German uncontracted Braille with capitals marked, as liblouis' table writes it: numbers with
-// the number sign, umlauts, capitals with the capital sign. Texts are Windows-1252, as keys are.
+// Uncontracted Braille of the program's language with capitals marked, as liblouis' table writes
+// it: numbers with the number sign, umlauts, capitals with the capital sign; Unified English
+// Braille grade 1 in English. Texts are UTF-8, as sentences are.
 // Translating is slow beside measuring a text on screen (liblouis applies many rules a
 // character), so a translator remembers what it has translated, as a paint box remembers the
 // widths of the texts it has measured.
 class TBraille {
  public:
   // The cells of a text; the blank cell for a space. Throws std::runtime_error where liblouis
-  // cannot translate (its German table is missing).
+  // cannot translate (its table is missing).
   const TBrailleCells& Of(const std::string& text);
 
   // Without remembering.
   static TBrailleCells Translate(std::string_view text);
-  // The text liblouis reads back from cells (Windows-1252, '?' for what it cannot hold).
+  // The text liblouis reads back from cells (UTF-8).
   static std::string Read(const TBrailleCells& cells);
 
  private:

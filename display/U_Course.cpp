@@ -89,27 +89,26 @@ std::optional<TCourseKey> KeyAfter(const TCourse& course) {
 }
 
 std::string ComparisonCount(int count) {
-  if (count == 1) return std::string(words::kOneComparison);
-  return Fill(words::kComparisons, {std::to_string(count)});
+  return Counted(count, words::kOneComparison, words::kComparisons);
 }
 
 std::string Outcome(const TCourse& course) {
-  const std::string key = course.key.Text();
+  const std::string key = KeyWords(course.key.Text());
   const std::string count = ComparisonCount(course.Comparisons());
   switch (course.command) {
     case TCommand::Insert:
-      if (course.found) return Fill1252(words::kAlreadyThere, {key, count});
-      if (!course.parent) return Fill1252(words::kInsertedAsRoot, {key});
-      return Fill1252(course.isLeftChild ? words::kInsertedLeft : words::kInsertedRight,
-                      {key, std::to_string(course.level), course.parent->Text(), count});
+      if (course.found) return Fill(words::kAlreadyThere, {key, count});
+      if (!course.parent) return Fill(words::kInsertedAsRoot, {key});
+      return Fill(course.isLeftChild ? words::kInsertedLeft : words::kInsertedRight,
+                  {key, std::to_string(course.level), KeyWords(course.parent->Text()), count});
     case TCommand::Search:
-      if (!course.found) return Fill1252(words::kNotFound, {key, count});
-      return Fill1252(words::kFound, {key, std::to_string(course.level), count});
+      if (!course.found) return Fill(words::kNotFound, {key, count});
+      return Fill(words::kFound, {key, std::to_string(course.level), count});
     case TCommand::Delete:
-      if (!course.found) return Fill1252(words::kNotDeleted, {key, count});
+      if (!course.found) return Fill(words::kNotDeleted, {key, count});
       if (course.replacement)
-        return Fill1252(words::kDeletedMovedUp, {key, course.replacement->Text(), count});
-      return Fill1252(words::kDeleted, {key, count});
+        return Fill(words::kDeletedMovedUp, {key, KeyWords(course.replacement->Text()), count});
+      return Fill(words::kDeleted, {key, count});
   }
   return {};
 }
@@ -117,11 +116,11 @@ std::string Outcome(const TCourse& course) {
 std::string StepText(const TCourse& course, int index) {
   if (index < 0 || index >= course.Comparisons()) return {};
   const TComparison& comparison = course.comparisons[static_cast<std::size_t>(index)];
-  const std::string_view pattern = comparison.step == TDescentStep::Found  ? words::kStepEqual
-                                   : comparison.step == TDescentStep::Left ? words::kStepLess
-                                                                           : words::kStepGreater;
-  return Fill1252(pattern, {std::to_string(index + 1), std::to_string(course.Comparisons()),
-                            course.key.Text(), comparison.stored.Text()});
+  const TPhrase& pattern = comparison.step == TDescentStep::Found  ? words::kStepEqual
+                           : comparison.step == TDescentStep::Left ? words::kStepLess
+                                                                   : words::kStepGreater;
+  return Fill(pattern, {std::to_string(index + 1), std::to_string(course.Comparisons()),
+                        KeyWords(course.key.Text()), KeyWords(comparison.stored.Text())});
 }
 
 TCourseKey CourseKeyOf(const TObject* item) {

@@ -12,7 +12,7 @@
 // changes it, with exactly the questions the tree itself asks at each node (Equal, then Greater,
 // of the stored key): the keys compared with, in order, the way taken at each, and where the
 // command ends. It holds texts, not nodes, so it stays valid after the command has changed the
-// tree. Texts are Windows-1252, as the keys'.
+// tree. Keys are Windows-1252, as the tree holds them; sentences are UTF-8.
 
 enum class TCommand { Insert, Search, Delete };
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "U_CodePage.h"
 #include "U_Items.h"
 #include "U_Words.h"
 
@@ -18,8 +19,9 @@ TDrawnTree::TDrawnTree(const TBinTree* root, const TPaintBox& paintBox)
 
 std::string TDrawnTree::KeyLabel(int index) const {
   if (!Contains(index)) return {};
-  if (!FHasBothKinds) return Key(index).text;
-  return Key(index).text + (Kind(index) == TKeyKind::String ? " (Text)" : " (Zahl)");
+  const std::string text = KeyWords(Key(index).text);
+  if (!FHasBothKinds) return text;
+  return Fill(Kind(index) == TKeyKind::String ? words::kTextKey : words::kNumberKey, {text});
 }
 
 std::vector<int> TDrawnTree::Traverse(TTraversal order) const {
@@ -29,7 +31,7 @@ std::vector<int> TDrawnTree::Traverse(TTraversal order) const {
 }
 
 std::string TDrawnTree::TraversalText(TTraversal order) const {
-  std::string text = std::string(TraversalName(order)) + ": ";
+  std::string text = Win1252(TraversalName(order)) + ": ";
   for (int index : Traverse(order))
     text += Key(index).text + " | ";
   return text;
@@ -46,8 +48,7 @@ std::vector<TFreePlace> TDrawnTree::FreePlaces() const {
 
 std::string TDrawnTree::FreePlaceName(const TFreePlace& place) const {
   if (!Contains(place.key)) return {};
-  return Fill1252(place.left ? words::kFreePlaceLeft : words::kFreePlaceRight,
-                  {KeyLabel(place.key)});
+  return Fill(place.left ? words::kFreePlaceLeft : words::kFreePlaceRight, {KeyLabel(place.key)});
 }
 
 std::vector<int> TDrawnTree::PathTo(int index) const {
@@ -59,25 +60,25 @@ std::vector<int> TDrawnTree::PathTo(int index) const {
 }
 
 std::string TDrawnTree::PathText(int index) const {
-  std::string text = "Weg: ";
+  std::string keys;
   const std::vector<int> path = PathTo(index);
   for (std::size_t i = 0; i < path.size(); ++i)
-    text += (i > 0 ? ", " : "") + KeyLabel(path[i]);
-  return text;
+    keys += (i > 0 ? ", " : "") + KeyLabel(path[i]);
+  return Fill(words::kWay, {keys});
 }
 
-const char* TraversalName(TTraversal order) {
+std::string_view TraversalName(TTraversal order) {
   switch (order) {
     case TTraversal::Preorder:
-      return "Preorder";
+      return Say(words::kPreorder);
     case TTraversal::Inorder:
-      return "Inorder";
+      return Say(words::kInorder);
     case TTraversal::Postorder:
-      return "Postorder";
+      return Say(words::kPostorder);
     case TTraversal::Levelorder:
-      return "Levelorder";
+      break;
   }
-  return "";
+  return Say(words::kLevelorder);
 }
 
 bool TDrawnTree::IsLeftChild(int index) const {
@@ -101,21 +102,23 @@ int TDrawnTree::Find(const std::string& text, TKeyKind kind) const {
 }
 
 std::string TDrawnTree::Summary() const {
-  if (FKeys.empty()) return "leer";
-  // "Schlüssel" is the same in the singular.
-  return std::to_string(Count()) + Win1252(" Schlüssel, ") + Counted(FLevels, "Ebene", "Ebenen");
+  if (FKeys.empty()) return std::string(Say(words::kEmpty));
+  return Counted(Count(), words::kOneKey, words::kKeys) + ", " +
+         Counted(FLevels, words::kOneLevel, words::kLevels);
 }
 
 std::string TDrawnTree::KeyDescription(int index) const {
   if (!Contains(index)) return {};
   const TDrawnKey& key = Key(index);
-  std::string description =
-      FHasBothKinds ? (Kind(index) == TKeyKind::String ? "Text, " : "Zahl, ") : "";
+  std::string description;
+  if (FHasBothKinds)
+    description.append(Say(Kind(index) == TKeyKind::String ? words::kTextKind : words::kNumberKind))
+        .append(", ");
   // Three parts, each a phrase of its own: the level, the place, the children.
   description += Fill(words::kLevelOf, {std::to_string(key.level + 1), std::to_string(FLevels)});
   description += ", ";
   if (key.parent < 0) {
-    description += words::kRoot;
+    description += Say(words::kRoot);
   } else {
     description += Fill(IsLeftChild(index) ? words::kLeftChildOf : words::kRightChildOf,
                         {KeyLabel(key.parent)});
@@ -128,7 +131,7 @@ std::string TDrawnTree::KeyDescription(int index) const {
   } else if (key.rightChild >= 0) {
     description += Fill(words::kOnlyRightChild, {KeyLabel(key.rightChild)});
   } else {
-    description += words::kNoChildren;
+    description += Say(words::kNoChildren);
   }
   return description;
 }
@@ -140,12 +143,10 @@ std::string TDrawnTree::Outline(std::int32_t maxIndentedLevel) const {
     outline.append(2 * static_cast<std::size_t>(std::min(key.level, maxIndentedLevel)), ' ');
     if (key.level > maxIndentedLevel)
       outline += Fill(words::kOutlineLevel, {std::to_string(key.level + 1)});
-    if (key.parent < 0) {
-      outline += "Wurzel: ";
-    } else {
-      outline += IsLeftChild(i) ? "links: " : "rechts: ";
-    }
-    outline += KeyLabel(i) + '\n';
+    const TPhrase& place = key.parent < 0   ? words::kOutlineRoot
+                           : IsLeftChild(i) ? words::kOutlineLeft
+                                            : words::kOutlineRight;
+    outline += Fill(place, {KeyLabel(i)}) + '\n';
   }
   return outline;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "U_Baumausgabe.h"
@@ -45,7 +46,9 @@ class TDrawnTree {
   // Whether keys of both kinds are drawn (after a change of kind): then the words say which kind
   // each key is, since an integer 5 and a text "5" look the same.
   bool HasBothKinds() const { return FHasBothKinds; }
-  // The key's text, with its kind where both kinds are drawn: "5 (Zahl)", "5 (Text)".
+  // The key's text as a sentence names it (UTF-8), with its kind where both kinds are drawn:
+  // "5 (Zahl)", "5 (Text)". The other texts below are UTF-8 sentences too, but for
+  // TraversalText, a message in the keys' own Windows-1252.
   std::string KeyLabel(int index) const;
 
   // The empty places below the keys, key by key in drawing order, the left one first.
@@ -81,7 +84,4 @@ class TDrawnTree {
 };
 
 // "Preorder", "Inorder", "Postorder", "Levelorder".
-const char* TraversalName(TTraversal order);
-
-// What a picture says of itself while nothing is drawn on it.
-inline constexpr const char* kNotDrawnSummary = "nicht gezeichnet";
+std::string_view TraversalName(TTraversal order);

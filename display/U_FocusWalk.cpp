@@ -56,7 +56,7 @@ int TFocusWalk::ItemOf(const TFreePlace& place) const {
 std::string TFocusWalk::ItemName(int item) const {
   if (const std::optional<TFreePlace> place = FreePlaceOf(item))
     return FDrawn->FreePlaceName(*place);
-  return FDrawn && FDrawn->Contains(item) ? FDrawn->Key(item).text : std::string();
+  return FDrawn && FDrawn->Contains(item) ? KeyWords(FDrawn->Key(item).text) : std::string();
 }
 
 std::string TFocusWalk::ItemDescription(int item) const {
@@ -151,18 +151,18 @@ TFocusWalk::TRefusal TFocusWalk::Move(TMove move) {
 std::string RefusalText(TFocusWalk::TRefusal refusal) {
   switch (refusal) {
     case TFocusWalk::TRefusal::NoParent:
-      return Win1252(words::kNoParent);
+      return std::string(Say(words::kNoParent));
     case TFocusWalk::TRefusal::NoLeftChild:
-      return Win1252(words::kNoLeftChild);
+      return std::string(Say(words::kNoLeftChild));
     case TFocusWalk::TRefusal::NoRightChild:
-      return Win1252(words::kNoRightChild);
+      return std::string(Say(words::kNoRightChild));
     case TFocusWalk::TRefusal::BelowFreePlace:
-      return Win1252(words::kBelowFreePlace);
+      return std::string(Say(words::kBelowFreePlace));
     case TFocusWalk::TRefusal::None:
     case TFocusWalk::TRefusal::NoTree:
       break;
   }
-  return Win1252(words::kNoTreeDrawn);
+  return std::string(Say(words::kNoTreeDrawn));
 }
 
 namespace {

@@ -37,7 +37,7 @@ class TFocusWalk {
   int ItemOf(const TFreePlace& place) const;
   const std::vector<TFreePlace>& FreePlaces() const;
   // What assistive technology calls an item: a key's text, "freier Platz links von 33"; and how
-  // it describes it ("Ebene 2 von 3, …"; nothing for a free place). Windows-1252.
+  // it describes it ("Ebene 2 von 3, …"; nothing for a free place). UTF-8.
   std::string ItemName(int item) const;
   std::string ItemDescription(int item) const;
 
@@ -84,5 +84,5 @@ TPlaceGeometry FreePlaceGeometry(const TDrawnKey& key, bool left, double scale, 
 // square holds the point (where free places are shown), or -1.
 int ItemAt(const TFocusWalk& walk, const TDrawnTree& drawn, int x, int y, double scale, int width);
 
-// Why a move goes nowhere, in a few words a screen reader can say (Windows-1252).
+// Why a move goes nowhere, in a few words a screen reader can say (UTF-8).
 std::string RefusalText(TFocusWalk::TRefusal refusal);

@@ -114,10 +114,11 @@ std::optional<std::string> TShownPath::Previous() {
 }
 
 std::string TShownPath::StepSentence() const {
-  if (FStepsShown == 0) return Win1252(words::kNoStepShown);
+  if (FStepsShown == 0) return std::string(Say(words::kNoStepShown));
   if (FCourse) return StepText(*FCourse, FStepsShown - 1);
-  return Fill(words::kTraversalStep, {std::to_string(FStepsShown), std::to_string(Steps()),
-                                      FTraversal[static_cast<std::size_t>(FStepsShown - 1)].text});
+  return Fill(words::kTraversalStep,
+              {std::to_string(FStepsShown), std::to_string(Steps()),
+               KeyWords(FTraversal[static_cast<std::size_t>(FStepsShown - 1)].text)});
 }
 
 TPathMarks TShownPath::Marks(const TDrawnTree& drawn) const {

@@ -37,54 +37,54 @@ std::vector<std::string> Traversed(const TBinTree* root, TTraversal order) {
 }
 
 std::string SideText(bool left) {
-  return Win1252(left ? words::kLeft : words::kRightSide);
+  return std::string(Say(left ? words::kLeft : words::kRightSide));
 }
 
 std::string PlaceText(const TCourse& course) {
-  return Fill1252(course.isLeftChild ? words::kLeftPlaceOf : words::kRightPlaceOf,
-                  {course.parent ? course.parent->Text() : std::string()});
+  return Fill(course.isLeftChild ? words::kLeftPlaceOf : words::kRightPlaceOf,
+              {course.parent ? KeyWords(course.parent->Text()) : std::string()});
 }
 
 // The reason for the step the way takes at comparison `index`, or at its end.
 std::string WayReason(const TCourse& course, int index) {
-  const std::string key = course.key.Text();
+  const std::string key = KeyWords(course.key.Text());
   if (index >= course.Comparisons()) {
-    return Fill1252(course.command == TCommand::Insert ? words::kInsertHere : words::kMissingHere,
-                    {key, PlaceText(course)});
+    return Fill(course.command == TCommand::Insert ? words::kInsertHere : words::kMissingHere,
+                {key, PlaceText(course)});
   }
   const TComparison& comparison = course.comparisons[static_cast<std::size_t>(index)];
-  const std::string stored = comparison.stored.Text();
+  const std::string stored = KeyWords(comparison.stored.Text());
   switch (comparison.step) {
     case TDescentStep::Found:
-      return Fill1252(words::kStopFound, {key, stored});
+      return Fill(words::kStopFound, {key, stored});
     case TDescentStep::Left:
-      return Fill1252(words::kGoLeft, {key, stored});
+      return Fill(words::kGoLeft, {key, stored});
     case TDescentStep::Right:
       break;
   }
-  return Fill1252(words::kGoRight, {key, stored});
+  return Fill(words::kGoRight, {key, stored});
 }
 
 std::string DeleteReason(const TCourse& course) {
-  const std::string key = course.key.Text();
-  const std::string up = course.replacement ? course.replacement->Text() : std::string();
+  const std::string key = KeyWords(course.key.Text());
+  const std::string up = course.replacement ? KeyWords(course.replacement->Text()) : std::string();
   switch (course.deleteCase.value_or(TDeleteCase::Leaf)) {
     case TDeleteCase::Leaf:
-      return Fill1252(words::kMovesUpNone, {key});
+      return Fill(words::kMovesUpNone, {key});
     case TDeleteCase::OnlyLeftChild:
     case TDeleteCase::OnlyRightChild:
-      return Fill1252(words::kMovesUpChild, {key, up});
+      return Fill(words::kMovesUpChild, {key, up});
     case TDeleteCase::TwoChildren:
       break;
   }
-  return Fill1252(
+  return Fill(
       course.rule == TDeleteRule::Successor ? words::kMovesUpSmallest : words::kMovesUpGreatest,
       {key, up});
 }
 
 std::string Feedback(bool right, const std::string& reason, const std::string& mistake) {
-  std::string text = Fill1252(right ? words::kRight : words::kWrong, {reason});
-  if (!mistake.empty()) text += Fill1252(words::kMistakeSaid, {mistake});
+  std::string text = Fill(right ? words::kRight : words::kWrong, {reason});
+  if (!mistake.empty()) text += Fill(words::kMistakeSaid, {mistake});
   return text;
 }
 
@@ -109,15 +109,15 @@ TQuestion::TQuestion(TQuestionKind kind, std::unique_ptr<TOrderedTree> tree,
 std::string TQuestion::Text() const {
   switch (FKind) {
     case TQuestionKind::Insert:
-      return Fill1252(words::kAskInsert, {Key()});
+      return Fill(words::kAskInsert, {KeyWords(Key())});
     case TQuestionKind::Search:
-      return Fill1252(words::kAskSearch, {Key()});
+      return Fill(words::kAskSearch, {KeyWords(Key())});
     case TQuestionKind::Delete:
-      return Fill1252(words::kAskDelete, {Key()});
+      return Fill(words::kAskDelete, {KeyWords(Key())});
     case TQuestionKind::Traversal:
       break;
   }
-  return Fill1252(words::kAskTraversal, {TraversalName(FOrder)});
+  return Fill(words::kAskTraversal, {TraversalName(FOrder)});
 }
 
 bool TQuestion::Right() const {
@@ -148,7 +148,7 @@ TFeedback TQuestion::Step(bool left) {
   if (FDone || atEnd) return {};  // nothing below a free place: not an answer
   const TComparison& comparison = FCourse.comparisons[static_cast<std::size_t>(at)];
   const std::string reason = WayReason(FCourse, at);
-  const std::string stored = comparison.stored.Text();
+  const std::string stored = KeyWords(comparison.stored.Text());
   const bool right = (comparison.step == TDescentStep::Left && left) ||
                      (comparison.step == TDescentStep::Right && !left);
   std::optional<TMistake> mistake;
@@ -156,13 +156,13 @@ TFeedback TQuestion::Step(bool left) {
   if (!right) {
     if (comparison.step == TDescentStep::Found) {
       mistake = TMistake::WentPastFound;
-      said = Fill1252(words::kSaidWentPastFound, {stored});
+      said = Fill(words::kSaidWentPastFound, {stored});
     } else if (left) {
       mistake = TMistake::LeftAtSmaller;
-      said = Fill1252(words::kSaidLeftAtSmaller, {stored});
+      said = Fill(words::kSaidLeftAtSmaller, {stored});
     } else {
       mistake = TMistake::RightAtGreater;
-      said = Fill1252(words::kSaidRightAtGreater, {stored});
+      said = Fill(words::kSaidRightAtGreater, {stored});
     }
   }
   // The right step is taken in any case; a key found ends the way.
@@ -177,19 +177,20 @@ TFeedback TQuestion::Stop() {
   const bool atEnd = at >= FCourse.Comparisons();
   const bool right =
       atEnd || FCourse.comparisons[static_cast<std::size_t>(at)].step == TDescentStep::Found;
-  const std::string given = Win1252(words::kHere);
+  const std::string given(Say(words::kHere));
   if (right)
     return Answer(given, true, std::nullopt, Feedback(true, WayReason(FCourse, at), {}), true);
   ++FStepsTaken;
   return Answer(given, false, TMistake::StoppedEarly,
-                Feedback(false, WayReason(FCourse, at), Win1252(words::kSaidStoppedEarly)), false);
+                Feedback(false, WayReason(FCourse, at), std::string(Say(words::kSaidStoppedEarly))),
+                false);
 }
 
 TFeedback TQuestion::Choose(const std::optional<std::string>& key) {
   if (FDone) return {};
   const std::optional<std::string> up =
       FCourse.replacement ? std::optional(FCourse.replacement->Text()) : std::nullopt;
-  const std::string given = key.value_or(Win1252(words::kNone));
+  const std::string given = key ? KeyWords(*key) : std::string(Say(words::kNone));
   const std::string reason = DeleteReason(FCourse);
   if (key == up) return Answer(given, true, std::nullopt, Feedback(true, reason, {}), true);
 
@@ -203,12 +204,12 @@ TFeedback TQuestion::Choose(const std::optional<std::string>& key) {
                          other.walkToReplacement.front().Text() == *key;
     if (other.replacement && other.replacement->Text() == *key) {
       mistake = TMistake::OtherDeleteRule;
-      said = Fill1252(Rule() == TDeleteRule::Successor ? words::kSaidOtherRuleGreatest
-                                                       : words::kSaidOtherRuleSmallest,
-                      {*key});
+      said = Fill(Rule() == TDeleteRule::Successor ? words::kSaidOtherRuleGreatest
+                                                   : words::kSaidOtherRuleSmallest,
+                  {KeyWords(*key)});
     } else if (isChild) {
       mistake = TMistake::ChildNotReplacement;
-      said = Fill1252(words::kSaidChild, {*key, Key()});
+      said = Fill(words::kSaidChild, {KeyWords(*key), KeyWords(Key())});
     }
   }
   return Answer(given, false, mistake.value_or(TMistake::Other), Feedback(false, reason, said),
@@ -221,27 +222,28 @@ TFeedback TQuestion::Give(const std::string& key) {
   const std::size_t at = FGiven.size();
   const std::string& next = expected[at];
   const bool last = at + 1 == expected.size();
-  const std::string reason = Fill1252(last ? words::kLastInOrder : words::kNthInOrder,
-                                      {next, std::to_string(at + 1), TraversalName(FOrder)});
+  const std::string reason = Fill(last ? words::kLastInOrder : words::kNthInOrder,
+                                  {KeyWords(next), std::to_string(at + 1), TraversalName(FOrder)});
   FGiven.push_back(next);
-  if (key == next) return Answer(key, true, std::nullopt, Feedback(true, reason, {}), last);
+  if (key == next)
+    return Answer(KeyWords(key), true, std::nullopt, Feedback(true, reason, {}), last);
 
   std::optional<TMistake> mistake = TMistake::Other;
   std::string said;
   if (std::find(FGiven.begin(), FGiven.end() - 1, key) != FGiven.end() - 1) {
     mistake = TMistake::AlreadyGiven;
-    said = Fill1252(words::kSaidAlreadyGiven, {key});
+    said = Fill(words::kSaidAlreadyGiven, {KeyWords(key)});
   } else {
     for (TTraversal other : kAllOrders) {
       const std::vector<std::string>& order = FOrders[static_cast<std::size_t>(other)];
       if (other != FOrder && at < order.size() && order[at] == key) {
         mistake = TMistake::OtherTraversal;
-        said = Fill1252(words::kSaidOtherTraversal, {key, TraversalName(other)});
+        said = Fill(words::kSaidOtherTraversal, {KeyWords(key), TraversalName(other)});
         break;
       }
     }
   }
-  return Answer(key, false, mistake, Feedback(false, reason, said), last);
+  return Answer(KeyWords(key), false, mistake, Feedback(false, reason, said), last);
 }
 
 namespace {
@@ -407,13 +409,13 @@ std::vector<std::pair<TMistake, int>> MistakesByKind(const TPracticeSet& set) {
 
 std::string MistakesText(const TPracticeSet& set) {
   const auto mistakes = MistakesByKind(set);
-  if (mistakes.empty()) return Win1252(words::kResultNoMistakes);
+  if (mistakes.empty()) return std::string(Say(words::kResultNoMistakes));
   std::string list;
   for (const auto& [mistake, count] : mistakes) {
     if (!list.empty()) list += "; ";
-    list += Fill1252(words::kResultTimes, {std::to_string(count), MistakeName(mistake)});
+    list += Fill(words::kResultTimes, {std::to_string(count), MistakeName(mistake)});
   }
-  return Fill1252(words::kResultMistakes, {list}) + ".";
+  return Fill(words::kResultMistakes, {list}) + ".";
 }
 
 std::string AnswersText(const TQuestion& question) {
@@ -422,9 +424,9 @@ std::string AnswersText(const TQuestion& question) {
     if (!text.empty()) text += ", ";
     text += answer.given;
     if (!answer.right) {
-      text += " (" + Win1252(words::kResultWrong);
+      text.append(" (").append(Say(words::kResultWrong));
       if (answer.mistake && *answer.mistake != TMistake::Other)
-        text += ": " + MistakeName(*answer.mistake);
+        text.append(": ").append(MistakeName(*answer.mistake));
       text += ")";
     }
   }
@@ -434,84 +436,91 @@ std::string AnswersText(const TQuestion& question) {
 }  // namespace
 
 std::string TPracticeSet::ResultSentence() const {
-  return Fill1252(words::kResult, {std::to_string(FNumber), std::to_string(RightCount()),
-                                   std::to_string(Count())}) +
+  return Fill(words::kResult,
+              {std::to_string(FNumber), std::to_string(RightCount()), std::to_string(Count())}) +
          ". " + MistakesText(*this);
 }
 
 std::vector<std::string> TPracticeSet::ResultLines(std::string_view date) const {
-  const std::string rule = Win1252(
-      FChoice.rule == TDeleteRule::Successor ? words::kSuccessorRule : words::kPredecessorRule);
+  const std::string_view rule =
+      Say(FChoice.rule == TDeleteRule::Successor ? words::kSuccessorRule : words::kPredecessorRule);
   std::vector<std::string> lines = {
-      Fill1252(words::kResult,
-               {std::to_string(FNumber), std::to_string(RightCount()), std::to_string(Count())}),
+      Fill(words::kResult,
+           {std::to_string(FNumber), std::to_string(RightCount()), std::to_string(Count())}),
       MistakesText(*this),
-      Fill1252(words::kResultChoice, {ChoiceText(FChoice), rule}),
-      Fill1252(words::kResultDate, {date}),
+      Fill(words::kResultChoice, {ChoiceText(FChoice), rule}),
+      Fill(words::kResultDate, {date}),
   };
   for (int i = 0; i < Count(); ++i) {
     const TQuestion& question = Question(i);
-    const std::string verdict = Win1252(!question.Done()   ? words::kResultUnanswered
-                                        : question.Right() ? words::kResultRight
-                                                           : words::kResultWrong);
+    const std::string_view verdict = Say(!question.Done()   ? words::kResultUnanswered
+                                         : question.Right() ? words::kResultRight
+                                                            : words::kResultWrong);
     lines.push_back(
-        Fill1252(words::kResultQuestion, {std::to_string(i + 1), question.Text(), verdict}));
+        Fill(words::kResultQuestion, {std::to_string(i + 1), question.Text(), verdict}));
     if (!question.Answers().empty())
-      lines.push_back(Fill1252(words::kResultAnswers, {AnswersText(question)}));
+      lines.push_back(Fill(words::kResultAnswers, {AnswersText(question)}));
   }
   return lines;
 }
 
-std::string QuestionKindName(TQuestionKind kind) {
+std::string_view QuestionKindName(TQuestionKind kind) {
   switch (kind) {
     case TQuestionKind::Insert:
-      return Win1252("Einfügen");
+      return Say(words::kInsert);
     case TQuestionKind::Search:
-      return "Suchen";
+      return Say(words::kSearch);
     case TQuestionKind::Delete:
-      return Win1252("Löschen");
+      return Say(words::kDelete);
     case TQuestionKind::Traversal:
       break;
   }
-  return "Durchlauf";
+  return Say(words::kTraversal);
 }
 
-std::string MistakeName(TMistake mistake) {
+std::string_view MistakeName(TMistake mistake) {
   switch (mistake) {
     case TMistake::RightAtGreater:
-      return Win1252("rechts abgebogen bei größerem Schlüssel");
+      return Say(words::kMistakeRightAtGreater);
     case TMistake::LeftAtSmaller:
-      return Win1252("links abgebogen bei kleinerem Schlüssel");
+      return Say(words::kMistakeLeftAtSmaller);
     case TMistake::StoppedEarly:
-      return Win1252("zu früh stehen geblieben");
+      return Say(words::kMistakeStoppedEarly);
     case TMistake::WentPastFound:
-      return Win1252("am gesuchten Schlüssel weitergegangen");
+      return Say(words::kMistakeWentPastFound);
     case TMistake::OtherDeleteRule:
-      return Win1252("Schlüssel der anderen Löschregel");
+      return Say(words::kMistakeOtherDeleteRule);
     case TMistake::ChildNotReplacement:
-      return Win1252("Kind statt nachrückendem Schlüssel");
+      return Say(words::kMistakeChildNotReplacement);
     case TMistake::OtherTraversal:
-      return Win1252("Reihenfolge eines anderen Durchlaufs");
+      return Say(words::kMistakeOtherTraversal);
     case TMistake::AlreadyGiven:
-      return Win1252("Schlüssel doppelt genannt");
+      return Say(words::kMistakeAlreadyGiven);
     case TMistake::Other:
       break;
   }
-  return Win1252("sonstige Fehler");
+  return Say(words::kMistakeOther);
 }
 
 std::string ChoiceText(const TPracticeChoice& choice) {
   std::string kinds;
   const bool mixed = choice.kinds.empty() || choice.kinds.size() == kAllKinds.size();
   if (mixed) {
-    kinds = "gemischt";
+    kinds = Say(words::kChoiceMixed);
   } else {
     for (std::size_t i = 0; i < choice.kinds.size(); ++i) {
-      if (i > 0) kinds += i + 1 == choice.kinds.size() ? " und " : ", ";
-      kinds += QuestionKindName(choice.kinds[i]);
+      const std::string_view name = QuestionKindName(choice.kinds[i]);
+      if (i == 0) {
+        kinds = name;
+      } else if (i + 1 == choice.kinds.size()) {
+        kinds = Fill(words::kChoiceLastAnd, {kinds, name});
+      } else {
+        kinds.append(", ").append(name);
+      }
     }
   }
-  return kinds + (choice.keys == TKeyKind::String ? ", Texte" : ", Zahlen");
+  return Fill(choice.keys == TKeyKind::String ? words::kChoiceTexts : words::kChoiceIntegers,
+              {kinds});
 }
 
 TPathMarks QuestionMarks(const TQuestion& question, const TDrawnTree& drawn, TKeyKind keys) {

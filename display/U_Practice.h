@@ -16,7 +16,8 @@
 // Practice: numbered sets of questions on small trees, where the student predicts each step of a
 // command and every step is checked at once, with the reason in the words of the lesson and, for
 // a wrong step, the name of the mistake it matches. The number decides every tree and every
-// question, the same on every machine. Texts are Windows-1252, as the keys'.
+// question, the same on every machine. Keys are Windows-1252, as the tree holds them; questions,
+// feedback and results are UTF-8 sentences.
 
 enum class TQuestionKind { Insert, Search, Delete, Traversal };
 
@@ -158,9 +159,9 @@ TPathMarks QuestionMarks(const TQuestion& question, const TDrawnTree& drawn, TKe
 std::optional<std::vector<bool>> StepsDown(const TDrawnTree& drawn, int from, int to,
                                            std::optional<bool> side = std::nullopt);
 
-// "Einfügen", "Suchen", "Löschen", "Durchlauf" (Windows-1252).
-std::string QuestionKindName(TQuestionKind kind);
+// "Einfügen", "Suchen", "Löschen", "Durchlauf".
+std::string_view QuestionKindName(TQuestionKind kind);
 // The mistake's name as the result counts it: "rechts abgebogen bei größerem Schlüssel".
-std::string MistakeName(TMistake mistake);
+std::string_view MistakeName(TMistake mistake);
 // The kinds of a choice in words: "gemischt, Zahlen", "Einfügen und Suchen, Texte".
 std::string ChoiceText(const TPracticeChoice& choice);

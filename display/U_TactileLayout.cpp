@@ -80,8 +80,10 @@ struct TLabel {
 
 // "Binärbaum, 15 Schlüssel, 5 Ebenen".
 std::string Title(std::size_t keys, std::int32_t levels) {
-  if (keys == 0) return Win1252(words::kTactileEmpty);
-  return Fill1252(words::kTactileTitle, {std::to_string(keys), Counted(levels, "Ebene", "Ebenen")});
+  if (keys == 0) return std::string(Say(words::kTactileEmpty));
+  return Fill(words::kTactileTitle,
+              {Counted(static_cast<std::int64_t>(keys), words::kOneKey, words::kKeys),
+               Counted(levels, words::kOneLevel, words::kLevels)});
 }
 
 // The pages of one tree. Every key's label is made once; a page is then tried with its subtrees
@@ -202,7 +204,7 @@ TTactileLayout::TTactileLayout(const TBinTree* root, TPaperSize paper, TBraille&
     FLeft.push_back(-1);
     FRight.push_back(-1);
     FLabels.push_back(
-        AddLabel(FBraille.Of(KeyText(TBinTree::GetItem(next.node))), kLabelCellsPerLine));
+        AddLabel(FBraille.Of(KeyWords(KeyText(TBinTree::GetItem(next.node)))), kLabelCellsPerLine));
     if (next.parent >= 0)
       (next.isLeft ? FLeft : FRight)[static_cast<std::size_t>(next.parent)] = index;
     pending.push_back({TBinTree::GetRight(next.node), index, false, next.level + 1});
@@ -532,12 +534,11 @@ std::vector<TTactilePage> TTactileLayout::Pages() {
   if (!pending.empty()) {
     pending = {{0, -1, 1, 0}};
     nextReference = 0;
-    pages.back() =
-        MakePage(Fill1252(words::kTactilePageTitle, {FTitle, "1"}), pending, nextReference);
+    pages.back() = MakePage(Fill(words::kTactilePageTitle, {FTitle, "1"}), pending, nextReference);
   }
   while (!pending.empty()) {
     pages.push_back(
-        MakePage(Fill1252(words::kTactilePageTitle, {FTitle, std::to_string(pages.size() + 1)}),
+        MakePage(Fill(words::kTactilePageTitle, {FTitle, std::to_string(pages.size() + 1)}),
                  pending, nextReference));
   }
   for (std::size_t i = 0; i < pages.size(); ++i) {
@@ -546,12 +547,12 @@ std::vector<TTactilePage> TTactileLayout::Pages() {
       page.footer = FTitle;
       continue;
     }
-    page.footer = Fill1252(words::kTactileFooterPage,
-                           {FTitle, std::to_string(i + 1), std::to_string(pages.size())});
+    page.footer = Fill(words::kTactileFooterPage,
+                       {FTitle, std::to_string(i + 1), std::to_string(pages.size())});
     std::string arriving;
     for (const TTactileReference& reference : page.arriving)
       arriving += (arriving.empty() ? "" : ", ") + reference.letters;
-    if (!arriving.empty()) page.footer += Fill1252(words::kTactileFooterArriving, {arriving});
+    if (!arriving.empty()) page.footer += Fill(words::kTactileFooterArriving, {arriving});
   }
   return pages;
 }

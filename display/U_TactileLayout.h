@@ -83,7 +83,7 @@ struct TTactilePage {
   std::size_t titleCells = 0;
   std::vector<TTactileLine> lines;
   std::vector<TTactileMarker> markers;
-  // The line of print at the foot (Windows-1252) and its baseline.
+  // The line of print at the foot (UTF-8) and its baseline.
   std::string footer;
   double footerBaseline = 0;
   // The keys on this page, as the layout met them.

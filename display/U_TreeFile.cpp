@@ -14,8 +14,6 @@
 
 namespace {
 
-constexpr std::string_view kHeader =
-    "# baumdemo: ein Schlüssel je Zeile, in der Reihenfolge des Einfügens\n";
 constexpr std::string_view kNumbersLine = "#Zahlen";
 constexpr std::string_view kTextsLine = "#Texte";
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
@@ -120,7 +118,7 @@ class TKeyReader {
   std::unique_ptr<TItem> TextKey(std::string_view line) {
     TWin1252Result text = Win1252FromUtf8(line);
     if (text.invalidUtf8) {
-      FError = "kein UTF-8-Text";
+      FError = Say(words::kNoUtf8);
     } else if (!text.refused.empty()) {
       FError = Fill(words::kNotInWindows1252, {Quoted(text.refused)});
     } else {
@@ -145,8 +143,8 @@ class TKeyReader {
       return std::make_unique<TIntegerObjekt>(StrToInt(std::string(line)));
     } catch (const EConvertError&) {
       const TWin1252Result text = Win1252FromUtf8(line);
-      FError =
-          text.invalidUtf8 ? std::string(words::kNoUtf8) : Fill(words::kNoInteger, {Quoted(line)});
+      FError = text.invalidUtf8 ? std::string(Say(words::kNoUtf8))
+                                : Fill(words::kNoInteger, {Quoted(line)});
       return nullptr;
     }
   }
@@ -233,7 +231,7 @@ TKeyList ParseKeyList(std::string_view text, TKeyKind kind) {
 }
 
 std::optional<std::string> WriteTreeFile(const TBinTree* root, std::string* error) {
-  std::string text(kHeader);
+  std::string text = std::string(Say(words::kTreeFileHeader)) + '\n';
   TKeyKind kind = TKeyKind::Integer;
   // Root first, then the left subtree, then the right one.
   std::vector<const TBinTree*> pending;
@@ -267,7 +265,7 @@ std::optional<std::string> WriteTreeFile(const TBinTree* root, std::string* erro
 TTreeFileResult ReadTreeFile(std::string_view text, const TFileProgress& progress) {
   TTreeFileResult result;
   if (text.find('\0') != std::string_view::npos) {
-    result.error = "keine Textdatei";
+    result.error = Say(words::kNoTextFile);
     return result;
   }
   auto tree = std::make_unique<TOrderedTree>();

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "U_Random.h"
+#include "U_Words.h"
 
 namespace {
 
@@ -132,18 +133,18 @@ std::unique_ptr<TOrderedTree> GenerateTree(const TTreeRequest& request, const TB
   return tree;
 }
 
-const char* ShapeName(TTreeShape shape) {
+std::string_view ShapeName(TTreeShape shape) {
   switch (shape) {
     case TTreeShape::Random:
-      return "zufällig";
+      return Say(words::kShapeRandom);
     case TTreeShape::Ascending:
-      return "aufsteigend";
+      return Say(words::kShapeAscending);
     case TTreeShape::Descending:
-      return "absteigend";
+      return Say(words::kShapeDescending);
     case TTreeShape::Balanced:
-      return "ausgewogen";
+      return Say(words::kShapeBalanced);
     case TTreeShape::Reshuffled:
-      return "neu gemischt";
+      break;
   }
-  return "";
+  return Say(words::kShapeReshuffled);
 }

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "U_Items.h"
@@ -36,5 +37,5 @@ std::vector<std::unique_ptr<TItem>> GenerateKeys(const TTreeRequest& request,
 std::unique_ptr<TOrderedTree> GenerateTree(const TTreeRequest& request,
                                            const TBinTree* current = nullptr);
 
-// "zufällig", "aufsteigend", … (UTF-8).
-const char* ShapeName(TTreeShape shape);
+// "zufällig", "aufsteigend", …
+std::string_view ShapeName(TTreeShape shape);

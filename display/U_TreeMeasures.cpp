@@ -8,10 +8,11 @@
 
 namespace {
 
-// "4,1": one decimal, a decimal comma.
-std::string German(double value) {
+// "4,1": one decimal, with the language's decimal mark.
+std::string Decimal(double value) {
   const auto tenths = static_cast<std::int64_t>(std::llround(value * 10));
-  return std::to_string(tenths / 10) + ',' + std::to_string(tenths % 10);
+  return std::to_string(tenths / 10) + std::string(Say(words::kDecimalComma)) +
+         std::to_string(tenths % 10);
 }
 
 }  // namespace
@@ -68,10 +69,11 @@ TTreeMeasures MeasureTree(const TBinTree* root) {
 }
 
 std::string MeasuresText(const TTreeMeasures& m) {
-  if (m.keys == 0) return Win1252(words::kMeasuresEmpty);
-  return Fill1252(words::kMeasures,
-                  {std::to_string(m.keys), Counted(m.levels, "Ebene", "Ebenen"),
-                   std::to_string(m.leastLevels), Counted(m.leaves, "Blatt", Win1252("Blätter")),
-                   German(m.foundComparisons), German(m.missedComparisons),
-                   German(m.leastFoundComparisons), German(m.leastMissedComparisons)});
+  if (m.keys == 0) return std::string(Say(words::kMeasuresEmpty));
+  return Fill(words::kMeasures,
+              {Counted(m.keys, words::kOneKey, words::kKeys),
+               Counted(m.levels, words::kOneLevel, words::kLevels), std::to_string(m.leastLevels),
+               Counted(m.leaves, words::kOneLeaf, words::kLeaves), Decimal(m.foundComparisons),
+               Decimal(m.missedComparisons), Decimal(m.leastFoundComparisons),
+               Decimal(m.leastMissedComparisons)});
 }

@@ -25,5 +25,5 @@ struct TTreeMeasures {
 TTreeMeasures MeasureTree(const TBinTree* root);
 
 // "15 Schlüssel, 7 Ebenen (mindestens 4), 6 Blätter; Suche im Mittel 4,1 Vergleiche, erfolglos
-// 5,0 (ausgewogen: 3,3 und 4,0)." Windows-1252.
+// 5,0 (ausgewogen: 3,3 und 4,0)."
 std::string MeasuresText(const TTreeMeasures& measures);

@@ -114,3 +114,22 @@ TWin1252Result Win1252FromUtf8(std::string_view utf8) {
   }
   return result;
 }
+
+std::u32string CharactersOfUtf8(std::string_view utf8) {
+  std::u32string characters;
+  characters.reserve(utf8.size());
+  for (std::size_t at = 0; at < utf8.size();) {
+    const std::optional<char32_t> character = NextCharacter(utf8, at);
+    characters.push_back(character.value_or(U'\uFFFD'));
+    if (!character) ++at;
+  }
+  return characters;
+}
+
+std::string Utf8OfCharacters(std::u32string_view characters) {
+  std::string text;
+  text.reserve(characters.size());
+  for (const char32_t character : characters)
+    AppendUtf8(text, character);
+  return text;
+}

@@ -28,3 +28,14 @@ struct TWin1252Result {
   bool Ok() const { return refused.empty() && !invalidUtf8; }
 };
 TWin1252Result Win1252FromUtf8(std::string_view utf8);
+
+// The characters of a UTF-8 text; U+FFFD for each byte of a malformed sequence.
+std::u32string CharactersOfUtf8(std::string_view utf8);
+// The characters as UTF-8.
+std::string Utf8OfCharacters(std::u32string_view characters);
+
+// A UTF-8 text known to hold only characters of Windows-1252 (a key written in the source), as
+// Windows-1252.
+inline std::string Win1252(std::string_view utf8) {
+  return Win1252FromUtf8(utf8).bytes;
+}

@@ -17,6 +17,7 @@
 #include <QUndoStack>
 
 #include "U_Baumausgabe.h"
+#include "U_CodePage.h"
 #include "U_Demonstration.h"
 #include "U_Dialogs.h"
 #include "U_Items.h"
@@ -25,6 +26,7 @@
 #include "U_Random.h"
 #include "U_Settings.h"
 #include "U_SysUtils.h"
+#include "U_Tr.h"
 #include "U_TreeAccessible.h"
 #include "U_TreeCommands.h"
 #include "U_TreeDocument.h"
@@ -33,7 +35,6 @@
 
 namespace {
 
-const QString kStringPrompt = QStringLiteral("Geben Sie die Zeichenkette an:");
 constexpr std::int32_t kSuggestionRange = 1000;
 constexpr int kSuggestionLetters = 3;
 // The restored window's place and outer size, its frame included.
@@ -42,7 +43,7 @@ constexpr QRect kRestoredFrame(224, 266, 744, 489);
 }  // namespace
 
 TF_Baum::TF_Baum(QWidget* parent) : QMainWindow(parent) {
-  setWindowTitle(QStringLiteral("Der Binärbaum - Grafische Demonstration"));
+  setWindowTitle(Tr(words::kWindowTitle));
   // Where the window goes when the user restores it from maximised. The frame is not known
   // before the window is on screen, so the size is the inner one until FitRestoredFrame.
   move(kRestoredFrame.topLeft());
@@ -198,9 +199,8 @@ void TF_Baum::MI_BeendenClick() {
 }
 
 void TF_Baum::MI_EinfuegenClick() {
-  RunElementCommand(QStringLiteral("Einfügen"), QStringLiteral("Geben Sie die Zahl an:"),
-                    InsertSuggestion(), TCommand::Insert,
-                    [this](std::unique_ptr<TItem> key, TCourse course) {
+  RunElementCommand(Tr(words::kInsert), Tr(words::kPromptNumber), InsertSuggestion(),
+                    TCommand::Insert, [this](std::unique_ptr<TItem> key, TCourse course) {
                       // A key already there changes nothing: no step, and what could be
                       // redone stays.
                       if (course.found) return FTree->Tell(CourseChange(std::move(course)));
@@ -210,8 +210,8 @@ void TF_Baum::MI_EinfuegenClick() {
 }
 
 void TF_Baum::MI_LoeschenClick() {
-  RunElementCommand(QStringLiteral("Löschen"), QStringLiteral("Geben Sie die Wurzel an:"), {},
-                    TCommand::Delete, [this](std::unique_ptr<TItem> probe, TCourse course) {
+  RunElementCommand(Tr(words::kDelete), Tr(words::kPromptRoot), {}, TCommand::Delete,
+                    [this](std::unique_ptr<TItem> probe, TCourse course) {
                       if (!course.found) return FTree->Tell(CourseChange(std::move(course)));
                       const TDeleteRule rule = course.rule;
                       FTree->Apply(std::make_unique<TDeleteCommand>(*FTree, std::move(probe), rule),
@@ -220,8 +220,8 @@ void TF_Baum::MI_LoeschenClick() {
 }
 
 void TF_Baum::Suchen1Click() {
-  RunElementCommand(QStringLiteral("Suchen"), QStringLiteral("Geben Sie die Wurzel an:"), {},
-                    TCommand::Search, [this](std::unique_ptr<TItem> probe, TCourse course) {
+  RunElementCommand(Tr(words::kSearch), Tr(words::kPromptRoot), {}, TCommand::Search,
+                    [this](std::unique_ptr<TItem> probe, TCourse course) {
                       if (const TItem* found = FTree->Tree().Search(*probe)) {
                         FDialogs->ShowMessage(KeyText(found));
                       }
@@ -236,13 +236,13 @@ void TF_Baum::Sortiert1Click() {
     for (list->First(); !list->IsAtEnd(); list->Next())
       text += KeyText(list->GetItem()) + " | ";
   }
-  FDialogs->ShowMessage("Sortiert: " + text);
+  FDialogs->ShowMessage(Win1252(Say(words::kSorted)) + text);
 }
 
 void TF_Baum::RunElementCommand(const QString& caption, const QString& integerPrompt,
                                 std::string initialInput, TCommand command,
                                 const TTreeOperation& operation) {
-  const QString& prompt = FKind == TKeyKind::Integer ? integerPrompt : kStringPrompt;
+  const QString prompt = FKind == TKeyKind::Integer ? integerPrompt : Tr(words::kPromptString);
   if (!FDialogs->InputQuery(caption, prompt, initialInput)) {
     PB_Baum->ShowTree(FTree->Tree().GetRoot());
     return;

@@ -7,6 +7,7 @@
 #include "U_Demonstration.h"
 #include "U_LessonTools.h"
 #include "U_PracticeMode.h"
+#include "U_Tr.h"
 #include "U_TreeFiles.h"
 
 namespace {
@@ -42,34 +43,34 @@ TActionTable TF_Baum::MakeActionTable() {
 
   TActionTable rows = {
       // The main menu, entry by entry as it always was.
-      MenuRow(datei, QStringLiteral("&Datei"), kMainMenu),
-      MenuRow(neu, QStringLiteral("&Neu"), datei),
-      ActionRow("Integer1", QStringLiteral("Integer"), neu, {}, on(&TF_Baum::Integer1Click)),
-      ActionRow("String1", QStringLiteral("String"), neu, {}, on(&TF_Baum::String1Click)),
+      MenuRow(datei, Tr(words::kMenuFile), kMainMenu),
+      MenuRow(neu, Tr(words::kMenuNew), datei),
+      ActionRow("Integer1", Tr(words::kMenuInteger), neu, {}, on(&TF_Baum::Integer1Click)),
+      ActionRow("String1", Tr(words::kMenuString), neu, {}, on(&TF_Baum::String1Click)),
       SeparatorRow("MI_Trenner_Datei1", datei),
-      ActionRow("MI_Beenden", QStringLiteral("&Beenden"), datei, {}, on(&TF_Baum::MI_BeendenClick)),
-      MenuRow(element, QStringLiteral("&Element"), kMainMenu),
-      ActionRow("MI_Einfuegen", QStringLiteral("&Einfügen"), element, {Qt::Key_F4},
-                on(&TF_Baum::MI_EinfuegenClick), tr("einen Schlüssel einfügen, mit Vorschlag.")),
-      ActionRow("MI_Loeschen", QStringLiteral("&Löschen"), element, {Qt::Key_F3},
-                on(&TF_Baum::MI_LoeschenClick), tr("einen Schlüssel löschen.")),
-      ActionRow("Suchen1", QStringLiteral("Suchen"), element, {Qt::Key_F5},
-                on(&TF_Baum::Suchen1Click), tr("einen Schlüssel suchen.")),
-      MenuRow(ausgabe, QStringLiteral("Ausgabe"), kMainMenu),
-      ActionRow("Sortiert1", QStringLiteral("Sortiert"), ausgabe, {}, on(&TF_Baum::Sortiert1Click)),
+      ActionRow("MI_Beenden", Tr(words::kMenuQuit), datei, {}, on(&TF_Baum::MI_BeendenClick)),
+      MenuRow(element, Tr(words::kMenuElement), kMainMenu),
+      ActionRow("MI_Einfuegen", Tr(words::kMenuInsert), element, {Qt::Key_F4},
+                on(&TF_Baum::MI_EinfuegenClick), Tr(words::kHelpInsert)),
+      ActionRow("MI_Loeschen", Tr(words::kMenuDelete), element, {Qt::Key_F3},
+                on(&TF_Baum::MI_LoeschenClick), Tr(words::kHelpDelete)),
+      ActionRow("Suchen1", Tr(words::kSearch), element, {Qt::Key_F5}, on(&TF_Baum::Suchen1Click),
+                Tr(words::kHelpSearch)),
+      MenuRow(ausgabe, Tr(words::kMenuOutput), kMainMenu),
+      ActionRow("Sortiert1", Tr(words::kMenuSorted), ausgabe, {}, on(&TF_Baum::Sortiert1Click)),
 
       // The picture's menu and its submenus, which the features fill.
       SeparatorRow("TrennerBearbeiten", bild),
       SeparatorRow("TrennerZeigen", bild),
-      MenuRow("Durchlauf", tr("Durchlauf"), bild),
-      MenuRow("MenueBaum", tr("Baum"), bild),
+      MenuRow("Durchlauf", Tr(words::kTraversal), bild),
+      MenuRow("MenueBaum", Tr(words::kMenuTree), bild),
       SeparatorRow("TrennerWerkzeuge", "MenueBaum"),
       SeparatorRow("TrennerLoeschregel", "MenueBaum"),
-      MenuRow("MenueBild", tr("Bild"), bild),
+      MenuRow("MenueBild", Tr(words::kMenuPicture), bild),
       SeparatorRow("TrennerAlgorithmus", "MenueBild"),
-      MenuRow("MenueGroesse", tr("Größe"), bild),
-      ActionRow("Hilfe", tr("Hilfe"), "", {QKeySequence::HelpContents}, on(&TF_Baum::HilfeClick),
-                tr("diese Übersicht.")),
+      MenuRow("MenueGroesse", Tr(words::kMenuSize), bild),
+      ActionRow("Hilfe", Tr(words::kHelp), "", {QKeySequence::HelpContents},
+                on(&TF_Baum::HilfeClick), Tr(words::kHelpHelp)),
   };
   for (TFeature* feature : std::initializer_list<TFeature*>{FDemonstration.get(), FFiles.get(),
                                                             FLesson.get(), FPractice.get()}) {

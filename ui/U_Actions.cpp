@@ -12,14 +12,11 @@
 #include <QWidget>
 
 #include "U_Menus.h"
+#include "U_Tr.h"
 
 namespace {
 
 using TKind = TActionRow::TKind;
-
-QString Tr(const char* text) {
-  return QCoreApplication::translate("TActionRow", text);
-}
 
 }  // namespace
 
@@ -73,26 +70,21 @@ TActionRow KeyRow(const char* name, const QString& keyNames, const QString& help
   return row;
 }
 
-QString GermanKeyName(const QKeySequence& keys) {
+QString KeyName(const QKeySequence& keys) {
   QStringList sequence;
   for (int i = 0; i < keys.count(); ++i) {
     const QKeyCombination combination = keys[i];
     QStringList parts;
     const Qt::KeyboardModifiers modifiers = combination.keyboardModifiers();
-    if (modifiers & Qt::ControlModifier) parts << QStringLiteral("Strg");
-    if (modifiers & Qt::AltModifier) parts << QStringLiteral("Alt");
-    if (modifiers & Qt::ShiftModifier) parts << QStringLiteral("Umschalt");
-    static const std::map<Qt::Key, QString> names = {
-        {Qt::Key_Plus, QStringLiteral("Plus")},
-        {Qt::Key_Minus, QStringLiteral("Minus")},
-        {Qt::Key_Up, QStringLiteral("Pfeil hoch")},
-        {Qt::Key_Left, QStringLiteral("Pfeil links")},
-        {Qt::Key_Right, QStringLiteral("Pfeil rechts")},
-        {Qt::Key_Home, QStringLiteral("Pos1")},
-        {Qt::Key_Space, QStringLiteral("Leertaste")},
-        {Qt::Key_Backspace, QStringLiteral("Rücktaste")},
-        {Qt::Key_Escape, QStringLiteral("Esc")},
-        {Qt::Key_Menu, QStringLiteral("Menütaste")},
+    if (modifiers & Qt::ControlModifier) parts << Tr(words::kKeyCtrl);
+    if (modifiers & Qt::AltModifier) parts << Tr(words::kKeyAlt);
+    if (modifiers & Qt::ShiftModifier) parts << Tr(words::kKeyShift);
+    const std::map<Qt::Key, QString> names = {
+        {Qt::Key_Plus, Tr(words::kKeyPlus)},     {Qt::Key_Minus, Tr(words::kKeyMinus)},
+        {Qt::Key_Up, Tr(words::kKeyUp)},         {Qt::Key_Left, Tr(words::kKeyLeft)},
+        {Qt::Key_Right, Tr(words::kKeyRight)},   {Qt::Key_Home, Tr(words::kKeyHome)},
+        {Qt::Key_Space, Tr(words::kKeySpace)},   {Qt::Key_Backspace, Tr(words::kKeyBackspace)},
+        {Qt::Key_Escape, Tr(words::kKeyEscape)}, {Qt::Key_Menu, Tr(words::kKeyMenu)},
     };
     const auto named = names.find(combination.key());
     parts << (named != names.end()
@@ -104,7 +96,7 @@ QString GermanKeyName(const QKeySequence& keys) {
 }
 
 QString HelpText(const TActionTable& table) {
-  QStringList lines{Tr("Das Bild des Baums"), QString()};
+  QStringList lines{Tr(words::kHelpTitle), QString()};
   std::map<QString, const TActionRow*> menus;
   for (const TActionRow& row : table) {
     if (row.kind == TKind::Menu) menus[QString::fromLatin1(row.name)] = &row;
@@ -119,10 +111,10 @@ QString HelpText(const TActionTable& table) {
       in = QString::fromLatin1(menus[in]->in);
     }
     if (in == QString::fromLatin1(kPictureMenu)) {
-      path.prepend(Tr("Menü des Bilds"));
+      path.prepend(Tr(words::kPictureMenu));
       return path.join(QStringLiteral(" → "));
     }
-    return Tr("Menü %1").arg(path.join(QStringLiteral(" → ")));
+    return Tr(words::kMenuNamed).arg(path.join(QStringLiteral(" → ")));
   };
   for (const TActionRow& row : table) {
     if (row.help.isEmpty()) continue;
@@ -130,19 +122,17 @@ QString HelpText(const TActionTable& table) {
     if (keys.isEmpty()) {
       QStringList names;
       for (const QKeySequence& key : row.keys)
-        names << GermanKeyName(key);
+        names << KeyName(key);
       keys = names.join(QStringLiteral(", "));
     }
     QString lead = keys;
     if (*row.in != '\0') {
-      const QString item = Tr("„%1“ (%2)").arg(plain(row.text), where(row));
-      lead = keys.isEmpty() ? item : Tr("%1, %2").arg(keys, item);
+      const QString item = Tr(words::kHelpItem).arg(plain(row.text), where(row));
+      lead = keys.isEmpty() ? item : QStringLiteral("%1, %2").arg(keys, item);
     }
-    lines << Tr("%1: %2").arg(lead, row.help);
+    lines << QStringLiteral("%1: %2").arg(lead, row.help);
   }
-  lines << QString()
-        << Tr("Eine Baumdatei lässt sich auch auf das Fenster ziehen oder beim Start nennen: "
-              "baumdemo DATEI. Nach jedem Befehl sagt ein Bildschirmleser, was geschehen ist.");
+  lines << QString() << Tr(words::kHelpFoot);
   return lines.join(u'\n');
 }
 

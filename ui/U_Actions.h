@@ -48,7 +48,7 @@ inline constexpr const char* kPictureMenu = "Bildmenue";
 
 // A key sequence as the German overview and manual page write it: "Strg+Umschalt+Z", "Pfeil
 // hoch", "Leertaste".
-QString GermanKeyName(const QKeySequence& keys);
+QString KeyName(const QKeySequence& keys);
 
 // The F1 overview, made from the table: a line for each row with help.
 QString HelpText(const TActionTable& table);

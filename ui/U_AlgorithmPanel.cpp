@@ -6,11 +6,12 @@
 #include <QListWidget>
 
 #include "U_Algorithm.h"
+#include "U_Tr.h"
 #include "U_TreePicture.h"
 #include "U_Win1252.h"
 
 TAlgorithmPanel::TAlgorithmPanel(TTreePicture& picture, QWidget* parent)
-    : QDockWidget(tr("Algorithmus"), parent),
+    : QDockWidget(Tr(words::kAlgorithm), parent),
       FPicture(picture),
       FPictureAlive(&picture),
       FLines(new QListWidget(this)) {
@@ -18,7 +19,7 @@ TAlgorithmPanel::TAlgorithmPanel(TTreePicture& picture, QWidget* parent)
   // Shown and hidden from the picture's menu only.
   setFeatures(QDockWidget::NoDockWidgetFeatures);
   FLines->setObjectName(QStringLiteral("AlgorithmusZeilen"));
-  FLines->setAccessibleName(tr("Algorithmus"));
+  FLines->setAccessibleName(Tr(words::kAlgorithm));
   FLines->setSelectionMode(QAbstractItemView::SingleSelection);
   FLines->setFocusPolicy(Qt::ClickFocus);  // the picture keeps the keyboard
   QFont code(QStringLiteral("Liberation Mono"));
@@ -29,7 +30,7 @@ TAlgorithmPanel::TAlgorithmPanel(TTreePicture& picture, QWidget* parent)
   const QFontMetrics metrics = FLines->fontMetrics();  // of the font as the list resolves it
   const auto measure = [&](const std::vector<std::string>& lines) {
     for (const std::string& line : lines)
-      widest = std::max(widest, metrics.horizontalAdvance(FromWin1252(line)));
+      widest = std::max(widest, metrics.horizontalAdvance(FromUtf8(line)));
   };
   for (const TCommand command : {TCommand::Insert, TCommand::Search, TCommand::Delete}) {
     for (const TDeleteRule rule : {TDeleteRule::Predecessor, TDeleteRule::Successor})
@@ -54,7 +55,7 @@ TAlgorithmPanel::~TAlgorithmPanel() {
 QString TAlgorithmPanel::CurrentLineNote() const {
   const int current = CurrentLine();
   if (!isVisible() || current < 0) return {};
-  return tr("Zeile %1: %2").arg(current + 1).arg(FLines->item(current)->text().trimmed());
+  return Tr(words::kAlgorithmLine).arg(current + 1).arg(FLines->item(current)->text().trimmed());
 }
 
 void TAlgorithmPanel::Follow() {
@@ -78,7 +79,7 @@ void TAlgorithmPanel::Follow() {
 
   FLines->clear();
   for (const std::string& line : lines)
-    FLines->addItem(FromWin1252(line));
+    FLines->addItem(FromUtf8(line));
   for (const int line : through) {
     QListWidgetItem* item = FLines->item(line);
     QFont font = item->font();

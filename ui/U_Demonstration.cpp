@@ -12,19 +12,14 @@
 #include <QUndoStack>
 
 #include "U_Dialogs.h"
+#include "U_Tr.h"
 #include "U_TreeCommands.h"
 #include "U_TreeDocument.h"
 #include "U_TreeFile.h"
 #include "U_TreePicture.h"
 #include "U_Zoom.h"
 
-namespace {
-
-QString tr(const char* text) {
-  return QCoreApplication::translate("TDemonstration", text);
-}
-
-}  // namespace
+namespace {}  // namespace
 
 TActionTable TDemonstration::Rows() {
   const char* bild = kPictureMenu;
@@ -38,75 +33,69 @@ TActionTable TDemonstration::Rows() {
 
   TActionTable table = {
       ActionRow(
-          "Rueckgaengig", tr("Rückgängig"), bild, undo, [this] { Context().TreeDocument().Undo(); },
-          tr("den letzten Befehl zurücknehmen, der den Baum geändert hat.")),
+          "Rueckgaengig", Tr(words::kUndo), bild, undo, [this] { Context().TreeDocument().Undo(); },
+          Tr(words::kHelpUndo)),
       ActionRow(
-          "Wiederholen", tr("Wiederholen"), bild, redo, [this] { Context().TreeDocument().Redo(); },
-          tr("den zurückgenommenen Befehl wieder ausführen.")),
+          "Wiederholen", Tr(words::kRedo), bild, redo, [this] { Context().TreeDocument().Redo(); },
+          Tr(words::kHelpRedo)),
       ActionRow(
-          "MehrereEinfuegen", tr("Mehrere einfügen …"), bild, {}, [this] { InsertMany(); },
-          tr("viele Schlüssel auf einmal einfügen.")),
+          "MehrereEinfuegen", Tr(words::kInsertManyItem), bild, {}, [this] { InsertMany(); },
+          Tr(words::kHelpInsertMany)),
       ToggleRow(
-          "WegZeigen", tr("Weg zeigen"), bild, [&picture] { return picture.IsPathShown(); },
-          [&picture](bool shown) { picture.SetPathShown(shown); },
-          tr("die Vergleiche jedes Befehls im Bild, nummeriert, das Ergebnis am Fuß.")),
+          "WegZeigen", Tr(words::kShowPath), bild, [&picture] { return picture.IsPathShown(); },
+          [&picture](bool shown) { picture.SetPathShown(shown); }, Tr(words::kHelpShowPath)),
       ToggleRow(
-          "SchrittFuerSchritt", tr("Schritt für Schritt"), bild,
+          "SchrittFuerSchritt", Tr(words::kStepByStep), bild,
           [&picture] { return picture.IsStepwise(); },
-          [&picture](bool stepwise) { picture.SetStepwise(stepwise); },
-          tr("die Vergleiche einzeln zeigen (Leertaste).")),
+          [&picture](bool stepwise) { picture.SetStepwise(stepwise); }, Tr(words::kHelpStepByStep)),
   };
-  for (TTraversal order :
-       {TTraversal::Preorder, TTraversal::Inorder, TTraversal::Postorder, TTraversal::Levelorder}) {
-    const char* name = TraversalName(order);
-    table.push_back(ActionRow(name, QString::fromLatin1(name), durchlauf, {},
+  for (const auto& [order, name] :
+       {std::pair{TTraversal::Preorder, "Preorder"}, std::pair{TTraversal::Inorder, "Inorder"},
+        std::pair{TTraversal::Postorder, "Postorder"},
+        std::pair{TTraversal::Levelorder, "Levelorder"}}) {
+    table.push_back(ActionRow(name, FromUtf8(TraversalName(order)), durchlauf, {},
                               [this, order] { ShowTraversal(order); }));
   }
-  table.back().help = tr("die Schlüssel in der Reihenfolge eines Durchlaufs.");
+  table.back().help = Tr(words::kHelpTraversal);
 
   const TActionTable rest = {
-      ActionRow("BildKopieren", tr("Bild kopieren"), kopien, {}, [this] { Copy(true, false); }),
+      ActionRow("BildKopieren", Tr(words::kCopyPicture), kopien, {}, [this] { Copy(true, false); }),
       ActionRow(
-          "AlsTextKopieren", tr("Als Text kopieren"), kopien, {}, [this] { Copy(false, true); },
-          tr("den Baum als eingerückte Gliederung kopieren.")),
+          "AlsTextKopieren", Tr(words::kCopyAsText), kopien, {}, [this] { Copy(false, true); },
+          Tr(words::kHelpCopyAsText)),
       ActionRow(
-          "Vergroessern", tr("Größer"), groesse,
+          "Vergroessern", Tr(words::kZoomIn), groesse,
           {QKeySequence::ZoomIn, QKeySequence(Qt::CTRL | Qt::Key_Equal)},
           [&picture] { picture.SetZoom(zoom::Step(picture.Zoom(), true)); },
-          tr("die Schlüssel größer zeichnen, bis 400 % (für den Beamer).")),
+          Tr(words::kHelpZoomIn)),
       ActionRow(
-          "Verkleinern", tr("Kleiner"), groesse, {QKeySequence::ZoomOut},
+          "Verkleinern", Tr(words::kZoomOut), groesse, {QKeySequence::ZoomOut},
           [&picture] { picture.SetZoom(zoom::Step(picture.Zoom(), false)); },
-          tr("die Schlüssel kleiner zeichnen, bis 50 %.")),
+          Tr(words::kHelpZoomOut)),
       ActionRow(
-          "Originalgroesse", tr("Normale Größe"), groesse, {QKeySequence(Qt::CTRL | Qt::Key_0)},
-          [&picture] { picture.SetZoom(100); }, tr("die Schlüssel wie zu Beginn zeichnen.")),
+          "Originalgroesse", Tr(words::kZoomNormal), groesse, {QKeySequence(Qt::CTRL | Qt::Key_0)},
+          [&picture] { picture.SetZoom(100); }, Tr(words::kHelpZoomNormal)),
 
       // The window's own keys.
       ActionRow(
-          "Kopieren", tr("Bild und Text kopieren"), "", {QKeySequence::Copy},
-          [this] { Copy(true, true); }, tr("das Bild und den Baum als Gliederung kopieren.")),
+          "Kopieren", Tr(words::kCopyBoth), "", {QKeySequence::Copy}, [this] { Copy(true, true); },
+          Tr(words::kHelpCopyBoth)),
       ActionRow(
-          "BildmenueOeffnen", tr("Menü des Bilds"), "", {QKeySequence(Qt::SHIFT | Qt::Key_F10)},
-          [&picture] { picture.OpenContextMenu(); },
-          tr("das Menü des Bilds öffnen (auch Menütaste, rechte Maustaste).")),
+          "BildmenueOeffnen", Tr(words::kPictureMenu), "", {QKeySequence(Qt::SHIFT | Qt::Key_F10)},
+          [&picture] { picture.OpenContextMenu(); }, Tr(words::kHelpPictureMenu)),
       // While undo or redo is greyed out, its keys still say that there is nothing to do.
-      ActionRow("NichtsRueckgaengig", tr("Rückgängig"), "", undo,
+      ActionRow("NichtsRueckgaengig", Tr(words::kUndo), "", undo,
                 [this] { Context().TreeDocument().Undo(); }),
-      ActionRow("NichtsWiederholen", tr("Wiederholen"), "", redo,
+      ActionRow("NichtsWiederholen", Tr(words::kRedo), "", redo,
                 [this] { Context().TreeDocument().Redo(); }),
 
       // The keys the picture handles itself.
-      KeyRow("TasteFokus", tr("Tab oder ein Klick"),
-             tr("das Bild erhält den Tastaturfokus; ein Klick auf einen Schlüssel wählt ihn.")),
-      KeyRow("TastenWandern", tr("Pfeil hoch, Pfeil links, Pfeil rechts, Pos1"),
-             tr("zum Elternknoten, zum linken, zum rechten Kind, zur Wurzel.")),
-      KeyRow("TasteWeg", tr("W"), tr("sagt den Weg von der Wurzel zum gewählten Schlüssel.")),
-      KeyRow("TastenSchritte", tr("Leertaste, Esc"),
-             tr("bei „Schritt für Schritt“ den nächsten Vergleich, alle übrigen.")),
-      KeyRow("TastenZurueck", tr("Rücktaste, Umschalt+Leertaste"),
-             tr("bei „Schritt für Schritt“ einen Vergleich zurück.")),
-      KeyRow("TasteMausrad", tr("Strg+Mausrad"), tr("die Schlüssel größer oder kleiner.")),
+      KeyRow("TasteFokus", Tr(words::kKeysFocus), Tr(words::kHelpFocus)),
+      KeyRow("TastenWandern", Tr(words::kKeysWalk), Tr(words::kHelpWalk)),
+      KeyRow("TasteWeg", Tr(words::kKeyWay), Tr(words::kHelpWay)),
+      KeyRow("TastenSchritte", Tr(words::kKeysSteps), Tr(words::kHelpSteps)),
+      KeyRow("TastenZurueck", Tr(words::kKeysStepBack), Tr(words::kHelpStepBack)),
+      KeyRow("TasteMausrad", Tr(words::kKeysWheel), Tr(words::kHelpWheel)),
   };
   table.insert(table.end(), rest.begin(), rest.end());
   return table;
@@ -150,7 +139,7 @@ void TDemonstration::ShowTraversal(TTraversal order) {
 void TDemonstration::Copy(bool image, bool text) {
   TTreePicture& picture = Context().PaintBox();
   if (picture.Drawn().Count() == 0) {
-    const QString status = tr("nichts kopiert, kein Baum gezeichnet");
+    const QString status = Tr(words::kNothingCopied);
     picture.SetStatus(status);
     picture.Tell(status);
     return;
@@ -160,19 +149,16 @@ void TDemonstration::Copy(bool image, bool text) {
   if (image) data->setImageData(picture.ShownPicture());
   if (text) data->setText(picture.Outline());
   QApplication::clipboard()->setMimeData(data.release());  // the clipboard takes it over
-  picture.Tell(image && text ? tr("Bild und Text kopiert")
-               : image       ? tr("Bild kopiert")
-                             : tr("Text kopiert"));
+  picture.Tell(image && text ? Tr(words::kCopiedBoth)
+               : image       ? Tr(words::kCopiedPicture)
+                             : Tr(words::kCopiedText));
 }
 
 void TDemonstration::InsertMany() {
   const bool numbers = Context().Kind() == TKeyKind::Integer;
   QString text;
   if (!Context().Dialogs().InputLines(
-          tr("Mehrere einfügen"),
-          numbers ? tr("Geben Sie die Zahlen an, getrennt durch Leerzeichen, Komma, "
-                       "Semikolon oder Zeilen:")
-                  : tr("Geben Sie die Zeichenketten an, eine je Zeile:"),
+          Tr(words::kInsertMany), numbers ? Tr(words::kPromptNumbers) : Tr(words::kPromptStrings),
           text)) {
     return;
   }
@@ -181,7 +167,7 @@ void TDemonstration::InsertMany() {
       ParseKeyList(std::string_view(utf8.constData(), static_cast<std::size_t>(utf8.size())),
                    numbers ? TKeyKind::Integer : TKeyKind::String);
   const auto refuse = [this](const QString& why) {
-    Context().Dialogs().ShowWarning(tr("Nichts eingefügt: %1.").arg(why));
+    Context().Dialogs().ShowWarning(Tr(words::kNothingInserted).arg(why));
   };
   if (!list.error.empty()) return refuse(QString::fromStdString(list.error));
   std::vector<const TItem*> order;
@@ -190,9 +176,7 @@ void TDemonstration::InsertMany() {
   if (const std::int32_t levels =
           LevelsAfterInserting(Context().TreeDocument().Tree().GetRoot(), order);
       levels > kMaxFileLevels) {
-    return refuse(tr("der Baum hätte %1 Ebenen; gezeichnet werden höchstens %2")
-                      .arg(levels)
-                      .arg(kMaxFileLevels));
+    return refuse(Tr(words::kTooDeep).arg(levels).arg(kMaxFileLevels));
   }
   // A key counts as there when the tree holds it or it came earlier in the list.
   const auto before = [](const TItem* a, const TItem* b) {
@@ -204,11 +188,10 @@ void TDemonstration::InsertMany() {
     if (Context().TreeDocument().Tree().Search(*key) || !listed.insert(key.get()).second) ++present;
   }
   const std::size_t inserted = list.keys.size() - present;
-  const QString outcome =
-      present == 0 ? tr("%1 Schlüssel eingefügt").arg(inserted)
-      : present == 1
-          ? tr("%1 Schlüssel eingefügt, 1 war schon im Baum").arg(inserted)
-          : tr("%1 Schlüssel eingefügt, %2 waren schon im Baum").arg(inserted).arg(present);
+  const QString outcome = present == 0 ? Tr(words::kManyInserted).arg(inserted)
+                          : present == 1
+                              ? Tr(words::kManyInsertedOnePresent).arg(inserted)
+                              : Tr(words::kManyInsertedPresent).arg(inserted).arg(present);
   if (inserted == 0) return Context().TreeDocument().Tell(SaidChange(outcome));
   Context().TreeDocument().Apply(
       std::make_unique<TInsertManyCommand>(Context().TreeDocument(), std::move(list.keys)),

@@ -7,9 +7,11 @@
 #include <QMainWindow>
 
 #include "U_AlgorithmPanel.h"
+#include "U_CodePage.h"
 #include "U_Dialogs.h"
 #include "U_Random.h"
 #include "U_Settings.h"
+#include "U_Tr.h"
 #include "U_TreeCommands.h"
 #include "U_TreeDocument.h"
 #include "U_TreeGenerator.h"
@@ -19,10 +21,6 @@
 #include "U_Words.h"
 
 namespace {
-
-QString tr(const char* text) {
-  return QCoreApplication::translate("TLessonTools", text);
-}
 
 // The numbers a teacher can give to have the same random tree again.
 constexpr std::uint32_t kMaxTreeNumber = 99999;
@@ -38,31 +36,29 @@ TActionTable TLessonTools::Rows() {
   TSettings& settings = Context().Settings();
   return {
       ActionRow(
-          "BaumErzeugen", tr("Baum erzeugen …"), baum, {}, [this] { GenerateClick(); },
-          tr("einen Baum in einem Schritt: zufällig, aufsteigend, absteigend, ausgewogen "
-             "oder dieselben Schlüssel neu gemischt.")),
+          "BaumErzeugen", Tr(words::kGenerateItem), baum, {}, [this] { GenerateClick(); },
+          Tr(words::kHelpGenerate)),
       ActionRow(
-          "Kennzahlen", tr("Kennzahlen"), baum, {QKeySequence(Qt::CTRL | Qt::Key_K)},
-          [this] { MeasuresClick(); },
-          tr("Schlüssel, Ebenen, Blätter und Vergleiche im Mittel, neben einem "
-             "ausgewogenen Baum.")),
+          "Kennzahlen", Tr(words::kMeasuresItem), baum, {QKeySequence(Qt::CTRL | Qt::Key_K)},
+          [this] { MeasuresClick(); }, Tr(words::kHelpMeasures)),
       ToggleRow(
-          "LoeschenMitNachfolger", tr("Löschen mit Nachfolger"), baum,
+          "LoeschenMitNachfolger", Tr(words::kSuccessorRule), baum,
           [&settings] { return settings.SuccessorDelete(); },
           [&settings](bool successor) { settings.SetSuccessorDelete(successor); },
-          tr("beim Löschen eines Schlüssels mit zwei Kindern rückt der kleinste Schlüssel "
-             "rechts nach, nicht der größte links.")),
+          Tr(words::kHelpSuccessorRule)),
       ToggleRow(
-          "AlgorithmusZeigen", tr("Algorithmus zeigen"), "MenueBild",
+          "AlgorithmusZeigen", Tr(words::kShowAlgorithm), "MenueBild",
           [this] { return IsAlgorithmShown(); }, [this](bool shown) { SetAlgorithmShown(shown); },
-          tr("neben dem Bild den Algorithmus des letzten Befehls, die Zeile des Schritts "
-             "markiert.")),
+          Tr(words::kHelpShowAlgorithm)),
   };
 }
 
 void TLessonTools::GenerateClick() {
-  const QStringList shapes = {tr("zufällig"), tr("aufsteigend"), tr("absteigend"), tr("ausgewogen"),
-                              tr("dieselben Schlüssel neu gemischt")};
+  QStringList shapes;
+  for (const TTreeShape shape : kShapes) {
+    shapes << (shape == TTreeShape::Reshuffled ? Tr(words::kShapeSameReshuffled)
+                                               : FromUtf8(ShapeName(shape)));
+  }
   TGenerateAnswer answer = FGenerateAnswer;
   if (!Context().Dialogs().AskTreeToGenerate(shapes, kMaxGenerated, kMaxTreeNumber, answer)) return;
   FGenerateAnswer = answer;
@@ -72,7 +68,7 @@ void TLessonTools::GenerateClick() {
   const TBinTree* current = Context().TreeDocument().Tree().GetRoot();
   if (shape == TTreeShape::Reshuffled && !current) {
     QApplication::beep();
-    Context().PaintBox().Tell(tr("Der Baum ist leer: nichts neu zu mischen."));
+    Context().PaintBox().Tell(Tr(words::kNothingToReshuffle));
     return;
   }
   const bool random = shape == TTreeShape::Random || shape == TTreeShape::Reshuffled;
@@ -81,25 +77,24 @@ void TLessonTools::GenerateClick() {
   std::unique_ptr<TOrderedTree> tree =
       GenerateTree({shape, answer.count, Context().Kind(), number}, current);
   const TTreeMeasures measures = MeasureTree(tree->GetRoot());
-  const QString levels = FromWin1252(Counted(measures.levels, "Ebene", "Ebenen"));
-  QString outcome = shape == TTreeShape::Reshuffled
-                        ? tr("%1 Schlüssel neu gemischt: %2.").arg(measures.keys).arg(levels)
-                        : tr("%1 Schlüssel %2 erzeugt: %3.")
-                              .arg(measures.keys)
-                              .arg(QString::fromUtf8(ShapeName(shape)), levels);
-  if (random) outcome += tr(" Nummer %1.").arg(number);
+  const QString levels = FromUtf8(Counted(measures.levels, words::kOneLevel, words::kLevels));
+  QString outcome =
+      shape == TTreeShape::Reshuffled
+          ? Tr(words::kReshuffled).arg(measures.keys).arg(levels)
+          : Tr(words::kGenerated).arg(measures.keys).arg(FromUtf8(ShapeName(shape)), levels);
+  if (random) outcome += Tr(words::kGeneratedNumber).arg(number);
   Context().TreeDocument().Apply(std::make_unique<TReplaceTreeCommand>(
-                                     Context().TreeDocument(), std::move(tree), tr("Baum erzeugen"),
-                                     Context().Kind(), Context().Kind()),
+                                     Context().TreeDocument(), std::move(tree),
+                                     Tr(words::kGenerate), Context().Kind(), Context().Kind()),
                                  SaidChange(outcome));
 }
 
 void TLessonTools::MeasuresClick() {
   const std::string measures = MeasuresText(MeasureTree(Context().TreeDocument().Tree().GetRoot()));
-  Context().Dialogs().ShowMessage(measures);
+  Context().Dialogs().ShowMessage(Win1252(measures));
   // Said as well once the box has closed: a screen reader reads a long box's text only on
   // request.
-  Context().PaintBox().Tell(FromWin1252(measures));
+  Context().PaintBox().Tell(FromUtf8(measures));
 }
 
 void TLessonTools::SetAlgorithmShown(bool shown) {

@@ -26,13 +26,13 @@ bool Print(QPrinter& printer, QSize size, const TRender& render) {
 }  // namespace
 
 extern "C" Q_DECL_EXPORT bool BaumdemoWriteSvg(const QString& path, QSize size,
-                                               const TRender& render) {
+                                               const QString& title, const TRender& render) {
   QSvgGenerator svg;
   svg.setFileName(path);
   svg.setSize(size);
   svg.setViewBox(QRect(QPoint(0, 0), size));
   svg.setResolution(kScreenDpi);
-  svg.setTitle(QStringLiteral("Binärbaum"));
+  svg.setTitle(title);
   QPainter painter;
   if (!painter.begin(&svg)) return false;
   render(painter);

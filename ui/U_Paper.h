@@ -19,8 +19,8 @@ using TRender = std::function<void(QPainter& painter)>;
 inline constexpr int kScreenDpi = 96;
 
 extern "C" {
-// Writes an SVG drawing; false where the file cannot be written.
-bool BaumdemoWriteSvg(const QString& path, QSize size, const TRender& render);
+// Writes an SVG drawing with its title; false where the file cannot be written.
+bool BaumdemoWriteSvg(const QString& path, QSize size, const QString& title, const TRender& render);
 // Prints on one page, scaled to fit it, through the print dialog with a preview.
 void BaumdemoPrintWithPreview(QWidget* parent, QSize size, const TRender& render);
 // Prints on one page into a PDF file, as a printer would (for tests and scripts).

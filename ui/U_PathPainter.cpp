@@ -8,6 +8,7 @@
 
 #include "U_Baumausgabe.h"
 #include "U_FocusWalk.h"
+#include "U_Tr.h"
 #include "U_Win1252.h"
 
 namespace {
@@ -137,7 +138,7 @@ void PaintMarks(QPainter& painter, const TDrawnTree& drawn, const TPathMarks& ma
     }
   }
   if (!marks.footer.empty()) {
-    const QString text = FromWin1252(marks.footer);
+    const QString text = FromUtf8(marks.footer);
     const QRect line(kFooterMargin, area.height() - metrics.height() - kFooterMargin,
                      metrics.horizontalAdvance(text), metrics.height());
     painter.fillRect(line, style.background);

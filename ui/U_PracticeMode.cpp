@@ -5,6 +5,7 @@
 
 #include "U_PracticeView.h"
 #include "U_Random.h"
+#include "U_Tr.h"
 #include "U_TreePicture.h"
 #include "U_Win1252.h"
 
@@ -13,16 +14,12 @@ namespace {
 constexpr TQuestionKind kKinds[] = {TQuestionKind::Insert, TQuestionKind::Search,
                                     TQuestionKind::Delete, TQuestionKind::Traversal};
 
-QString tr(const char* text) {
-  return QCoreApplication::translate("TPracticeMode", text);
-}
-
 }  // namespace
 
 void TPracticeMode::PracticeClick() {
   QStringList kinds;
   for (TQuestionKind kind : kKinds) {
-    kinds.push_back(QStringLiteral("&") + FromWin1252(QuestionKindName(kind)));
+    kinds.push_back(QStringLiteral("&") + FromUtf8(QuestionKindName(kind)));
   }
   if (!Context().Dialogs().AskPractice(kinds, kMaxSetNumber, FAnswer)) return;
   TPracticeChoice choice;
@@ -65,7 +62,7 @@ void TPracticeMode::End() {
   if (!FView) return;
   RestoreDemonstration();
   Context().PaintBox().setFocus(Qt::OtherFocusReason);
-  Context().PaintBox().Tell(tr("Üben beendet."));
+  Context().PaintBox().Tell(Tr(words::kPracticeEnded));
 }
 
 void TPracticeMode::RestoreDemonstration() {
@@ -88,17 +85,10 @@ TPracticeMode::~TPracticeMode() {
 TActionTable TPracticeMode::Rows() {
   return {
       ActionRow(
-          "Ueben", tr("Üben …"), kPictureMenu, {QKeySequence(Qt::CTRL | Qt::Key_U)},
-          [this] { PracticeClick(); },
-          tr("zehn Fragen auf eigenen Bäumen: jeden Schritt vorhersagen, das Programm "
-             "prüft ihn sofort und nennt den Fehler; eine Nummer gibt dieselben Fragen "
-             "wieder.")),
-      KeyRow("UebenWeg", tr("Pfeil links, Pfeil rechts, Eingabetaste"),
-             tr("beim Üben von Einfügen und Suchen: ein Schritt abwärts, „hier endet der Weg“; "
-                "freie Plätze erhalten den Fokus.")),
-      KeyRow("UebenAntwort", tr("Eingabetaste, Entf"),
-             tr("beim Üben von Löschen: der Schlüssel, der nachrückt, oder keiner; beim "
-                "Durchlauf der nächste Schlüssel; nach einer Frage weiter.")),
-      KeyRow("UebenTasten", tr("F, Esc"), tr("beim Üben: die Frage noch einmal, Üben beenden.")),
+          "Ueben", Tr(words::kPracticeItem), kPictureMenu, {QKeySequence(Qt::CTRL | Qt::Key_U)},
+          [this] { PracticeClick(); }, Tr(words::kHelpPractice)),
+      KeyRow("UebenWeg", Tr(words::kKeysPracticeWay), Tr(words::kHelpPracticeWay)),
+      KeyRow("UebenAntwort", Tr(words::kKeysPracticeChoose), Tr(words::kHelpPracticeChoose)),
+      KeyRow("UebenTasten", Tr(words::kKeysPracticeOther), Tr(words::kHelpPracticeOther)),
   };
 }

@@ -20,6 +20,7 @@
 #include "U_Baumausgabe.h"
 #include "U_Dialogs.h"
 #include "U_Notice.h"
+#include "U_Tr.h"
 #include "U_TreeAccessible.h"
 #include "U_Win1252.h"
 
@@ -39,17 +40,13 @@ QString PracticeHint(TQuestionKind kind) {
   switch (kind) {
     case TQuestionKind::Insert:
     case TQuestionKind::Search:
-      return QCoreApplication::translate(
-          "TPracticeView",
-          "Pfeil links und rechts gehen von der Wurzel abwärts; Eingabetaste: hier endet der Weg.");
+      return Tr(words::kHintWay);
     case TQuestionKind::Delete:
-      return QCoreApplication::translate(
-          "TPracticeView", "Eingabetaste auf dem Schlüssel, der nachrückt; Entf: keiner.");
+      return Tr(words::kHintDelete);
     case TQuestionKind::Traversal:
       break;
   }
-  return QCoreApplication::translate("TPracticeView",
-                                     "Eingabetaste auf jedem Schlüssel, der Reihe nach.");
+  return Tr(words::kHintTraversal);
 }
 
 TPracticeView::TPracticeView(TDialogs& dialogs, QWidget* parent)
@@ -96,9 +93,9 @@ TPracticeView::TPracticeView(TDialogs& dialogs, QWidget* parent)
   FResultNotice = new TNotice(result);
   FResultNotice->setObjectName(QStringLiteral("Ansage"));
   FResultNotice->setFixedSize(0, 0);
-  auto* save = new QPushButton(tr("Ergebnis &speichern …"), result);
-  auto* again = new QPushButton(tr("&Neue Aufgabe …"), result);
-  auto* leave = new QPushButton(tr("Üben &beenden"), result);
+  auto* save = new QPushButton(Tr(words::kSaveResultItem), result);
+  auto* again = new QPushButton(Tr(words::kNewSetItem), result);
+  auto* leave = new QPushButton(Tr(words::kEndPracticeItem), result);
   connect(save, &QPushButton::clicked, this, [this] { SaveResult(); });
   connect(again, &QPushButton::clicked, this, &TPracticeView::NewSetAsked);
   connect(leave, &QPushButton::clicked, this, &TPracticeView::LeaveAsked);
@@ -113,18 +110,18 @@ TPracticeView::TPracticeView(TDialogs& dialogs, QWidget* parent)
   resultLayout->addLayout(buttons);
   FPages->addWidget(result);
 
-  QAction* end = AddAction(*this, tr("Üben &beenden"), QKeySequence(Qt::Key_Escape));
+  QAction* end = AddAction(*this, Tr(words::kEndPracticeItem), QKeySequence(Qt::Key_Escape));
   connect(end, &QAction::triggered, this, &TPracticeView::LeaveAsked);
   // F is a key of the picture's own (elsewhere F is typed), shown beside the item.
-  QAction* sayAgain = AddAction(*this, tr("&Frage vorlesen\tF"), {});
+  QAction* sayAgain = AddAction(*this, Tr(words::kReadQuestionItem), {});
   connect(sayAgain, &QAction::triggered, this, [this] { SayQuestion(); });
-  QAction* copy = AddAction(*this, tr("Ergebnis kopieren"), QKeySequence::Copy);
+  QAction* copy = AddAction(*this, Tr(words::kCopyResult), QKeySequence::Copy);
   connect(copy, &QAction::triggered, this, [this] { CopyResult(); });
-  QAction* saveKey = AddAction(*this, tr("Ergebnis speichern …"), QKeySequence::Save);
+  QAction* saveKey = AddAction(*this, Tr(words::kSaveResultDots), QKeySequence::Save);
   connect(saveKey, &QAction::triggered, this, [this] {
     if (IsShowingResult()) SaveResult();
   });
-  QAction* menuKey = AddAction(*this, tr("Menü"), QKeySequence(Qt::SHIFT | Qt::Key_F10));
+  QAction* menuKey = AddAction(*this, Tr(words::kMenu), QKeySequence(Qt::SHIFT | Qt::Key_F10));
   connect(menuKey, &QAction::triggered, this, [this] { FPicture->OpenContextMenu(); });
   FPicture->SetContextMenu([this, end, sayAgain] {
     auto* menu = new QMenu(FPicture);
@@ -170,11 +167,11 @@ void TPracticeView::ShowQuestion() {
   FWaitingForNext = false;
   FFeedback.clear();
   FFeedbackLabel->clear();
-  FQuestion->setText(tr("Aufgabe %1, Frage %2 von %3: %4")
+  FQuestion->setText(Tr(words::kQuestionTitle)
                          .arg(FSet->Number())
                          .arg(FIndex + 1)
                          .arg(FSet->Count())
-                         .arg(FromWin1252(question.Text())));
+                         .arg(FromUtf8(question.Text())));
   FHint->setText(PracticeHint(question.Kind()));
   FPicture->ShowTree(question.Tree().GetRoot());
   FPicture->SetFreePlacesShown(IsWalk());
@@ -186,15 +183,15 @@ void TPracticeView::ShowQuestion() {
 void TPracticeView::SayQuestion() {
   if (!FSet) return;
   if (IsShowingResult()) {
-    Say(FromWin1252(FSet->ResultSentence()));
+    Say(FromUtf8(FSet->ResultSentence()));
     return;
   }
   // The set's number first, so that a student who cannot see it can name it.
-  const QString set = FIndex == 0 ? tr("Aufgabe %1. ").arg(FSet->Number()) : QString();
-  Say(set + tr("Frage %1 von %2: %3 %4")
+  const QString set = FIndex == 0 ? Tr(words::kSetNumber).arg(FSet->Number()) : QString();
+  Say(set + Tr(words::kQuestionSaid)
                 .arg(FIndex + 1)
                 .arg(FSet->Count())
-                .arg(FromWin1252(Current().Text()), PracticeHint(Current().Kind())));
+                .arg(FromUtf8(Current().Text()), PracticeHint(Current().Kind())));
 }
 
 void TPracticeView::Say(const QString& text) {
@@ -247,11 +244,11 @@ void TPracticeView::FocusStanding() {
 
 void TPracticeView::Answered(const TFeedback& feedback) {
   if (feedback.text.empty()) return;
-  FFeedback = FromWin1252(feedback.text);
+  FFeedback = FromUtf8(feedback.text);
   if (feedback.questionDone) {
     FWaitingForNext = true;
-    FFeedback += FIndex + 1 < FSet->Count() ? tr(" Weiter mit der Eingabetaste.")
-                                            : tr(" Zum Ergebnis mit der Eingabetaste.");
+    FFeedback +=
+        FIndex + 1 < FSet->Count() ? Tr(words::kOnWithEnter) : Tr(words::kToResultWithEnter);
   }
   FFeedbackLabel->setText(FFeedback);
   FocusStanding();
@@ -272,7 +269,7 @@ QStringList TPracticeView::ResultLines() const {
   QStringList lines;
   if (!FSet) return lines;
   for (const std::string& line : FSet->ResultLines(FDate.toStdString()))
-    lines.push_back(FromWin1252(line));
+    lines.push_back(FromUtf8(line));
   return lines;
 }
 
@@ -286,26 +283,25 @@ void TPracticeView::ShowResult() {
   FPages->setCurrentIndex(1);
   FResultLines->setCurrentRow(0);
   FResultLines->setFocus(Qt::OtherFocusReason);
-  Say(FromWin1252(FSet->ResultSentence()));
+  Say(FromUtf8(FSet->ResultSentence()));
 }
 
 void TPracticeView::CopyResult() {
   if (!IsShowingResult()) return;
   QApplication::clipboard()->setText(ResultLines().join(u'\n') + u'\n');
-  Say(tr("Ergebnis kopiert"));
+  Say(Tr(words::kResultCopied));
 }
 
 void TPracticeView::SaveResult() {
-  const QString path = FDialogs.GetTextFileName(tr("Ergebnis speichern"));
+  const QString path = FDialogs.GetTextFileName(Tr(words::kSaveResult));
   if (path.isEmpty()) return;
   const QByteArray text = (ResultLines().join(u'\n') + u'\n').toUtf8();
   QSaveFile file(path);
   if (!file.open(QIODevice::WriteOnly) || file.write(text) != text.size() || !file.commit()) {
-    FDialogs.ShowWarning(
-        tr("Die Datei %1 lässt sich nicht schreiben: %2.").arg(path, file.errorString()));
+    FDialogs.ShowWarning(Tr(words::kCannotWrite).arg(path, file.errorString()));
     return;
   }
-  Say(tr("Ergebnis gespeichert."));
+  Say(Tr(words::kResultSaved));
 }
 
 bool TPracticeView::KeyPressed(int key) {
@@ -336,7 +332,7 @@ bool TPracticeView::KeyPressed(int key) {
       }
       if (key == Qt::Key_Up || key == Qt::Key_Home) {
         QApplication::beep();
-        Say(tr("Der Weg geht nur abwärts."));
+        Say(Tr(words::kWayGoesDown));
         return true;
       }
       return false;
@@ -397,7 +393,7 @@ void TPracticeView::WalkTo(int item) {
                 place ? std::optional(place->left) : std::nullopt);
   if (!steps) {
     QApplication::beep();
-    Say(tr("Der Weg geht von %1 aus weiter.").arg(FPicture->ItemName(standing)));
+    Say(Tr(words::kWayGoesOn).arg(FPicture->ItemName(standing)));
     return;
   }
   TFeedback feedback;

@@ -12,13 +12,10 @@
 #include <QSaveFile>
 
 #include "U_Quoted.h"
+#include "U_Tr.h"
 #include "U_Win1252.h"
 
 namespace {
-
-QString Tr(const char* text) {
-  return QCoreApplication::translate("TactileExport", text);
-}
 
 // Fine enough that a dot's 1.4 mm and a cell's 2.5 mm stand exactly where they are laid out.
 constexpr int kPdfResolution = 1200;
@@ -62,14 +59,14 @@ void PaintPage(QPainter& painter, const TTactilePage& page) {
   painter.setFont(font);
   painter.setPen(Qt::black);
   painter.drawText(QPointF(kMargin * dotsPerMm, page.footerBaseline * dotsPerMm),
-                   FromWin1252(page.footer));
+                   FromUtf8(page.footer));
 }
 
 bool WritePdf(const std::vector<TTactilePage>& pages, const QString& path, TPaperSize paper) {
   QPdfWriter pdf(path);
   pdf.setResolution(kPdfResolution);
   pdf.setPageLayout(QPageLayout(PageSizeOf(paper), QPageLayout::Landscape, QMarginsF()));
-  pdf.setTitle(QStringLiteral("Tastbild: ") + FromWin1252(pages.front().footer));
+  pdf.setTitle(Tr(words::kTactileTitlePrefix) + FromUtf8(pages.front().footer));
   pdf.setCreator(QStringLiteral("baumdemo"));
   QPainter painter;
   if (!painter.begin(&pdf)) return false;
@@ -94,8 +91,7 @@ bool ExportTactile(const TDrawnTree& drawn, const QString& path, TPaperSize pape
   const QString type = QFileInfo(path).suffix().toLower();
   const QString name = QuotedFileName(path);
   if (type != u"pdf" && type != u"txt") {
-    error = Tr("%1: nur PDF (Tastbild) und TXT (Gliederung in Braille) lassen sich schreiben")
-                .arg(name);
+    error = Tr(words::kTactileOnlyPdfTxt).arg(name);
     return false;
   }
   bool written = false;
@@ -111,7 +107,7 @@ bool ExportTactile(const TDrawnTree& drawn, const QString& path, TPaperSize pape
     error = QString::fromUtf8(failure.what());
     return false;
   }
-  if (!written) error = Tr("%1 lässt sich nicht schreiben").arg(name);
+  if (!written) error = Tr(words::kCannotWriteShort).arg(name);
   return written;
 }
 

@@ -4,6 +4,7 @@
 #include <QWindow>
 
 #include "U_Notice.h"
+#include "U_Tr.h"
 #include "U_TreePicture.h"
 
 namespace {
@@ -115,7 +116,7 @@ QAccessibleInterface* TTreePictureAccessible::KeyInterface(int index) const {
 QString TTreePictureAccessible::text(QAccessible::Text type) const {
   switch (type) {
     case QAccessible::Name:
-      return QStringLiteral("Binärbaum");
+      return Tr(words::kBinaryTree);
     case QAccessible::Description:
       return Picture().Description();
     default:

@@ -3,14 +3,11 @@
 #include <QCoreApplication>
 
 #include "U_Course.h"
+#include "U_Tr.h"
 #include "U_TreeDocument.h"
 #include "U_Win1252.h"
 
 namespace {
-
-QString Tr(const char* text) {
-  return QCoreApplication::translate("TTreeCommand", text);
-}
 
 QString KeyName(const TItem& key) {
   return FromWin1252(KeyText(&key));
@@ -28,7 +25,7 @@ TInsertCommand::TInsertCommand(TTreeDocument& document, std::unique_ptr<TItem> k
     : TTreeCommand(document), FKey(std::move(key)) {}
 
 QString TInsertCommand::Name() const {
-  return Tr("Einfügen von %1").arg(FEdit ? KeyName(FEdit->Key()) : KeyName(*FKey));
+  return Tr(words::kInsertingKey).arg(FEdit ? KeyName(FEdit->Key()) : KeyName(*FKey));
 }
 
 bool TInsertCommand::Do() {
@@ -54,7 +51,7 @@ TDeleteCommand::TDeleteCommand(TTreeDocument& document, std::unique_ptr<TItem> p
     : TTreeCommand(document), FProbe(std::move(probe)), FRule(rule) {}
 
 QString TDeleteCommand::Name() const {
-  return Tr("Löschen von %1").arg(FEdit ? KeyName(FEdit->Key()) : KeyName(*FProbe));
+  return Tr(words::kDeletingKey).arg(FEdit ? KeyName(FEdit->Key()) : KeyName(*FProbe));
 }
 
 bool TDeleteCommand::Do() {
@@ -82,7 +79,7 @@ TInsertManyCommand::TInsertManyCommand(TTreeDocument& document,
 
 QString TInsertManyCommand::Name() const {
   const std::size_t count = FEdit ? FEdit->Inserted().size() : FKeys.size();
-  return count == 1 ? Tr("1 Schlüssel einfügen") : Tr("%1 Schlüssel einfügen").arg(count);
+  return count == 1 ? Tr(words::kInsertingOneKey) : Tr(words::kInsertingKeys).arg(count);
 }
 
 bool TInsertManyCommand::Do() {

@@ -1,4 +1,5 @@
 #include "U_TreeDocument.h"
+#include "U_Tr.h"
 
 #include <utility>
 
@@ -13,7 +14,7 @@ void TTreeDocument::Apply(std::unique_ptr<TTreeCommand> command, TTreeChange cha
 
 void TTreeDocument::Undo() {
   if (!FHistory.canUndo()) {
-    emit Refused(tr("Nichts rückgängig zu machen."));
+    emit Refused(Tr(words::kNothingToUndo));
     return;
   }
   FHistory.undo();
@@ -21,7 +22,7 @@ void TTreeDocument::Undo() {
 
 void TTreeDocument::Redo() {
   if (!FHistory.canRedo()) {
-    emit Refused(tr("Nichts zu wiederholen."));
+    emit Refused(Tr(words::kNothingToRedo));
     return;
   }
   FHistory.redo();
@@ -32,13 +33,13 @@ const TTreeCommand* TTreeDocument::Command(int index) const {
 }
 
 QString TTreeDocument::UndoText() const {
-  if (!FHistory.canUndo()) return tr("Rückgängig");
-  return tr("Rückgängig: %1").arg(Command(FHistory.index() - 1)->Name());
+  if (!FHistory.canUndo()) return Tr(words::kUndo);
+  return Tr(words::kUndoNamed).arg(Command(FHistory.index() - 1)->Name());
 }
 
 QString TTreeDocument::RedoText() const {
-  if (!FHistory.canRedo()) return tr("Wiederholen");
-  return tr("Wiederholen: %1").arg(Command(FHistory.index())->Name());
+  if (!FHistory.canRedo()) return Tr(words::kRedo);
+  return Tr(words::kRedoNamed).arg(Command(FHistory.index())->Name());
 }
 
 void TTreeCommand::redo() {
@@ -49,14 +50,10 @@ void TTreeCommand::redo() {
     return;
   }
   const std::optional<TCourseKey> focus = Redone();
-  FDocument.Tell({std::nullopt, focus,
-                  QCoreApplication::translate("TTreeCommand", "Wiederholt: %1.").arg(Name()),
-                  KindAfterRedo()});
+  FDocument.Tell({std::nullopt, focus, Tr(words::kRedone).arg(Name()), KindAfterRedo()});
 }
 
 void TTreeCommand::undo() {
   const std::optional<TCourseKey> focus = Undone();
-  FDocument.Tell({std::nullopt, focus,
-                  QCoreApplication::translate("TTreeCommand", "Rückgängig: %1.").arg(Name()),
-                  KindAfterUndo()});
+  FDocument.Tell({std::nullopt, focus, Tr(words::kUndone).arg(Name()), KindAfterUndo()});
 }

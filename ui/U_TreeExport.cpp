@@ -11,6 +11,7 @@
 
 #include "U_Paper.h"
 #include "U_Quoted.h"
+#include "U_Tr.h"
 #include "U_TreePicture.h"
 
 namespace {
@@ -38,8 +39,7 @@ template <typename TFunction>
 TFunction* PaperFunction(const char* name, QString& error) {
   QLibrary& module = PaperModule();
   if (auto* function = reinterpret_cast<TFunction*>(module.resolve(name))) return function;
-  error = QCoreApplication::translate("TreeExport", "SVG und Druck fehlen (%1)")
-              .arg(module.errorString());
+  error = Tr(words::kNoPaperModule).arg(module.errorString());
   return nullptr;
 }
 
@@ -55,33 +55,30 @@ bool ExportPicture(TTreePicture& picture, const QString& path, QString& error) {
   if (type == u"png") {
     QImageWriter writer(path, "png");
     if (writer.write(picture.ShownPicture())) return true;
-    error = QCoreApplication::translate("TreeExport", "%1 lässt sich nicht schreiben: %2")
-                .arg(name, writer.errorString());
+    error = Tr(words::kCannotWriteWhy).arg(name, writer.errorString());
     return false;
   }
   if (type == u"svg") {
     auto* write = PaperFunction<decltype(BaumdemoWriteSvg)>("BaumdemoWriteSvg", error);
     if (!write) return false;
-    if (write(path, picture.size(), RenderOf(picture))) return true;
+    if (write(path, picture.size(), Tr(words::kBinaryTree), RenderOf(picture))) return true;
   } else if (type == u"pdf") {
     QPdfWriter pdf(path);
     pdf.setResolution(kScreenDpi);
     const QSizeF points = QSizeF(picture.size()) * 72.0 / kScreenDpi;
     pdf.setPageLayout(
         QPageLayout(QPageSize(points, QPageSize::Point), QPageLayout::Portrait, QMarginsF()));
-    pdf.setTitle(QStringLiteral("Binärbaum"));
+    pdf.setTitle(Tr(words::kBinaryTree));
     QPainter painter;
     if (painter.begin(&pdf)) {
       picture.Render(painter, picture.Zoom() / 100.0);
       if (painter.end()) return true;
     }
   } else {
-    error =
-        QCoreApplication::translate("TreeExport", "%1: nur PNG, SVG und PDF lassen sich schreiben")
-            .arg(name);
+    error = Tr(words::kOnlyPngSvgPdf).arg(name);
     return false;
   }
-  error = QCoreApplication::translate("TreeExport", "%1 lässt sich nicht schreiben").arg(name);
+  error = Tr(words::kCannotWriteShort).arg(name);
   return false;
 }
 
@@ -97,7 +94,6 @@ bool PrintToPdf(TTreePicture& picture, const QString& path, QString& error) {
   auto* print = PaperFunction<decltype(BaumdemoPrintToPdf)>("BaumdemoPrintToPdf", error);
   if (!print) return false;
   if (print(path, picture.size(), RenderOf(picture))) return true;
-  error = QCoreApplication::translate("TreeExport", "%1 lässt sich nicht drucken")
-              .arg(QuotedFileName(path));
+  error = Tr(words::kCannotPrint).arg(QuotedFileName(path));
   return false;
 }

@@ -12,6 +12,7 @@
 #include "U_Dialogs.h"
 #include "U_Quoted.h"
 #include "U_TactileExport.h"
+#include "U_Tr.h"
 #include "U_TreeCommands.h"
 #include "U_TreeDocument.h"
 #include "U_TreeExport.h"
@@ -19,10 +20,6 @@
 #include "U_TreePicture.h"
 
 namespace {
-
-QString tr(const char* text) {
-  return QCoreApplication::translate("TTreeFiles", text);
-}
 
 // A long reading shows its progress after this long and can be cancelled.
 constexpr int kProgressDelayMs = 500;
@@ -36,76 +33,74 @@ TActionTable TTreeFiles::Rows() {
   const char* baum = "MenueBaum";
   const char* bild = "MenueBild";
   return {
-      ActionRow("BaumOeffnen", tr("Baum öffnen …"), baum, {QKeySequence::Open},
-                on(&TTreeFiles::OpenClick), tr("einen Baum aus einer Textdatei öffnen.")),
-      ActionRow("BaumSpeichern", tr("Baum speichern …"), baum, {QKeySequence::Save},
-                on(&TTreeFiles::SaveClick), tr("den Baum in eine Textdatei speichern.")),
-      ActionRow("BildSpeichern", tr("Bild speichern …"), bild, {},
-                on(&TTreeFiles::SavePictureClick), tr("das Bild als PNG, SVG oder PDF speichern.")),
-      ActionRow("TastbildSpeichern", tr("Tastbild speichern …"), bild, {},
-                on(&TTreeFiles::SaveTactileClick),
-                tr("den Baum für Schwellpapier als PDF mit Braille, oder als Gliederung in "
-                   "Braille.")),
-      ActionRow("Drucken", tr("Drucken …"), bild, {QKeySequence::Print},
-                on(&TTreeFiles::PrintClick), tr("das Bild drucken, mit Vorschau.")),
+      ActionRow("BaumOeffnen", Tr(words::kOpenTreeItem), baum, {QKeySequence::Open},
+                on(&TTreeFiles::OpenClick), Tr(words::kHelpOpenTree)),
+      ActionRow("BaumSpeichern", Tr(words::kSaveTreeItem), baum, {QKeySequence::Save},
+                on(&TTreeFiles::SaveClick), Tr(words::kHelpSaveTree)),
+      ActionRow("BildSpeichern", Tr(words::kSavePictureItem), bild, {},
+                on(&TTreeFiles::SavePictureClick), Tr(words::kHelpSavePicture)),
+      ActionRow("TastbildSpeichern", Tr(words::kSaveTactileItem), bild, {},
+                on(&TTreeFiles::SaveTactileClick), Tr(words::kHelpSaveTactile)),
+      ActionRow("Drucken", Tr(words::kPrintItem), bild, {QKeySequence::Print},
+                on(&TTreeFiles::PrintClick), Tr(words::kHelpPrint)),
   };
 }
 
 void TTreeFiles::OpenClick() {
-  const QString path = Context().Dialogs().GetOpenFileName(tr("Baum öffnen"));
+  const QString path = Context().Dialogs().GetOpenFileName(Tr(words::kOpenTree));
   if (!path.isEmpty()) OpenTreeFile(path);
 }
 
 void TTreeFiles::SaveClick() {
-  const QString path = Context().Dialogs().GetSaveFileName(tr("Baum speichern"));
+  const QString path = Context().Dialogs().GetSaveFileName(Tr(words::kSaveTree));
   if (!path.isEmpty()) SaveTreeFile(path);
 }
 
 void TTreeFiles::SavePictureClick() {
-  const QString path = Context().Dialogs().GetPictureFileName(tr("Bild speichern"));
+  const QString path = Context().Dialogs().GetPictureFileName(Tr(words::kSavePicture));
   if (path.isEmpty()) return;
   QString error;
   if (ExportPicture(Context().PaintBox(), path, error)) {
-    Context().PaintBox().Tell(tr("Bild in %1 gespeichert.").arg(QuotedFileName(path)));
+    Context().PaintBox().Tell(Tr(words::kPictureSaved).arg(QuotedFileName(path)));
   } else {
-    Context().Dialogs().ShowWarning(tr("Das Bild wurde nicht gespeichert: %1.").arg(error));
+    Context().Dialogs().ShowWarning(Tr(words::kPictureNotSaved).arg(error));
   }
 }
 
 void TTreeFiles::SaveTactileClick() {
   const QString path =
-      Context().Dialogs().GetTactileFileName(tr("Tastbild speichern"), FLargeTactilePaper);
+      Context().Dialogs().GetTactileFileName(Tr(words::kSaveTactile), FLargeTactilePaper);
   if (path.isEmpty()) return;
   QString error;
   const TPaperSize paper = FLargeTactilePaper ? kPaperA3 : kPaperA4;
   if (ExportTactile(Context().PaintBox().Drawn(), path, paper, FBraille, error)) {
-    Context().PaintBox().Tell(tr("Tastbild in %1 gespeichert.").arg(QuotedFileName(path)));
+    Context().PaintBox().Tell(Tr(words::kTactileSaved).arg(QuotedFileName(path)));
   } else {
-    Context().Dialogs().ShowWarning(tr("Das Tastbild wurde nicht gespeichert: %1.").arg(error));
+    Context().Dialogs().ShowWarning(Tr(words::kTactileNotSaved).arg(error));
   }
 }
 
 void TTreeFiles::PrintClick() {
   QString error;
   if (!PrintWithPreview(Context().PaintBox(), &Context().Window(), error))
-    Context().Dialogs().ShowWarning(tr("Nicht gedruckt: %1.").arg(error));
+    Context().Dialogs().ShowWarning(Tr(words::kNotPrinted).arg(error));
 }
 
 void TTreeFiles::OpenTreeFile(const QString& path) {
   QFile file(path);
   if (!file.exists()) {
-    Context().Dialogs().ShowWarning(tr("Die Datei %1 gibt es nicht.").arg(QuotedFileName(path)));
+    Context().Dialogs().ShowWarning(Tr(words::kNoSuchFile).arg(QuotedFileName(path)));
     return;
   }
   if (!file.open(QIODevice::ReadOnly)) {
-    Context().Dialogs().ShowWarning(tr("Die Datei %1 lässt sich nicht lesen: %2.")
-                                        .arg(QuotedFileName(path), file.errorString()));
+    Context().Dialogs().ShowWarning(
+        Tr(words::kCannotRead).arg(QuotedFileName(path), file.errorString()));
     return;
   }
   const QByteArray text = file.readAll();
 
-  QProgressDialog progress(tr("Der Baum aus %1 wird gebaut …").arg(QuotedFileName(path)),
-                           tr("Abbrechen"), 0, 1000, &Context().Window());
+  QProgressDialog progress(Tr(words::kBuildingTree).arg(QuotedFileName(path)), Tr(words::kCancel),
+                           0, 1000, &Context().Window());
   progress.setWindowModality(Qt::ApplicationModal);
   progress.setMinimumDuration(kProgressDelayMs);
   progress.setValue(0);
@@ -122,24 +117,19 @@ void TTreeFiles::OpenTreeFile(const QString& path) {
     const QString error = QString::fromStdString(read.error);
     Context().Dialogs().ShowWarning(
         read.badLine > 0
-            ? tr("Die Datei %1 wurde nicht geöffnet, der Baum bleibt, wie er war.\nZeile %2: %3.")
-                  .arg(QuotedFileName(path))
-                  .arg(read.badLine)
-                  .arg(error)
-            : tr("Die Datei %1 wurde nicht geöffnet, der Baum bleibt, wie er war.\n%2.")
-                  .arg(QuotedFileName(path), error));
+            ? Tr(words::kNotOpenedLine).arg(QuotedFileName(path)).arg(read.badLine).arg(error)
+            : Tr(words::kNotOpened).arg(QuotedFileName(path), error));
     return;
   }
 
-  const QString outcome =
-      read.keys == 0 ? tr("Die Datei %1 enthält keinen Schlüssel: der Baum ist jetzt leer.")
-                           .arg(QuotedFileName(path))
-                     : tr("%1 Schlüssel aus %2 geladen.").arg(read.keys).arg(QuotedFileName(path));
+  const QString outcome = read.keys == 0
+                              ? Tr(words::kFileEmpty).arg(QuotedFileName(path))
+                              : Tr(words::kLoaded).arg(read.keys).arg(QuotedFileName(path));
   // The tree it replaces stays in the history, so the picture may go on showing it until the
   // new one is drawn.
   Context().TreeDocument().Apply(
       std::make_unique<TReplaceTreeCommand>(Context().TreeDocument(), std::move(read.tree),
-                                            tr("Öffnen von %1").arg(QFileInfo(path).fileName()),
+                                            Tr(words::kOpeningFile).arg(QFileInfo(path).fileName()),
                                             Context().Kind(), read.lastKind),
       SaidChange(outcome, read.lastKind));
   if (read.keys == 0) Context().Dialogs().ShowWarning(outcome);
@@ -150,8 +140,7 @@ void TTreeFiles::SaveTreeFile(const QString& path) {
   const std::optional<std::string> text =
       WriteTreeFile(Context().TreeDocument().Tree().GetRoot(), &error);
   if (!text) {
-    Context().Dialogs().ShowWarning(
-        tr("Der Baum wurde nicht gespeichert: %1.").arg(QString::fromStdString(error)));
+    Context().Dialogs().ShowWarning(Tr(words::kTreeNotSaved).arg(QString::fromStdString(error)));
     return;
   }
   // Written aside and put in place at the end, so a failure leaves the old file whole.
@@ -160,11 +149,11 @@ void TTreeFiles::SaveTreeFile(const QString& path) {
       file.write(text->data(), static_cast<qint64>(text->size())) !=
           static_cast<qint64>(text->size()) ||
       !file.commit()) {
-    Context().Dialogs().ShowWarning(tr("Die Datei %1 lässt sich nicht schreiben: %2.")
-                                        .arg(QuotedFileName(path), file.errorString()));
+    Context().Dialogs().ShowWarning(
+        Tr(words::kCannotWrite).arg(QuotedFileName(path), file.errorString()));
     return;
   }
-  Context().PaintBox().Tell(tr("Baum in %1 gespeichert.").arg(QuotedFileName(path)));
+  Context().PaintBox().Tell(Tr(words::kTreeSaved).arg(QuotedFileName(path)));
 }
 
 QString TTreeFiles::DroppedFile(const QMimeData* data) {

@@ -12,6 +12,7 @@
 #include "U_Dialogs.h"
 #include "U_Menus.h"
 #include "U_PathPainter.h"
+#include "U_Tr.h"
 #include "U_Win1252.h"
 #include "U_Zoom.h"
 
@@ -71,7 +72,7 @@ void TTreePicture::SetZoom(int percent) {
   percent = zoom::Clamped(percent);
   if (percent == Zoom()) return;
   FSettings->SetZoom(percent);  // every picture of the window follows
-  Tell(tr("Zoom %1 %").arg(percent));
+  Tell(Tr(words::kZoomPercent).arg(percent));
 }
 
 void TTreePicture::ShowTree(std::optional<const TBinTree*> root, const TCourse* course,
@@ -92,7 +93,7 @@ void TTreePicture::ShowTree(std::optional<const TBinTree*> root, const TCourse* 
       FWalk.Keep(TKeyIdentity{key->Text(), key->kind});
   }
   KeysRedrawn();
-  if (course) Tell(FromWin1252(Outcome(*course)));
+  if (course) Tell(FromUtf8(Outcome(*course)));
   emit PathChanged(false);
 }
 
@@ -118,7 +119,7 @@ TFocusWalk& TTreePicture::Walk() {
 }
 
 QString TTreePicture::Description() {
-  QString description = FromWin1252(FShownRoot ? Drawn().Summary() : std::string(kNotDrawnSummary));
+  QString description = FShownRoot ? FromUtf8(Drawn().Summary()) : Tr(words::kNotDrawn);
   if (!FStatus.isEmpty()) description += QStringLiteral("; ") + FStatus;
   return description;
 }
@@ -142,7 +143,7 @@ bool TTreePicture::Move(TMove move) {
   }
   QApplication::beep();
   emit MoveRefused();
-  Tell(FromWin1252(RefusalText(refusal)));
+  Tell(FromUtf8(RefusalText(refusal)));
   return false;
 }
 
@@ -173,7 +174,7 @@ void TTreePicture::FocusItem(int item) {
 void TTreePicture::TellPath() {
   const std::optional<std::string> path = Walk().PathText();
   if (!path) QApplication::beep();
-  Tell(FromWin1252(path.value_or(RefusalText(TFocusWalk::TRefusal::NoTree))));
+  Tell(FromUtf8(path.value_or(RefusalText(TFocusWalk::TRefusal::NoTree))));
 }
 
 void TTreePicture::UpdateFocusFrame() {
@@ -194,7 +195,7 @@ void TTreePicture::Tell(const QString& text) {
 }
 
 QString TTreePicture::Outline() {
-  return FromWin1252(Drawn().Outline());
+  return FromUtf8(Drawn().Outline());
 }
 
 QImage TTreePicture::ShownPicture() {
@@ -230,7 +231,7 @@ void TTreePicture::Stepped(const std::optional<std::string>& step, bool beepWith
   update();
   emit PathChanged(true);
   // The step's sentence, and the step's note after it.
-  QString text = FromWin1252(*step);
+  QString text = FromUtf8(*step);
   if (FStepNote) {
     if (const QString note = FStepNote(); !note.isEmpty()) text += QStringLiteral(". ") + note;
   }

@@ -16,6 +16,7 @@
 #include "U_PathMarks.h"
 #include "U_QtPaintBox.h"
 #include "U_Settings.h"
+#include "U_Tr.h"
 #include "U_Win1252.h"
 
 class QMenu;
@@ -75,7 +76,7 @@ class TTreePicture final : public TQtPaintBox {
   QString KeyName(int index) {
     return Drawn().Contains(index) ? FromWin1252(Drawn().Key(index).text) : QString();
   }
-  QString KeyDescription(int index) { return FromWin1252(Drawn().KeyDescription(index)); }
+  QString KeyDescription(int index) { return FromUtf8(Drawn().KeyDescription(index)); }
   // The key's text box in the widget's coordinates.
   QRect KeyRect(int index);
   // The key with the keyboard focus inside the picture, or -1 (also while a free place has it).
@@ -88,8 +89,8 @@ class TTreePicture final : public TQtPaintBox {
   int ItemCount() { return Walk().ItemCount(); }
   std::optional<TFreePlace> FreePlaceOf(int item) { return Walk().FreePlaceOf(item); }
   int ItemOf(const TFreePlace& place) { return Walk().ItemOf(place); }
-  QString ItemName(int item) { return FromWin1252(Walk().ItemName(item)); }
-  QString ItemDescription(int item) { return FromWin1252(Walk().ItemDescription(item)); }
+  QString ItemName(int item) { return FromUtf8(Walk().ItemName(item)); }
+  QString ItemDescription(int item) { return FromUtf8(Walk().ItemDescription(item)); }
   QRect ItemRect(int item);
   int ItemAt(QPoint point);
   int FocusedItem() { return Walk().FocusedItem(); }

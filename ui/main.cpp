@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -16,16 +17,13 @@
 #include "U_Practice.h"
 #include "U_Quoted.h"
 #include "U_TactileExport.h"
+#include "U_Tr.h"
 #include "U_TreeExport.h"
 #include "U_TreeFile.h"
 #include "U_TreePicture.h"
 #include "U_Zoom.h"
 
 namespace {
-
-QString Tr(const char* text) {
-  return QCoreApplication::translate("main", text);
-}
 
 // The restored window's paint box, the default size of an exported picture.
 constexpr int kExportWidth = 736;
@@ -71,11 +69,36 @@ int Fail(const QString& message) {
   return 1;
 }
 
+// The language, chosen before any text is made: --sprache where it is given (the last one
+// counts), else the environment's. False, with the refusal said, for a language it does not have.
+bool ChooseLanguage(int argc, char** argv) {
+  SetLanguage(LanguageOfLocale(std::getenv("LANGUAGE"), std::getenv("LC_ALL"),
+                               std::getenv("LC_MESSAGES"), std::getenv("LANG")));
+  constexpr std::string_view kOption = "--sprache";
+  std::optional<std::string_view> chosen;
+  for (int i = 1; i < argc; ++i) {
+    const std::string_view argument = argv[i];
+    if (argument == kOption && i + 1 < argc) {
+      chosen = argv[++i];
+    } else if (argument.substr(0, kOption.size() + 1) == "--sprache=") {
+      chosen = argument.substr(kOption.size() + 1);
+    }
+  }
+  if (!chosen) return true;
+  if (const std::optional<TLanguage> language = LanguageNamed(*chosen)) {
+    SetLanguage(*language);
+    return true;
+  }
+  Fail(Tr(words::kUnknownLanguage)
+           .arg(QString::fromLocal8Bit(chosen->data(), static_cast<qsizetype>(chosen->size()))));
+  return false;
+}
+
 // Reads a tree file for the command line; null, with the message said, where it cannot.
 std::unique_ptr<TOrderedTree> ReadTree(const QString& treePath) {
   QFile file(treePath);
   if (!file.open(QIODevice::ReadOnly)) {
-    Fail(Tr("Die Datei %1 lässt sich nicht lesen: %2.").arg(Quoted(treePath), file.errorString()));
+    Fail(Tr(words::kCannotRead).arg(Quoted(treePath), file.errorString()));
     return nullptr;
   }
   const QByteArray text = file.readAll();
@@ -83,9 +106,8 @@ std::unique_ptr<TOrderedTree> ReadTree(const QString& treePath) {
       ReadTreeFile(std::string_view(text.constData(), static_cast<std::size_t>(text.size())));
   if (!read.tree) {
     const QString error = QString::fromStdString(read.error);
-    Fail(read.badLine > 0
-             ? Tr("Die Datei %1: Zeile %2: %3.").arg(Quoted(treePath)).arg(read.badLine).arg(error)
-             : Tr("Die Datei %1: %2.").arg(Quoted(treePath), error));
+    Fail(read.badLine > 0 ? Tr(words::kFileLine).arg(Quoted(treePath)).arg(read.badLine).arg(error)
+                          : Tr(words::kFileError).arg(Quoted(treePath), error));
   }
   return std::move(read.tree);
 }
@@ -110,6 +132,7 @@ int WithPicture(const QString& treePath, int width, int height, int zoom,
 }  // namespace
 
 int main(int argc, char** argv) {
+  if (!ChooseLanguage(argc, argv)) return 1;
   if (WithoutWindow(argc, argv) && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
   }
@@ -123,42 +146,29 @@ int main(int argc, char** argv) {
 
   // Qt's own options (-style, -reverse, …) have been taken out of the arguments already.
   QCommandLineParser parser;
-  parser.setApplicationDescription(
-      Tr("Der Binärbaum - Grafische Demonstration: ein geordneter Binärbaum zum "
-         "Einfügen, Löschen und Suchen von Schlüsseln."));
+  parser.setApplicationDescription(Tr(words::kAbout));
   parser.addHelpOption();
   parser.addVersionOption();
-  const QCommandLineOption exportOption(
-      QStringLiteral("export"),
-      Tr("Schreibt das Bild des Baums aus DATEI als PNG, SVG oder PDF (nach der "
-         "Endung) in BILD, ohne Fenster, und endet."),
-      QStringLiteral("BILD"));
-  const QCommandLineOption widthOption(QStringLiteral("width"),
-                                       Tr("Breite des Bilds in Pixeln (736)."),
-                                       QStringLiteral("PIXEL"), QString::number(kExportWidth));
-  const QCommandLineOption heightOption(QStringLiteral("height"),
-                                        Tr("Höhe des Bilds in Pixeln (435)."),
-                                        QStringLiteral("PIXEL"), QString::number(kExportHeight));
-  const QCommandLineOption zoomOption(
-      QStringLiteral("zoom"), Tr("Größe der Schlüssel im Bild in Prozent, 50 bis 400 (100)."),
-      QStringLiteral("PROZENT"), QStringLiteral("100"));
-  const QCommandLineOption tactileOption(
-      QStringLiteral("tastbild"),
-      Tr("Schreibt den Baum aus DATEI für Blinde in TASTBILD, ohne Fenster, und endet: als PDF "
-         "für Schwellpapier mit Braille (.pdf) oder als Gliederung in Braille (.txt)."),
-      QStringLiteral("TASTBILD"));
-  const QCommandLineOption paperOption(QStringLiteral("papier"),
-                                       Tr("Papier des Tastbilds, quer: A4 oder A3 (A4)."),
-                                       QStringLiteral("FORMAT"), QStringLiteral("A4"));
-  const QCommandLineOption practiceOption(
-      QStringLiteral("ueben"),
-      Tr("Beginnt mit Üben: zehn Fragen, gemischt, mit Zahlen; NUMMER (1 bis 99999) gibt "
-         "dieselben Fragen wie bei allen anderen, ohne sie eine neue Aufgabe."));
+  const QCommandLineOption exportOption(QStringLiteral("export"), Tr(words::kOptionExport),
+                                        Tr(words::kValuePicture));
+  const QCommandLineOption widthOption(QStringLiteral("width"), Tr(words::kOptionWidth),
+                                       Tr(words::kValuePixels), QString::number(kExportWidth));
+  const QCommandLineOption heightOption(QStringLiteral("height"), Tr(words::kOptionHeight),
+                                        Tr(words::kValuePixels), QString::number(kExportHeight));
+  const QCommandLineOption zoomOption(QStringLiteral("zoom"), Tr(words::kOptionZoom),
+                                      Tr(words::kValuePercent), QStringLiteral("100"));
+  const QCommandLineOption tactileOption(QStringLiteral("tastbild"), Tr(words::kOptionTactile),
+                                         Tr(words::kValueTactile));
+  const QCommandLineOption paperOption(QStringLiteral("papier"), Tr(words::kOptionPaper),
+                                       Tr(words::kValuePaper), QStringLiteral("A4"));
+  const QCommandLineOption practiceOption(QStringLiteral("ueben"), Tr(words::kOptionPractice));
+  // Chosen before the parser runs, since its own words depend on it; here for --help.
+  const QCommandLineOption languageOption(QStringLiteral("sprache"), Tr(words::kOptionLanguage),
+                                          Tr(words::kValueLanguage));
   parser.addOptions({exportOption, widthOption, heightOption, zoomOption, tactileOption,
-                     paperOption, practiceOption});
-  parser.addPositionalArgument(QStringLiteral("DATEI"),
-                               Tr("Ein Baum als Textdatei, der beim Start geöffnet wird."),
-                               QStringLiteral("[NUMMER] [DATEI]"));
+                     paperOption, practiceOption, languageOption});
+  parser.addPositionalArgument(Tr(words::kValueFile), Tr(words::kArgumentFile),
+                               Tr(words::kArgumentSyntax));
   parser.process(application);  // --help and --version print and end here
   QStringList files = parser.positionalArguments();
   // --ueben takes the number of a set after it, where one is given.
@@ -170,8 +180,7 @@ int main(int argc, char** argv) {
                     [](QChar c) { return c.isDigit(); })) {
       bool ok = false;
       const uint number = files.takeFirst().toUInt(&ok);
-      if (!ok || number < 1 || number > kMaxSetNumber)
-        return Fail(Tr("Die Nummer einer Aufgabe ist eine ganze Zahl von 1 bis 99999."));
+      if (!ok || number < 1 || number > kMaxSetNumber) return Fail(Tr(words::kBadSetNumber));
       practice = number;
     }
   }
@@ -182,14 +191,14 @@ int main(int argc, char** argv) {
     bool heightOk = false;
     const int width = parser.value(widthOption).toInt(&widthOk);
     const int height = parser.value(heightOption).toInt(&heightOk);
-    if (files.isEmpty()) return Fail(Tr("--export braucht eine DATEI mit dem Baum."));
+    if (files.isEmpty()) return Fail(Tr(words::kExportNeedsFile));
     if (!widthOk || !heightOk || width < 1 || height < 1 || width > 20000 || height > 20000) {
-      return Fail(Tr("Breite und Höhe müssen ganze Zahlen von 1 bis 20000 sein."));
+      return Fail(Tr(words::kBadSize));
     }
     bool zoomOk = false;
     const int zoom = parser.value(zoomOption).toInt(&zoomOk);
     if (!zoomOk || zoom != zoom::Clamped(zoom)) {
-      return Fail(Tr("Der Zoom muss eine ganze Zahl von 50 bis 400 sein."));
+      return Fail(Tr(words::kBadZoom));
     }
     return WithPicture(files.constFirst(), width, height, zoom,
                        [path = parser.value(exportOption)](TTreePicture& picture, QString& error) {
@@ -197,10 +206,9 @@ int main(int argc, char** argv) {
                        });
   }
   if (parser.isSet(tactileOption)) {
-    if (files.isEmpty()) return Fail(Tr("--tastbild braucht eine DATEI mit dem Baum."));
+    if (files.isEmpty()) return Fail(Tr(words::kTactileNeedsFile));
     TPaperSize paper;
-    if (!TactilePaperNamed(parser.value(paperOption), paper))
-      return Fail(Tr("Das Papier muss A4 oder A3 sein."));
+    if (!TactilePaperNamed(parser.value(paperOption), paper)) return Fail(Tr(words::kBadPaper));
     return WithPicture(
         files.constFirst(), kExportWidth, kExportHeight, 100,
         [path = parser.value(tactileOption), paper](TTreePicture& picture, QString& error) {

@@ -26,6 +26,7 @@
 #include <QValidator>
 
 #include "U_Notice.h"
+#include "U_Tr.h"
 #include "U_Win1252.h"
 
 namespace {
@@ -67,7 +68,6 @@ class TWin1252Validator final : public QValidator {
 };
 
 // Tree files are plain text; any file may be chosen.
-const QString kTreeFileFilter = QStringLiteral("Bäume als Text (*.txt);;Alle Dateien (*)");
 
 // Up to this many characters a text stands in the box's own label, as it always has; a longer
 // one (a long key, "Sortiert" of many keys) would be cut off or make the box taller than the
@@ -199,7 +199,7 @@ bool InputLines(const QString& caption, const QString& prompt, QString& text) {
 bool AskTreeToGenerate(const QStringList& shapes, int maxCount, std::uint32_t maxNumber,
                        TGenerateAnswer& answer) {
   QDialog dialog(QApplication::activeWindow());
-  dialog.setWindowTitle(QStringLiteral("Baum erzeugen"));
+  dialog.setWindowTitle(Tr(words::kGenerate));
   auto* count = new QSpinBox(&dialog);
   count->setRange(1, maxCount);
   count->setValue(answer.count);
@@ -208,13 +208,13 @@ bool AskTreeToGenerate(const QStringList& shapes, int maxCount, std::uint32_t ma
   shape->setCurrentIndex(answer.shape);
   auto* number = new QSpinBox(&dialog);
   number->setRange(0, static_cast<int>(maxNumber));
-  number->setSpecialValueText(QStringLiteral("neu"));
+  number->setSpecialValueText(Tr(words::kNewNumber));
   number->setValue(static_cast<int>(answer.number));
-  number->setToolTip(QStringLiteral("Dieselbe Nummer gibt denselben Baum wieder."));
+  number->setToolTip(Tr(words::kGenerateHint));
   auto* form = new QFormLayout;
-  form->addRow(QStringLiteral("&Anzahl der Schlüssel:"), count);
-  form->addRow(QStringLiteral("A&rt:"), shape);
-  form->addRow(QStringLiteral("&Nummer (für den Zufall):"), number);
+  form->addRow(Tr(words::kGenerateCount), count);
+  form->addRow(Tr(words::kGenerateShape), shape);
+  form->addRow(Tr(words::kGenerateNumber), number);
   auto* buttons = OkCancelButtons(dialog);
   auto* layout = new QVBoxLayout(&dialog);
   layout->addLayout(form);
@@ -228,13 +228,13 @@ bool AskTreeToGenerate(const QStringList& shapes, int maxCount, std::uint32_t ma
 
 bool AskPractice(const QStringList& kinds, std::uint32_t maxNumber, TPracticeAnswer& answer) {
   QDialog dialog(QApplication::activeWindow());
-  dialog.setWindowTitle(QStringLiteral("Üben"));
+  dialog.setWindowTitle(Tr(words::kPractice));
   auto* number = new QSpinBox(&dialog);
   number->setRange(0, static_cast<int>(maxNumber));
-  number->setSpecialValueText(QStringLiteral("neu"));
+  number->setSpecialValueText(Tr(words::kNewNumber));
   number->setValue(static_cast<int>(answer.number));
-  number->setToolTip(QStringLiteral("Dieselbe Nummer gibt dieselben Fragen wieder."));
-  auto* questions = new QGroupBox(QStringLiteral("Fragen (alle: gemischt)"), &dialog);
+  number->setToolTip(Tr(words::kPracticeHint));
+  auto* questions = new QGroupBox(Tr(words::kPracticeQuestions), &dialog);
   auto* questionsLayout = new QVBoxLayout(questions);
   std::vector<QCheckBox*> boxes;
   for (qsizetype i = 0; i < kinds.size(); ++i) {
@@ -244,15 +244,15 @@ bool AskPractice(const QStringList& kinds, std::uint32_t maxNumber, TPracticeAns
     questionsLayout->addWidget(box);
     boxes.push_back(box);
   }
-  auto* keys = new QGroupBox(QStringLiteral("Schlüssel"), &dialog);
-  auto* integers = new QRadioButton(QStringLiteral("&Zahlen"), keys);
-  auto* texts = new QRadioButton(QStringLiteral("&Texte"), keys);
+  auto* keys = new QGroupBox(Tr(words::kPracticeKeys), &dialog);
+  auto* integers = new QRadioButton(Tr(words::kPracticeIntegers), keys);
+  auto* texts = new QRadioButton(Tr(words::kPracticeTexts), keys);
   (answer.texts ? texts : integers)->setChecked(true);
   auto* keysLayout = new QHBoxLayout(keys);
   keysLayout->addWidget(integers);
   keysLayout->addWidget(texts);
   auto* form = new QFormLayout;
-  form->addRow(QStringLiteral("&Nummer der Aufgabe:"), number);
+  form->addRow(Tr(words::kPracticeNumber), number);
   auto* buttons = OkCancelButtons(dialog);
   // A set needs at least one kind of question.
   const auto anyKind = [boxes, buttons] {
@@ -281,7 +281,7 @@ bool AskPractice(const QStringList& kinds, std::uint32_t maxNumber, TPracticeAns
 
 QString GetTextFileName(const QString& caption) {
   return QFileDialog::getSaveFileName(QApplication::activeWindow(), caption, {},
-                                      QStringLiteral("Text (*.txt)"));
+                                      Tr(words::kTextFilter));
 }
 
 void ShowMessage(const std::string& text) {
@@ -301,19 +301,19 @@ void ShowWarning(const QString& text) {
 }
 
 QString GetOpenFileName(const QString& caption) {
-  return QFileDialog::getOpenFileName(QApplication::activeWindow(), caption, {}, kTreeFileFilter);
+  return QFileDialog::getOpenFileName(QApplication::activeWindow(), caption, {},
+                                      Tr(words::kTreeFileFilter));
 }
 
 QString GetPictureFileName(const QString& caption) {
-  return QFileDialog::getSaveFileName(
-      QApplication::activeWindow(), caption, {},
-      QStringLiteral("PNG-Bild (*.png);;SVG-Zeichnung (*.svg);;PDF-Dokument (*.pdf)"));
+  return QFileDialog::getSaveFileName(QApplication::activeWindow(), caption, {},
+                                      Tr(words::kPictureFilter));
 }
 
 QString GetTactileFileName(const QString& caption, bool& largePaper) {
-  const QString a4 = QStringLiteral("Tastbild, A4 quer (*.pdf)");
-  const QString a3 = QStringLiteral("Tastbild, A3 quer (*.pdf)");
-  const QString outline = QStringLiteral("Gliederung in Braille (*.txt)");
+  const QString a4 = Tr(words::kTactileA4Filter);
+  const QString a3 = Tr(words::kTactileA3Filter);
+  const QString outline = Tr(words::kBrailleOutlineFilter);
   QString chosen = largePaper ? a3 : a4;
   const QString path = QFileDialog::getSaveFileName(
       QApplication::activeWindow(), caption, {},
@@ -323,7 +323,8 @@ QString GetTactileFileName(const QString& caption, bool& largePaper) {
 }
 
 QString GetSaveFileName(const QString& caption) {
-  return QFileDialog::getSaveFileName(QApplication::activeWindow(), caption, {}, kTreeFileFilter);
+  return QFileDialog::getSaveFileName(QApplication::activeWindow(), caption, {},
+                                      Tr(words::kTreeFileFilter));
 }
 
 void Guarded(const std::function<void()>& handler,

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "TestSupport.h"
+#include "U_CodePage.h"
 #include "U_Course.h"
 #include "U_Words.h"
 #include "core/TreeTestSupport.h"
@@ -141,7 +142,7 @@ TEST_P(Course, ComparesLikeTheTreeAndSaysTheOutcome) {
   EXPECT_EQ(Path(course), Win1252(c.path));
   EXPECT_EQ(course.found,
             !course.comparisons.empty() && course.comparisons.back().step == TDescentStep::Found);
-  EXPECT_EQ(Outcome(course), Win1252(c.outcome));
+  EXPECT_EQ(Outcome(course), c.outcome);
   const std::optional<TCourseKey> after = KeyAfter(course);
   EXPECT_EQ(after ? std::optional(after->Text()) : std::nullopt, c.focusAfter);
 }
@@ -172,7 +173,7 @@ TEST(CourseOfDelete, NamesItsCaseAndTheWalkToTheKeyThatMovesUp) {
     for (const TCourseKey& key : course.walkToReplacement)
       walk.push_back(key.Text());
     EXPECT_EQ(walk, c.walk);
-    EXPECT_EQ(Outcome(course), Win1252(c.outcome));
+    EXPECT_EQ(Outcome(course), c.outcome);
     tree.DeleteNoting(TIntegerObjekt(50), c.rule);
     EXPECT_EQ(KeyText(TBinTree::GetItem(tree.GetRoot())), course.replacement->Text());
     EXPECT_EQ(KeyAfter(course)->Text(), course.replacement->Text());
@@ -191,7 +192,7 @@ TEST(CourseSteps, SayEachComparison) {
   InsertAll(tree, {50, 30, 70, 20, 40});
   const TCourse course = WorkOutCourse(TCommand::Insert, tree.GetRoot(), TIntegerObjekt(35));
   EXPECT_EQ(StepText(course, 0), "Schritt 1 von 3: 35 ist kleiner als 50, weiter links");
-  EXPECT_EQ(StepText(course, 1), Win1252("Schritt 2 von 3: 35 ist größer als 30, weiter rechts"));
+  EXPECT_EQ(StepText(course, 1), "Schritt 2 von 3: 35 ist größer als 30, weiter rechts");
   EXPECT_EQ(StepText(course, 3), "");
   const TCourse found = WorkOutCourse(TCommand::Search, tree.GetRoot(), TIntegerObjekt(50));
   EXPECT_EQ(StepText(found, 0), "Schritt 1 von 1: 50 ist gleich 50, gefunden");
@@ -202,7 +203,7 @@ TEST(CourseAtScale, WalksAChainOfTenThousandKeys) {
   const std::unique_ptr<TBinTree> chain = Chain(10000);
   const TCourse course = WorkOutCourse(TCommand::Delete, chain.get(), TIntegerObjekt(10000));
   EXPECT_EQ(course.Comparisons(), 10000);
-  EXPECT_EQ(Outcome(course), Win1252("10000 gelöscht. 10000 Vergleiche."));
+  EXPECT_EQ(Outcome(course), "10000 gelöscht. 10000 Vergleiche.");
   EXPECT_EQ(KeyAfter(course)->Text(), "9999");
 }
 

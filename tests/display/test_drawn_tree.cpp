@@ -33,7 +33,7 @@ class DrawnTree : public testing::Test {
 
 TEST_F(DrawnTree, DescribesEveryKeyWithItsLevelAndNeighbours) {
   const TDrawnTree drawn(tree.GetRoot(), box);
-  EXPECT_EQ(drawn.Summary(), "5 Schl\xFCssel, 3 Ebenen");
+  EXPECT_EQ(drawn.Summary(), "5 Schlüssel, 3 Ebenen");
   Strings descriptions;
   for (int i = 0; i < drawn.Count(); ++i)
     descriptions.push_back(drawn.Key(i).text + ": " + drawn.KeyDescription(i));
@@ -105,7 +105,7 @@ TEST(DrawnTreeEdges, EmptyTreeAndBothKinds) {
   tree.Insert(Int(5));
   tree.Insert(Str("5"));
   const TDrawnTree mixed(tree.GetRoot(), box);
-  EXPECT_EQ(mixed.Summary(), "2 Schl\xFCssel, 2 Ebenen");
+  EXPECT_EQ(mixed.Summary(), "2 Schlüssel, 2 Ebenen");
   EXPECT_EQ(mixed.Kind(0), TKeyKind::Integer);
   EXPECT_EQ(mixed.Kind(1), TKeyKind::String);
   EXPECT_EQ(mixed.Find("5", TKeyKind::String), 1);
@@ -119,7 +119,7 @@ TEST(DrawnTreeEdges, EmptyTreeAndBothKinds) {
   EXPECT_EQ(mixed.PathText(1), "Weg: 5 (Zahl), 5 (Text)");
 
   tree.Delete(TIntegerObjekt(5));
-  EXPECT_EQ(TDrawnTree(tree.GetRoot(), box).Summary(), "1 Schl\xFCssel, 1 Ebene");
+  EXPECT_EQ(TDrawnTree(tree.GetRoot(), box).Summary(), "1 Schlüssel, 1 Ebene");
 }
 
 // Deep down the indentation stops growing and each line names its level.
@@ -127,7 +127,7 @@ TEST(DrawnTreeEdges, TenThousandLevelsGiveAnOutlineOfLinearSize) {
   const std::unique_ptr<TBinTree> chain = Chain(10000);
   TRecordingPaintBox box(1920, 1080);
   const TDrawnTree drawn(chain.get(), box);
-  EXPECT_EQ(drawn.Summary(), "10000 Schl\xFCssel, 10000 Ebenen");
+  EXPECT_EQ(drawn.Summary(), "10000 Schlüssel, 10000 Ebenen");
   EXPECT_EQ(drawn.KeyDescription(9999),
             "Ebene 10000 von 10000, rechtes Kind von 9999, keine Kinder");
   const Strings outline = Lines(drawn.Outline());

@@ -44,7 +44,7 @@ TEST(TreeMeasures, AgreeWithHandWorkedTrees) {
   for (const MeasureCase& c : cases) {
     TOrderedTree tree;
     InsertAll(tree, c.inserts);
-    EXPECT_EQ(MeasuresText(MeasureTree(tree.GetRoot())), Win1252(c.text)) << c.name;
+    EXPECT_EQ(MeasuresText(MeasureTree(tree.GetRoot())), c.text) << c.name;
   }
   // Fifteen keys: the least height's figures as a lesson gives them.
   TOrderedTree chain;
@@ -56,8 +56,8 @@ TEST(TreeMeasures, AgreeWithHandWorkedTrees) {
   EXPECT_NEAR(measures.leastFoundComparisons, 49.0 / 15, 1e-9);
   EXPECT_DOUBLE_EQ(measures.leastMissedComparisons, 4.0);
   EXPECT_EQ(MeasuresText(measures),
-            Win1252("15 Schlüssel, 15 Ebenen (mindestens 4), 1 Blatt; Suche im Mittel 8,0 "
-                    "Vergleiche, erfolglos 8,4 (ausgewogen: 3,3 und 4,0)."));
+            "15 Schlüssel, 15 Ebenen (mindestens 4), 1 Blatt; Suche im Mittel 8,0 "
+            "Vergleiche, erfolglos 8,4 (ausgewogen: 3,3 und 4,0).");
 }
 
 // A chain of 10,000 levels is measured in a loop.
@@ -178,7 +178,7 @@ TEST(Algorithm, EachStepStandsOnTheLineOfItsComparison) {
     }
     const int end = CourseLine(course, course.Comparisons());
     ASSERT_GE(end, 0);
-    EXPECT_NE(lines[static_cast<std::size_t>(end)].find(Win1252(c.endLine)), std::string::npos)
+    EXPECT_NE(lines[static_cast<std::size_t>(end)].find(c.endLine), std::string::npos)
         << lines[static_cast<std::size_t>(end)];
     EXPECT_EQ(CourseLine(course, course.Comparisons() + 1), -1);
   }
@@ -190,7 +190,7 @@ TEST(Algorithm, EachStepStandsOnTheLineOfItsComparison) {
   for (const int line : CourseLines(successor, successor.Comparisons()))
     through.push_back(lines[static_cast<std::size_t>(line)]);
   EXPECT_NE(std::find(through.begin(), through.end(),
-                      Win1252("  zwei Kinder: m := kleinster Schlüssel rechts von p")),
+                      "  zwei Kinder: m := kleinster Schlüssel rechts von p"),
             through.end());
   // Halfway, only the lines up to the steps shown.
   const TCourse insert = WorkOutCourse(TCommand::Insert, tree.GetRoot(), TIntegerObjekt(35));

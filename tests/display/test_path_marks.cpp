@@ -65,7 +65,7 @@ TEST_P(CourseMarksTest, NumberFromOneAndMarkWhereTheCommandEnds) {
   const TPathMarks shown =
       CourseMarks(drawn, course, c.stepsShown < 0 ? course.Comparisons() : c.stepsShown);
   EXPECT_EQ(Written(drawn, shown.marks), c.marks);
-  EXPECT_EQ(shown.footer, Win1252(c.footer));
+  EXPECT_EQ(shown.footer, c.footer);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -115,13 +115,13 @@ TEST(ShownPath, StepsOnAndBackSayingEachStep) {
   path.ShowCourse(WorkOutCourse(TCommand::Search, tree.GetRoot(), *Int(40)), true);
   EXPECT_EQ(path.StepsShown(), 0);
   EXPECT_EQ(path.Previous(), std::nullopt);  // nothing to go back to
-  EXPECT_EQ(path.Next(), Win1252("Schritt 1 von 3: 40 ist kleiner als 50, weiter links"));
-  EXPECT_EQ(path.Next(), Win1252("Schritt 2 von 3: 40 ist größer als 30, weiter rechts"));
-  EXPECT_EQ(path.Previous(), Win1252("Schritt 1 von 3: 40 ist kleiner als 50, weiter links"));
-  EXPECT_EQ(path.Previous(), Win1252("Noch kein Schritt gezeigt."));
+  EXPECT_EQ(path.Next(), "Schritt 1 von 3: 40 ist kleiner als 50, weiter links");
+  EXPECT_EQ(path.Next(), "Schritt 2 von 3: 40 ist größer als 30, weiter rechts");
+  EXPECT_EQ(path.Previous(), "Schritt 1 von 3: 40 ist kleiner als 50, weiter links");
+  EXPECT_EQ(path.Previous(), "Noch kein Schritt gezeigt.");
   path.ShowAll();
   EXPECT_EQ(path.Next(), std::nullopt);
-  EXPECT_EQ(path.Previous(), Win1252("Schritt 2 von 3: 40 ist größer als 30, weiter rechts"));
+  EXPECT_EQ(path.Previous(), "Schritt 2 von 3: 40 ist größer als 30, weiter rechts");
 
   path.ShowTraversal({{"50", TKeyKind::Integer}, {"30", TKeyKind::Integer}}, false);
   EXPECT_EQ(path.StepsShown(), 2);

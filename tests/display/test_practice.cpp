@@ -13,6 +13,7 @@
 
 #include "RecordingPaintBox.h"
 #include "U_Baumausgabe.h"
+#include "U_CodePage.h"
 #include "U_Practice.h"
 #include "U_Words.h"
 #include "core/TreeTestSupport.h"
@@ -32,14 +33,10 @@ TQuestion Walk(TQuestionKind kind, std::int32_t key) {
   return TQuestion(kind, TreeOf(kLesson), Int(key), TTraversal::Preorder, TDeleteRule::Predecessor);
 }
 
-std::string question_text(const std::string& win1252) {
-  return Utf8FromWin1252(win1252);
-}
-
 // One line for a question as the test writes it out: its kind, its tree and what it asks.
 std::string Written(const TQuestion& question) {
-  return Utf8FromWin1252(QuestionKindName(question.Kind()) + " " +
-                         Shape(question.Tree().GetRoot()) + " " + question.Text());
+  return std::string(QuestionKindName(question.Kind())) + " " +
+         Utf8FromWin1252(Shape(question.Tree().GetRoot())) + " " + question.Text();
 }
 
 std::vector<std::string> WrittenSet(std::uint32_t number, TPracticeChoice choice) {
@@ -217,15 +214,15 @@ TEST(PracticeWalk, EveryStepIsCheckedAndAWrongOneNamed) {
 
 TEST(PracticeWalk, SaysTheReasonInTheWordsOfTheLesson) {
   TQuestion insert = Walk(TQuestionKind::Insert, 37);
-  EXPECT_EQ(question_text(insert.Text()), "Wo wird 37 eingefügt?");
+  EXPECT_EQ(insert.Text(), "Wo wird 37 eingefügt?");
   EXPECT_EQ(insert.Standing(), "50");
-  EXPECT_EQ(question_text(insert.Step(true).text), "Richtig: 37 ist kleiner als 50, also links.");
-  EXPECT_EQ(question_text(insert.Step(true).text),
+  EXPECT_EQ(insert.Step(true).text, "Richtig: 37 ist kleiner als 50, also links.");
+  EXPECT_EQ(insert.Step(true).text,
             "Falsch: 37 ist größer als 30, also rechts. Fehler: links abgebogen, obwohl 30 "
             "kleiner ist.");
   EXPECT_EQ(insert.Standing(), "40");  // the right step was taken
   insert.Step(true);
-  EXPECT_EQ(question_text(insert.Stop().text),
+  EXPECT_EQ(insert.Stop().text,
             "Falsch: 37 ist größer als 35, also rechts. Fehler: stehen geblieben, obwohl der "
             "Weg weitergeht.");
   EXPECT_EQ(insert.Standing(), std::nullopt);
@@ -233,19 +230,19 @@ TEST(PracticeWalk, SaysTheReasonInTheWordsOfTheLesson) {
   // Nothing lies below a free place: a step there is no answer.
   EXPECT_EQ(insert.Step(true).text, "");
   const TFeedback end = insert.Stop();
-  EXPECT_EQ(question_text(end.text), "Richtig: 37 wird hier eingefügt, als rechtes Kind von 35.");
+  EXPECT_EQ(end.text, "Richtig: 37 wird hier eingefügt, als rechtes Kind von 35.");
   EXPECT_TRUE(end.questionDone);
   EXPECT_EQ(insert.Answers().size(), 5U);
 
   TQuestion missing = Walk(TQuestionKind::Search, 55);
   for (const char step : std::string("RLL"))
     missing.Step(step == 'L');
-  EXPECT_EQ(question_text(missing.Stop().text),
+  EXPECT_EQ(missing.Stop().text,
             "Richtig: 55 ist nicht im Baum: hier wäre sein Platz, linkes Kind von 60.");
   TQuestion found = Walk(TQuestionKind::Search, 45);
   for (const char step : std::string("LRR"))
     found.Step(step == 'L');
-  EXPECT_EQ(question_text(found.Step(false).text),
+  EXPECT_EQ(found.Step(false).text,
             "Falsch: 45 ist gleich 45: gefunden. Fehler: weitergegangen, obwohl 45 schon "
             "gefunden ist.");
 }
@@ -288,9 +285,8 @@ TEST(PracticeDelete, TheKeyThatMovesUpAndTheMistakesAroundIt) {
     EXPECT_EQ(question.Right(), c.right);
   }
   TQuestion question(TQuestionKind::Delete, TreeOf(kLesson), Int(50), TTraversal::Preorder, kPre);
-  EXPECT_EQ(question_text(question.Text()),
-            "50 wird gelöscht: welcher Schlüssel rückt an seine Stelle?");
-  EXPECT_EQ(question_text(question.Choose("60").text),
+  EXPECT_EQ(question.Text(), "50 wird gelöscht: welcher Schlüssel rückt an seine Stelle?");
+  EXPECT_EQ(question.Choose("60").text,
             "Falsch: 50 hat zwei Kinder: der größte Schlüssel links, 45, rückt an seine Stelle. "
             "Fehler: 60 ist der kleinste Schlüssel rechts, das wäre die andere Löschregel.");
 }
@@ -307,8 +303,7 @@ TEST(PracticeDelete, TheOtherRulesKeyIsNamedAsSuchAlsoWhereItIsAChild) {
                        rule);
     const TFeedback feedback = question.Choose(other);
     EXPECT_EQ(feedback.mistake, TMistake::OtherDeleteRule) << right;
-    EXPECT_NE(question_text(feedback.text).find(words), std::string::npos)
-        << question_text(feedback.text);
+    EXPECT_NE(feedback.text.find(words), std::string::npos) << feedback.text;
     TQuestion again(TQuestionKind::Delete, TreeOf({50, 30, 70}), Int(50), TTraversal::Preorder,
                     rule);
     EXPECT_TRUE(again.Choose(std::string(right)).right) << right;
@@ -329,8 +324,8 @@ TEST(PracticeDelete, ASuccessorSetAsksAndAnswersByTheSuccessorRule) {
     TPracticeSet copy(4711, {{TQuestionKind::Delete}, TKeyKind::Integer, TDeleteRule::Successor});
     const TFeedback feedback = copy.Question(i).Choose(course.replacement->Text());
     EXPECT_TRUE(feedback.right);
-    EXPECT_NE(question_text(feedback.text).find("der kleinste Schlüssel rechts"), std::string::npos)
-        << question_text(feedback.text);
+    EXPECT_NE(feedback.text.find("der kleinste Schlüssel rechts"), std::string::npos)
+        << feedback.text;
   }
   EXPECT_GT(twoChildren, 0);
 }
@@ -418,11 +413,10 @@ TEST(PracticeTraversal, EveryKeyIsCheckedAndAnotherOrderNamed) {
   }
   TQuestion question(TQuestionKind::Traversal, TreeOf(kLesson), nullptr, TTraversal::Preorder,
                      TDeleteRule::Predecessor);
-  EXPECT_EQ(question_text(question.Text()), "Preorder: welcher Schlüssel kommt als Nächstes?");
-  EXPECT_EQ(question_text(question.Give("10").text),
+  EXPECT_EQ(question.Text(), "Preorder: welcher Schlüssel kommt als Nächstes?");
+  EXPECT_EQ(question.Give("10").text,
             "Falsch: 50 ist der 1. Schlüssel in Preorder. Fehler: 10 käme hier in Inorder.");
-  EXPECT_EQ(question_text(question.Give("30").text),
-            "Richtig: 30 ist der 2. Schlüssel in Preorder.");
+  EXPECT_EQ(question.Give("30").text, "Richtig: 30 ist der 2. Schlüssel in Preorder.");
 }
 
 // Answers the question as it should be answered.
@@ -465,7 +459,7 @@ TEST(PracticeResult, CountsRightQuestionsAndMistakesByKind) {
   EXPECT_EQ(set.RightCount(), 8);
   std::vector<std::string> lines;
   for (const std::string& line : set.ResultLines("16.12.2026"))
-    lines.push_back(question_text(line));
+    lines.push_back(line);
   ASSERT_GE(lines.size(), 6U);
   EXPECT_EQ(lines[0], "Aufgabe 4711: 8 von 10 richtig");
   EXPECT_EQ(lines[1],
@@ -476,8 +470,8 @@ TEST(PracticeResult, CountsRightQuestionsAndMistakesByKind) {
   EXPECT_EQ(lines[5],
             "   Antworten: 9, 2, 1 (falsch: Reihenfolge eines anderen Durchlaufs), 9 (falsch: "
             "Schlüssel doppelt genannt), 3, 93, 5, 15, 95, 8, 19, 94, 97");
-  EXPECT_EQ(lines.back(), "10. " + question_text(set.Question(9).Text()) + " – nicht beantwortet");
-  EXPECT_EQ(question_text(set.ResultSentence()),
+  EXPECT_EQ(lines.back(), "10. " + set.Question(9).Text() + " – nicht beantwortet");
+  EXPECT_EQ(set.ResultSentence(),
             "Aufgabe 4711: 8 von 10 richtig. Fehler: 1 × Reihenfolge eines anderen Durchlaufs; "
             "1 × Schlüssel doppelt genannt.");
 }

@@ -13,6 +13,7 @@
 
 #include "RecordingPaintBox.h"
 #include "U_Braille.h"
+#include "U_CodePage.h"
 #include "U_DrawnTree.h"
 #include "U_TactileLayout.h"
 #include "U_Words.h"
@@ -41,7 +42,7 @@ const TBrailleCase kBrailleCases[] = {
 TEST(Braille, WritesGermanUncontractedBrailleAndReadsItBack) {
   TBraille braille;
   for (const TBrailleCase& c : kBrailleCases) {
-    const std::string text = Win1252(c.text);
+    const std::string text = c.text;
     const TBrailleCells& cells = braille.Of(text);
     EXPECT_EQ(UnicodeBraille(cells), c.cells) << c.text;
     EXPECT_EQ(TBraille::Read(cells), text) << c.text;
@@ -234,8 +235,8 @@ TEST(TactileLayout, CellsHaveTheStandardGeometry) {
   EXPECT_EQ(labels, 1);
   EXPECT_EQ(pages[0].keys.size(), 15U);
   EXPECT_EQ(pages[0].markers.size(), 15U);
-  EXPECT_EQ(TitleOf(pages[0]), Win1252("Binärbaum, 15 Schlüssel, 5 Ebenen"));
-  EXPECT_EQ(pages[0].footer, Win1252("Binärbaum, 15 Schlüssel, 5 Ebenen"));
+  EXPECT_EQ(TitleOf(pages[0]), "Binärbaum, 15 Schlüssel, 5 Ebenen");
+  EXPECT_EQ(pages[0].footer, "Binärbaum, 15 Schlüssel, 5 Ebenen");
 }
 
 TEST(TactileLayout, KeepsLinesClearOfCellsAndOfEachOther) {
@@ -301,7 +302,7 @@ TEST(TactileLayout, AWideTreeGoesOnOverPagesWithMatchingReferences) {
   ASSERT_GE(pages.size(), 2U);
   ExpectPagesCoverTheTree(*tree, pages);
   // Each page's title and footer say which page it is.
-  EXPECT_EQ(TitleOf(pages[1]).substr(0, 10), Win1252("Binärbaum,"));
+  EXPECT_EQ(TitleOf(pages[1]).substr(0, 11), "Binärbaum,");
   EXPECT_NE(TitleOf(pages[1]).find("Seite 2"), std::string::npos) << TitleOf(pages[1]);
   EXPECT_NE(pages[1].footer.find("Seite 2 von " + std::to_string(pages.size())), std::string::npos);
   EXPECT_NE(pages[1].footer.find("weiter von a"), std::string::npos) << pages[1].footer;
@@ -321,7 +322,7 @@ TEST(TactileLayout, TheEmptyTreeGivesItsTitleAlone) {
   ASSERT_EQ(pages.size(), 1U);
   EXPECT_TRUE(pages[0].markers.empty());
   EXPECT_TRUE(pages[0].lines.empty());
-  EXPECT_EQ(TitleOf(pages[0]), Win1252("Binärbaum, leer"));
+  EXPECT_EQ(TitleOf(pages[0]), "Binärbaum, leer");
 }
 
 TEST(BrailleOutline, ReadsBackAsTheOutlineInLinesAndPagesOfFixedSize) {

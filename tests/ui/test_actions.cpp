@@ -116,9 +116,8 @@ TEST_F(Actions, F1AndTheManualPagesNameEveryKeyAndItem) {
         EXPECT_TRUE(german.contains(key)) << row.name << ": " << key.toStdString();
     }
     for (const QKeySequence& key : row.keys) {
-      EXPECT_TRUE(help.contains(GermanKeyName(key))) << row.name;
-      EXPECT_TRUE(german.contains(GermanKeyName(key)))
-          << row.name << ": " << GermanKeyName(key).toStdString();
+      EXPECT_TRUE(help.contains(KeyName(key))) << row.name;
+      EXPECT_TRUE(german.contains(KeyName(key))) << row.name << ": " << KeyName(key).toStdString();
       EXPECT_TRUE(english.contains(EnglishKeyName(key)))
           << row.name << ": " << EnglishKeyName(key).toStdString();
     }
@@ -184,12 +183,12 @@ TEST(LaidOut, PutsRowsInTheLayoutsOrderAndTheRestAfterInTheirs) {
   EXPECT_EQ(names, (std::vector<std::string>{"a", "b", "c", "x", "y"}));
 }
 
-TEST(GermanKeyNames, ReadAsOnAGermanKeyboard) {
-  EXPECT_EQ(GermanKeyName(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)),
+TEST(KeyNames, ReadAsOnAGermanKeyboard) {
+  EXPECT_EQ(KeyName(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)),
             QStringLiteral("Strg+Umschalt+Z"));
-  EXPECT_EQ(GermanKeyName(QKeySequence(Qt::CTRL | Qt::Key_Plus)), QStringLiteral("Strg+Plus"));
-  EXPECT_EQ(GermanKeyName(QKeySequence(Qt::SHIFT | Qt::Key_F10)), QStringLiteral("Umschalt+F10"));
-  EXPECT_EQ(GermanKeyName(QKeySequence(Qt::Key_Backspace)), QString::fromUtf8("Rücktaste"));
+  EXPECT_EQ(KeyName(QKeySequence(Qt::CTRL | Qt::Key_Plus)), QStringLiteral("Strg+Plus"));
+  EXPECT_EQ(KeyName(QKeySequence(Qt::SHIFT | Qt::Key_F10)), QStringLiteral("Umschalt+F10"));
+  EXPECT_EQ(KeyName(QKeySequence(Qt::Key_Backspace)), QString::fromUtf8("Rücktaste"));
 }
 
 }  // namespace

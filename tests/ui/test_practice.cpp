@@ -14,6 +14,7 @@
 #include "U_LessonTools.h"
 #include "U_PracticeMode.h"
 #include "U_PracticeView.h"
+#include "U_Tr.h"
 #include "U_TreeDocument.h"
 #include "U_Win1252.h"
 #include "WindowFixture.h"
@@ -161,7 +162,7 @@ TEST_F(Practice, AWalkIsCheckedStepByStepAndEndsOnAFreePlace) {
   EXPECT_EQ(static_cast<std::size_t>(Picture().Drawn().Count()), Question().Expected().size());
   // The question is said, after the set's number.
   EXPECT_TRUE(PracticeSaid().join(' ').startsWith(QStringLiteral("Aufgabe 4711. Frage 1 von 10: ") +
-                                                  FromWin1252(Question().Text())));
+                                                  FromUtf8(Question().Text())));
   EXPECT_EQ(Focused(), FromWin1252(course.comparisons[0].stored.Text()));
 
   // The wrong way first: named, counted, and the right step taken for the student.

@@ -529,7 +529,7 @@ TEST_F(TreePicture, TraversalsInTheFormOfTheSortedOutput) {
       {TTraversal::Levelorder, "Levelorder: 50 | 30 | 70 | 20 | 40 | "},
   };
   for (const auto& [order, text] : orders) {
-    Trigger(TraversalName(order));
+    Trigger(std::string(TraversalName(order)).c_str());
     EXPECT_EQ(messages.back(), text);
   }
   // Numbered over the picture where the path is shown.

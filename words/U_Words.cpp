@@ -1,0 +1,54 @@
+#include "U_Words.h"
+
+#include <array>
+
+#include "U_CodePage.h"
+
+namespace {
+
+#define PHRASE(name, german, english) &words::name,
+constexpr std::array kCatalog = {
+#include "catalog/dialogs.inc"
+#include "catalog/help.inc"
+#include "catalog/lesson.inc"
+#include "catalog/picture.inc"
+#include "catalog/practice.inc"
+#include "catalog/window.inc"
+};
+#undef PHRASE
+
+}  // namespace
+
+std::span<const TPhrase* const> Catalog() {
+  return kCatalog;
+}
+
+std::string Fill(std::string_view pattern, std::initializer_list<std::string_view> texts) {
+  std::string sentence;
+  sentence.reserve(pattern.size() + 16);
+  for (std::size_t at = 0; at < pattern.size(); ++at) {
+    const char c = pattern[at];
+    if (c == '%' && at + 1 < pattern.size() && pattern[at + 1] >= '1' && pattern[at + 1] <= '9') {
+      const auto number = static_cast<std::size_t>(pattern[at + 1] - '1');
+      if (number < texts.size()) {
+        sentence += *(texts.begin() + number);
+        ++at;
+        continue;
+      }
+    }
+    sentence += c;
+  }
+  return sentence;
+}
+
+std::string Counted(std::int64_t number, const TPhrase& one, const TPhrase& many) {
+  return number == 1 ? std::string(Say(one)) : Fill(many, {std::to_string(number)});
+}
+
+std::string Quoted(std::string_view text) {
+  return Fill(words::kQuoted, {text});
+}
+
+std::string KeyWords(std::string_view win1252) {
+  return Utf8FromWin1252(win1252);
+}
