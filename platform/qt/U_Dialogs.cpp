@@ -25,6 +25,7 @@
 #include <QVBoxLayout>
 #include <QValidator>
 
+#include "U_CodePage.h"
 #include "U_Notice.h"
 #include "U_Tr.h"
 #include "U_Win1252.h"
@@ -107,7 +108,7 @@ void ShowLongText(QMessageBox& box, const QString& text) {
 void ShowBox(QMessageBox::Icon icon, const QString& text) {
   QMessageBox box(icon, ApplicationTitle(), text, QMessageBox::Ok, QApplication::activeWindow());
   box.setTextFormat(Qt::PlainText);  // a key like "<b>" is shown as typed
-  box.button(QMessageBox::Ok)->setText(QStringLiteral("OK"));
+  box.button(QMessageBox::Ok)->setText(Tr(words::kButtonOk));
   if (text.size() > kLongText) ShowLongText(box, text);
   box.exec();
 }
@@ -138,13 +139,13 @@ bool InputQuery(const QString& caption, const QString& prompt, std::string& valu
   QObject::connect(line, &QLineEdit::inputRejected, refusal, [validator, refusal] {
     if (validator->Refused().isEmpty()) return;  // the length limit, not a character
     QApplication::beep();
-    refusal->Say(QStringLiteral("%1 gibt es in Windows-1252 nicht").arg(validator->Refused()));
+    refusal->Say(Tr(words::kNotInWindows1252).arg(validator->Refused()));
   });
 
   auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialog);
-  buttons->button(QDialogButtonBox::Ok)->setText(QStringLiteral("OK"));
+  buttons->button(QDialogButtonBox::Ok)->setText(Tr(words::kButtonOk));
   buttons->button(QDialogButtonBox::Ok)->setDefault(true);
-  buttons->button(QDialogButtonBox::Cancel)->setText(QStringLiteral("Cancel"));
+  buttons->button(QDialogButtonBox::Cancel)->setText(Tr(words::kButtonCancel));
   QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
   QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
 
@@ -166,8 +167,8 @@ namespace {
 // "OK" and "Cancel", as every dialog of the program has them, closing the dialog.
 QDialogButtonBox* OkCancelButtons(QDialog& dialog) {
   auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialog);
-  buttons->button(QDialogButtonBox::Ok)->setText(QStringLiteral("OK"));
-  buttons->button(QDialogButtonBox::Cancel)->setText(QStringLiteral("Cancel"));
+  buttons->button(QDialogButtonBox::Ok)->setText(Tr(words::kButtonOk));
+  buttons->button(QDialogButtonBox::Cancel)->setText(Tr(words::kButtonCancel));
   QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
   QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
   return buttons;
@@ -334,7 +335,7 @@ void Guarded(const std::function<void()>& handler,
   } catch (const std::exception& error) {
     show(error);
   } catch (...) {
-    show(std::runtime_error("Unbekannter Fehler"));
+    show(std::runtime_error(Win1252(Say(words::kUnknownError))));
   }
 }
 
