@@ -15,6 +15,8 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/drive.sh
+# The German program, whatever this machine's locale.
+export LANGUAGE=de
 mode=demonstration
 case "${1:-}" in
   "") ;;

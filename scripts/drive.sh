@@ -19,7 +19,7 @@ stop_virtual_display() {
 # Waits for the program's window, brings it to the front and prints its id.
 activate_window() {
   local window
-  window=$(xdotool search --sync --name "Binärbaum" | head -1)
+  window=$(xdotool search --sync --name "Binärbaum|Binary Tree" | head -1)
   xdotool windowactivate --sync "$window"
   echo "$window"
 }

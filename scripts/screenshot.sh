@@ -1,10 +1,13 @@
 #!/usr/bin/env bash
 # Takes the README's pictures: the running program under Xvfb with openbox, maximised, after
 # fifteen inserts typed as a user would; docs/tree.png is its client area alone; and
-# docs/algorithm.png, the algorithm beside the picture; and docs/practice.png, a practice question.
+# docs/algorithm.png, the algorithm beside the picture; docs/practice.png, a practice question; and
+# docs/english.png, the same question in English.
 # Needs: xvfb openbox xdotool imagemagick (apt-get install them first).
 set -euo pipefail
 cd "$(dirname "$0")/.."
+# The pictures are of the German program, whatever this machine's locale.
+export LANGUAGE=de
 source scripts/drive.sh
 trap stop_virtual_display EXIT
 start_virtual_display :97
@@ -71,4 +74,16 @@ sleep 0.3
 xdotool key Left
 sleep 0.5
 import -window root docs/practice.png
+xdotool key alt+F4
+
+# docs/english.png: the same question in English, answered the same way.
+sleep 1
+XDG_CONFIG_HOME=$config/english build/default/ui/baumdemo --sprache en --ueben 2 >/dev/null 2>&1 &
+sleep 2
+activate_window >/dev/null
+xdotool key Left
+sleep 0.3
+xdotool key Left
+sleep 0.5
+import -window root docs/english.png
 xdotool key alt+F4

@@ -13,11 +13,12 @@ import sys
 ALLOWED = {
     "core": set(),
     "platform": set(),
-    "display": {"core", "platform"},
-    "platform/qt": {"platform"},
-    "ui": {"core", "platform", "platform/qt", "display"},
+    "words": {"platform"},
+    "display": {"core", "platform", "words"},
+    "platform/qt": {"platform", "words"},
+    "ui": {"core", "platform", "platform/qt", "words", "display"},
 }
-QT_FREE = {"core", "platform", "display"}
+QT_FREE = {"core", "platform", "words", "display"}
 INCLUDE = re.compile(r'^\s*#\s*include\s*([<"])([^>"]+)[>"]', re.MULTILINE)
 
 
