@@ -7,6 +7,7 @@
 #include <QMenuBar>
 
 #include "U_Actions.h"
+#include "U_Language.h"
 #include "WindowFixture.h"
 
 namespace {
@@ -124,7 +125,16 @@ TEST_F(Actions, F1AndTheManualPagesNameEveryKeyAndItem) {
     if ((row.kind == TKind::Action || row.kind == TKind::Toggle || row.kind == TKind::Menu) &&
         InPictureMenu(window->Actions(), row)) {
       EXPECT_TRUE(german.contains(Plain(row.text))) << row.name;
-      EXPECT_TRUE(english.contains(Plain(row.text))) << row.name;
+    }
+  }
+  // The English page names the English program's items.
+  SetLanguage(TLanguage::English);
+  const TF_Baum inEnglish;
+  SetLanguage(TLanguage::German);
+  for (const TActionRow& row : inEnglish.Actions()) {
+    if ((row.kind == TKind::Action || row.kind == TKind::Toggle || row.kind == TKind::Menu) &&
+        InPictureMenu(inEnglish.Actions(), row)) {
+      EXPECT_TRUE(english.contains(Plain(row.text))) << row.name << ": " << row.text.toStdString();
     }
   }
 }
