@@ -50,6 +50,17 @@ TEST(Braille, WritesGermanUncontractedBrailleAndReadsItBack) {
   EXPECT_TRUE(braille.Of("").empty());
 }
 
+// In English, Unified English Braille grade 1: the capital sign is dot 6, not dots 4 6.
+TEST(Braille, WritesUnifiedEnglishBrailleInEnglish) {
+  SetLanguage(TLanguage::English);
+  const TBrailleCells cells = TBraille::Translate("Ab 12");
+  const std::string back = TBraille::Read(cells);
+  SetLanguage(TLanguage::German);
+  EXPECT_EQ(UnicodeBraille(cells), "⠠⠁⠃⠀⠼⠁⠃");
+  EXPECT_EQ(back, "Ab 12");
+  EXPECT_EQ(UnicodeBraille(TBraille::Translate("Ab 12")), "⠨⠁⠃⠀⠼⠁⠃");
+}
+
 TEST(Braille, ReferencesAreNamedByLetters) {
   const std::map<std::size_t, std::string> cases = {
       {0, "a"}, {1, "b"}, {25, "z"}, {26, "aa"}, {27, "ab"}, {701, "zz"}, {702, "aaa"}};
