@@ -11,7 +11,6 @@
 #include <cstdint>
 #include <memory>
 #include <string>
-#include <type_traits>
 #include <vector>
 
 #include "Io.h"
@@ -24,7 +23,6 @@
 #include "U_LessonTools.h"
 #include "U_Random.h"
 #include "U_SysUtils.h"
-#include "U_TreeCommands.h"
 #include "U_TreeDocument.h"
 #include "U_TreeGenerator.h"
 #include "U_TreePicture.h"
@@ -44,20 +42,21 @@ std::size_t BytesInUse() {
 // A document holding a tree of the keys, with an empty history.
 std::unique_ptr<TTreeDocument> DocumentOf(const std::vector<std::int32_t>& keys) {
   auto document = std::make_unique<TTreeDocument>();
-  document->Apply(std::make_unique<TReplaceTreeCommand>(*document, TreeOf(keys), QString(),
-                                                        TKeyKind::Integer, TKeyKind::Integer),
-                  SaidChange(QString()));
-  document->History().clear();
+  document->Replace(TreeOf(keys), QString(), TKeyKind::Integer, TKeyKind::Integer,
+                    SaidChange(QString()));
+  document->ClearHistory();
   return document;
 }
 
-// An element command as the window runs it: its course worked out, then the command applied.
-template <typename TCommandClass>
+// An element command as the window runs it: its course worked out, then the change made.
 void Command(TTreeDocument& document, TCommand command, std::int32_t value) {
   std::unique_ptr<TItem> key = MakeKey(value);
   TCourse course = WorkOutCourse(command, document.Tree().GetRoot(), *key);
-  document.Apply(std::make_unique<TCommandClass>(document, std::move(key)),
-                 CourseChange(std::move(course)));
+  if (command == TCommand::Insert) {
+    document.Insert(std::move(key), CourseChange(std::move(course)));
+  } else {
+    document.Delete(*key, TDeleteRule::Predecessor, CourseChange(std::move(course)));
+  }
 }
 
 // Undo (kUndo) or redo of kCommands inserts (kInsert) or deletes into a tree of 100,000 keys,
@@ -67,11 +66,10 @@ void UndoRedo(benchmark::State& state) {
   const auto keys = Keys<std::int32_t>(kTreeKeys);
   const std::vector<std::int32_t> changed = kInsert ? Absent(keys, 99) : Shuffled(keys);
   const std::vector<std::int32_t> some(changed.begin(), changed.begin() + kCommands);
-  using TCommandClass = std::conditional_t<kInsert, TInsertCommand, TDeleteCommand>;
   const TCommand command = kInsert ? TCommand::Insert : TCommand::Delete;
   const auto commands = [&](TTreeDocument& document) {
     for (std::int32_t value : some)
-      Command<TCommandClass>(document, command, value);
+      Command(document, command, value);
   };
   RunPaired(
       state,
@@ -104,8 +102,7 @@ void HistoryMemory(benchmark::State& state) {
     const std::size_t before = BytesInUse();
     TTreeDocument document;
     for (std::int32_t value : keys)
-      document.Apply(std::make_unique<TInsertCommand>(document, MakeKey(value)),
-                     SaidChange(QString()));
+      document.Insert(MakeKey(value), SaidChange(QString()));
     const std::size_t documentBytes = BytesInUse() - before;
     state.counters["bytes_per_step"] =
         (static_cast<double>(documentBytes) - static_cast<double>(treeBytes)) /
@@ -152,10 +149,8 @@ void CommandRedraw(benchmark::State& state) {
   window.show();
   std::int32_t next = 0;
   window.SetDialogs(std::make_unique<TAnswer>(next));
-  window.Document()->Apply(
-      std::make_unique<TReplaceTreeCommand>(*window.Document(), TreeOf(keys), QString(),
-                                            TKeyKind::Integer, TKeyKind::Integer),
-      SaidChange(QString()));
+  window.Document()->Replace(TreeOf(keys), QString(), TKeyKind::Integer, TKeyKind::Integer,
+                             SaidChange(QString()));
   QCoreApplication::processEvents();
   // Before, the window drew its tree on the same picture.
   TTreePicture& before = window.PaintBox();
@@ -205,11 +200,9 @@ void CommandToPaint(benchmark::State& state) {
   window.PaintBox().SetPathShown(on);
   window.PaintBox().SetStepwise(false);
   window.Lesson().SetAlgorithmShown(on);
-  window.Document()->Apply(
-      std::make_unique<TReplaceTreeCommand>(
-          *window.Document(), GenerateTree({TTreeShape::Random, 1000, TKeyKind::Integer, 4711}),
-          QString(), TKeyKind::Integer, TKeyKind::Integer),
-      SaidChange(QString()));
+  window.Document()->Replace(GenerateTree({TTreeShape::Random, 1000, TKeyKind::Integer, 4711}),
+                             QString(), TKeyKind::Integer, TKeyKind::Integer,
+                             SaidChange(QString()));
   QCoreApplication::processEvents();
   const auto paint = [&] {
     window.PaintBox().repaint();

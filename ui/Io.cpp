@@ -14,7 +14,6 @@
 #include <QMimeData>
 #include <QSignalBlocker>
 #include <QTimer>
-#include <QUndoStack>
 
 #include "U_Baumausgabe.h"
 #include "U_CodePage.h"
@@ -28,7 +27,6 @@
 #include "U_SysUtils.h"
 #include "U_Tr.h"
 #include "U_TreeAccessible.h"
-#include "U_TreeCommands.h"
 #include "U_TreeDocument.h"
 #include "U_TreeFiles.h"
 #include "U_TreePicture.h"
@@ -164,12 +162,8 @@ void TF_Baum::FormCreate() {
     QApplication::beep();
     PB_Baum->Tell(why);
   });
-  const auto historyChanged = [this] {
-    // Not while the tree goes (FormClose), when there is nothing left to undo.
-    if (FTree) FDemonstration->UpdateUndoActions();
-  };
-  connect(&FTree->History(), &QUndoStack::canUndoChanged, this, historyChanged);
-  connect(&FTree->History(), &QUndoStack::canRedoChanged, this, historyChanged);
+  connect(FTree.get(), &TTreeDocument::HistoryChanged, this,
+          [this] { FDemonstration->UpdateUndoActions(); });
 }
 
 void TF_Baum::FormActivate() {
@@ -204,8 +198,7 @@ void TF_Baum::MI_EinfuegenClick() {
                       // A key already there changes nothing: no step, and what could be
                       // redone stays.
                       if (course.found) return FTree->Tell(CourseChange(std::move(course)));
-                      FTree->Apply(std::make_unique<TInsertCommand>(*FTree, std::move(key)),
-                                   CourseChange(std::move(course)));
+                      FTree->Insert(std::move(key), CourseChange(std::move(course)));
                     });
 }
 
@@ -214,8 +207,7 @@ void TF_Baum::MI_LoeschenClick() {
                     [this](std::unique_ptr<TItem> probe, TCourse course) {
                       if (!course.found) return FTree->Tell(CourseChange(std::move(course)));
                       const TDeleteRule rule = course.rule;
-                      FTree->Apply(std::make_unique<TDeleteCommand>(*FTree, std::move(probe), rule),
-                                   CourseChange(std::move(course)));
+                      FTree->Delete(*probe, rule, CourseChange(std::move(course)));
                     });
 }
 

@@ -13,7 +13,6 @@
 
 #include "U_Dialogs.h"
 #include "U_Tr.h"
-#include "U_TreeCommands.h"
 #include "U_TreeDocument.h"
 #include "U_TreeFile.h"
 #include "U_TreePicture.h"
@@ -112,8 +111,8 @@ void TDemonstration::ActionsMade() {
 
 void TDemonstration::UpdateUndoActions() {
   if (!FUndo || !FRedo || !FNothingToUndo || !FNothingToRedo) return;
-  const bool canUndo = Context().TreeDocument().History().canUndo();
-  const bool canRedo = Context().TreeDocument().History().canRedo();
+  const bool canUndo = Context().TreeDocument().CanUndo();
+  const bool canRedo = Context().TreeDocument().CanRedo();
   FUndo->setEnabled(canUndo);
   FNothingToUndo->setEnabled(!canUndo);
   FRedo->setEnabled(canRedo);
@@ -193,7 +192,5 @@ void TDemonstration::InsertMany() {
                               ? Tr(words::kManyInsertedOnePresent).arg(inserted)
                               : Tr(words::kManyInsertedPresent).arg(inserted).arg(present);
   if (inserted == 0) return Context().TreeDocument().Tell(SaidChange(outcome));
-  Context().TreeDocument().Apply(
-      std::make_unique<TInsertManyCommand>(Context().TreeDocument(), std::move(list.keys)),
-      SaidChange(outcome));
+  Context().TreeDocument().InsertMany(std::move(list.keys), SaidChange(outcome));
 }

@@ -12,7 +12,6 @@
 #include "U_Random.h"
 #include "U_Settings.h"
 #include "U_Tr.h"
-#include "U_TreeCommands.h"
 #include "U_TreeDocument.h"
 #include "U_TreeGenerator.h"
 #include "U_TreeMeasures.h"
@@ -83,10 +82,8 @@ void TLessonTools::GenerateClick() {
           ? Tr(words::kReshuffled).arg(measures.keys).arg(levels)
           : Tr(words::kGenerated).arg(measures.keys).arg(FromUtf8(ShapeName(shape)), levels);
   if (random) outcome += Tr(words::kGeneratedNumber).arg(number);
-  Context().TreeDocument().Apply(std::make_unique<TReplaceTreeCommand>(
-                                     Context().TreeDocument(), std::move(tree),
-                                     Tr(words::kGenerate), Context().Kind(), Context().Kind()),
-                                 SaidChange(outcome));
+  Context().TreeDocument().Replace(std::move(tree), Tr(words::kGenerate), Context().Kind(),
+                                   Context().Kind(), SaidChange(outcome));
 }
 
 void TLessonTools::MeasuresClick() {

@@ -1,59 +1,67 @@
 #include "U_TreeDocument.h"
-#include "U_Tr.h"
 
 #include <utility>
 
-#include <QCoreApplication>
+#include "U_Tr.h"
 
 TTreeDocument::TTreeDocument(QObject* parent) : QObject(parent) {}
 
-void TTreeDocument::Apply(std::unique_ptr<TTreeCommand> command, TTreeChange change) {
-  FHistory.push(command.release());  // the history owns it, or drops it where it changed nothing
+void TTreeDocument::Made(bool kept, TTreeChange change) {
   emit Changed(change);
+  if (kept) emit HistoryChanged();
+}
+
+void TTreeDocument::Insert(std::unique_ptr<TItem> key, TTreeChange change) {
+  Made(FHistory.Insert(std::move(key)), std::move(change));
+}
+
+void TTreeDocument::Delete(const TItem& probe, TDeleteRule rule, TTreeChange change) {
+  Made(FHistory.Delete(probe, rule), std::move(change));
+}
+
+void TTreeDocument::InsertMany(std::vector<std::unique_ptr<TItem>> keys, TTreeChange change) {
+  Made(FHistory.InsertMany(std::move(keys)), std::move(change));
+}
+
+void TTreeDocument::Replace(std::unique_ptr<TOrderedTree> tree, const QString& name,
+                            TKeyKind kindBefore, TKeyKind kindAfter, TTreeChange change) {
+  FHistory.Replace(std::move(tree), name.toStdString(), kindBefore, kindAfter);
+  Made(true, std::move(change));
 }
 
 void TTreeDocument::Undo() {
-  if (!FHistory.canUndo()) {
+  const std::optional<THistoryMove> move = FHistory.Undo();
+  if (!move) {
     emit Refused(Tr(words::kNothingToUndo));
     return;
   }
-  FHistory.undo();
+  emit Changed(
+      {std::nullopt, move->focus, Tr(words::kUndone).arg(FromUtf8(move->name)), move->kind});
+  emit HistoryChanged();
 }
 
 void TTreeDocument::Redo() {
-  if (!FHistory.canRedo()) {
+  const std::optional<THistoryMove> move = FHistory.Redo();
+  if (!move) {
     emit Refused(Tr(words::kNothingToRedo));
     return;
   }
-  FHistory.redo();
-}
-
-const TTreeCommand* TTreeDocument::Command(int index) const {
-  return static_cast<const TTreeCommand*>(FHistory.command(index));
+  emit Changed(
+      {std::nullopt, move->focus, Tr(words::kRedone).arg(FromUtf8(move->name)), move->kind});
+  emit HistoryChanged();
 }
 
 QString TTreeDocument::UndoText() const {
-  if (!FHistory.canUndo()) return Tr(words::kUndo);
-  return Tr(words::kUndoNamed).arg(Command(FHistory.index() - 1)->Name());
+  if (!FHistory.CanUndo()) return Tr(words::kUndo);
+  return Tr(words::kUndoNamed).arg(FromUtf8(FHistory.UndoName()));
 }
 
 QString TTreeDocument::RedoText() const {
-  if (!FHistory.canRedo()) return Tr(words::kRedo);
-  return Tr(words::kRedoNamed).arg(Command(FHistory.index())->Name());
+  if (!FHistory.CanRedo()) return Tr(words::kRedo);
+  return Tr(words::kRedoNamed).arg(FromUtf8(FHistory.RedoName()));
 }
 
-void TTreeCommand::redo() {
-  if (!FDone) {
-    FDone = true;
-    // Dropped by the history, unchanged, where there was nothing to change.
-    if (!Do()) setObsolete(true);
-    return;
-  }
-  const std::optional<TCourseKey> focus = Redone();
-  FDocument.Tell({std::nullopt, focus, Tr(words::kRedone).arg(Name()), KindAfterRedo()});
-}
-
-void TTreeCommand::undo() {
-  const std::optional<TCourseKey> focus = Undone();
-  FDocument.Tell({std::nullopt, focus, Tr(words::kUndone).arg(Name()), KindAfterUndo()});
+void TTreeDocument::ClearHistory() {
+  FHistory.Clear();
+  emit HistoryChanged();
 }

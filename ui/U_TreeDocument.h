@@ -3,18 +3,15 @@
 #include <memory>
 #include <optional>
 #include <utility>
+#include <vector>
 
 #include <QObject>
 #include <QString>
-#include <QUndoCommand>
-#include <QUndoStack>
 
 #include "U_Course.h"
+#include "U_History.h"
 #include "U_Items.h"
 #include "U_OrderedTree.h"
-
-class TTreeCommand;
-class TTreeDocument;
 
 // What the window shows and says after the tree has changed: the picture drawn anew, the course
 // over it where a command has one, the focus on the key concerned, the outcome said.
@@ -38,76 +35,52 @@ inline TTreeChange SaidChange(QString outcome, std::optional<TKeyKind> kind = st
   return {std::nullopt, std::nullopt, std::move(outcome), kind};
 }
 
-// The window's tree and its history. Every change of the tree is one command pushed here
-// (Apply); undo and redo run the commands back and forth, and each change, also one that turned
-// out to change nothing, is told to the window once through Changed.
+// The window's tree and its history (TTreeHistory), and the window's face of it: every change
+// of the tree is one step made here, undo and redo take the steps back and make them again, and
+// each change, also one that turned out to change nothing, is told to the window once through
+// Changed. Undo and redo are said from here, and only here.
 class TTreeDocument final : public QObject {
   Q_OBJECT
 
  public:
   explicit TTreeDocument(QObject* parent = nullptr);
 
-  const TOrderedTree& Tree() const { return *FTree; }
-  QUndoStack& History() { return FHistory; }
+  const TOrderedTree& Tree() const { return FHistory.Tree(); }
 
-  // Runs the command and keeps it in the history; `change` is what the window shows and says
-  // afterwards. A command that turns out to change nothing is dropped, but a command known to
-  // change nothing goes to Tell instead: pushing it would drop what could be redone.
-  void Apply(std::unique_ptr<TTreeCommand> command, TTreeChange change);
+  // Each makes its change and keeps it as a step; `change` is what the window shows and says
+  // afterwards. A change that turns out to change nothing is told but not kept, and what could
+  // be redone stays.
+  void Insert(std::unique_ptr<TItem> key, TTreeChange change);
+  void Delete(const TItem& probe, TDeleteRule rule, TTreeChange change);
+  void InsertMany(std::vector<std::unique_ptr<TItem>> keys, TTreeChange change);
+  // A whole tree in place of this one; `name` is what the menu calls the step.
+  void Replace(std::unique_ptr<TOrderedTree> tree, const QString& name, TKeyKind kindBefore,
+               TKeyKind kindAfter, TTreeChange change);
   // The outcome of a command that changed nothing, shown and said as every other.
   void Tell(TTreeChange change) { emit Changed(change); }
-  // Takes back or makes again the last command, or says that there is none.
+  // Takes back or makes again the last step and says so, or says that there is none.
   void Undo();
   void Redo();
 
-  // The menu texts for undo and redo, naming the command ("Rückgängig: Löschen von 30").
+  bool CanUndo() const { return FHistory.CanUndo(); }
+  bool CanRedo() const { return FHistory.CanRedo(); }
+  // The menu texts for undo and redo, naming the step ("Rückgängig: Löschen von 30").
   QString UndoText() const;
   QString RedoText() const;
-
-  // For the commands.
-  TOrderedTree& EditedTree() { return *FTree; }
-  std::unique_ptr<TOrderedTree>& TreeHolder() { return FTree; }
+  int Steps() const { return static_cast<int>(FHistory.Steps()); }
+  // Forgets every step; the tree stays.
+  void ClearHistory();
 
  signals:
   void Changed(const TTreeChange& change);
   // An undo or a redo with nothing to take back or make again, and why.
   void Refused(const QString& why);
+  // What can be undone or redone has changed.
+  void HistoryChanged();
 
  private:
-  const TTreeCommand* Command(int index) const;
+  // Tells the window the change, and the history's new state, where it was kept.
+  void Made(bool kept, TTreeChange change);
 
-  std::unique_ptr<TOrderedTree> FTree = std::make_unique<TOrderedTree>();
-  // Declared after the tree, so that it and the trees its commands keep go first.
-  QUndoStack FHistory;
-};
-
-// One change of the document's tree, as its history keeps it. The first redo makes the change;
-// a command that changed nothing marks itself obsolete, and the history drops it. Later undos and
-// redos take the change back and make it again, and tell the document what to show and say.
-//
-// The menu names the command from its key, worked out when asked for, so a step of the history
-// keeps no text.
-class TTreeCommand : public QUndoCommand {
- public:
-  explicit TTreeCommand(TTreeDocument& document) : FDocument(document) {}
-  // "Einfügen von 44", "Löschen von 30", "12 Schlüssel einfügen", "Öffnen von baum.txt".
-  virtual QString Name() const = 0;
-
-  void undo() final;
-  void redo() final;
-
- protected:
-  TTreeDocument& Document() const { return FDocument; }
-  // The first redo; false where it changed nothing.
-  virtual bool Do() = 0;
-  // Take back and make again; each returns the key the focus goes to, if any.
-  virtual std::optional<TCourseKey> Undone() = 0;
-  virtual std::optional<TCourseKey> Redone() = 0;
-  // The kind of key the commands make after an undo or a redo, where this command sets it.
-  virtual std::optional<TKeyKind> KindAfterUndo() const { return std::nullopt; }
-  virtual std::optional<TKeyKind> KindAfterRedo() const { return std::nullopt; }
-
- private:
-  TTreeDocument& FDocument;
-  bool FDone = false;
+  TTreeHistory FHistory;
 };

@@ -13,7 +13,6 @@
 #include "U_Quoted.h"
 #include "U_TactileExport.h"
 #include "U_Tr.h"
-#include "U_TreeCommands.h"
 #include "U_TreeDocument.h"
 #include "U_TreeExport.h"
 #include "U_TreeFile.h"
@@ -127,11 +126,9 @@ void TTreeFiles::OpenTreeFile(const QString& path) {
                               : Tr(words::kLoaded).arg(read.keys).arg(QuotedFileName(path));
   // The tree it replaces stays in the history, so the picture may go on showing it until the
   // new one is drawn.
-  Context().TreeDocument().Apply(
-      std::make_unique<TReplaceTreeCommand>(Context().TreeDocument(), std::move(read.tree),
-                                            Tr(words::kOpeningFile).arg(QFileInfo(path).fileName()),
-                                            Context().Kind(), read.lastKind),
-      SaidChange(outcome, read.lastKind));
+  Context().TreeDocument().Replace(
+      std::move(read.tree), Tr(words::kOpeningFile).arg(QFileInfo(path).fileName()),
+      Context().Kind(), read.lastKind, SaidChange(outcome, read.lastKind));
   if (read.keys == 0) Context().Dialogs().ShowWarning(outcome);
 }
 

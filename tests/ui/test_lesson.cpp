@@ -67,10 +67,10 @@ TEST_F(Lesson, ATreeMadeInOneStepIsOneStepBack) {
 }
 
 TEST_F(Lesson, NothingToShuffleInTheEmptyTree) {
-  const int steps = window->Document()->History().count();
+  const int steps = window->Document()->Steps();
   Generate(15, 4, 0);
   EXPECT_EQ(window->Tree()->GetRoot(), nullptr);
-  EXPECT_EQ(window->Document()->History().count(), steps);
+  EXPECT_EQ(window->Document()->Steps(), steps);
   EXPECT_TRUE(Said().contains(QStringLiteral("Der Baum ist leer: nichts neu zu mischen.")));
 }
 

@@ -102,7 +102,7 @@ TEST_F(Practice, LeavingBringsBackTheDemonstrationAsItWas) {
   Insert("30");
   window->PaintBox().SetPathShown(true);
   const QImage before = window->PaintBox().ShownPicture();
-  const int steps = window->Document()->History().count();
+  const int steps = window->Document()->Steps();
   Said();
 
   Dialogs().PracticeAnswer = TPracticeAnswer{4711, {true, true, true, true}, false};
@@ -128,7 +128,7 @@ TEST_F(Practice, LeavingBringsBackTheDemonstrationAsItWas) {
   EXPECT_EQ(window->centralWidget(), &window->PaintBox());
   EXPECT_TRUE(window->PaintBox().isVisible());
   EXPECT_EQ(Sorted(), "Sortiert: 30 | 50 | ");
-  EXPECT_EQ(window->Document()->History().count(), steps);
+  EXPECT_EQ(window->Document()->Steps(), steps);
   EXPECT_TRUE(Action("Rueckgaengig")->isEnabled());
   EXPECT_FALSE(Action("Wiederholen")->isEnabled());
   EXPECT_EQ(window->PaintBox().ShownPicture(), before);

@@ -22,7 +22,7 @@ class Undo : public WindowTest {
   void Press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::ControlModifier) {
     QTest::keyClick(window.get(), key, modifiers);
   }
-  int Steps() { return window->Document()->History().count(); }
+  int Steps() { return window->Document()->Steps(); }
   // An item's text as the picture's menu shows it, without its access key's mark.
   QString MenuText(const char* name) {
     emit window->PaintBox().ContextMenu()->aboutToShow();
@@ -92,7 +92,7 @@ TEST_F(Undo, ANewCommandDropsWhatCouldBeRedone) {
   Command("MI_Loeschen", {true, "99"});
   linesAnswer = QStringLiteral("5");
   Trigger("MehrereEinfuegen");
-  EXPECT_TRUE(window->Document()->History().canRedo());
+  EXPECT_TRUE(window->Document()->CanRedo());
   EXPECT_TRUE(Action("Wiederholen")->isEnabled());
   Trigger("Wiederholen");
   EXPECT_EQ(TreeShape(), "5(-,7)");
