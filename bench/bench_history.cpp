@@ -92,21 +92,23 @@ void UndoRedo(benchmark::State& state) {
 }
 
 // What a history of 10,000 inserts costs beyond the tree they build: the heap of a document
-// after the commands, less that of a tree with the same inserts made in place.
+// after the commands, less that of the same document once its history is forgotten, and the copy
+// of its key each step keeps, which comes from the object arena (that keeps its blocks when a key
+// goes, so the heap does not see it go). Against a second tree built beside the document, as this
+// was measured before, the difference also held where the arena's next block happened to fall:
+// some 70 bytes a step at 10,000 keys, 8 at 100,000.
 void HistoryMemory(benchmark::State& state) {
   const auto keys = Keys<std::int32_t>(static_cast<std::size_t>(state.range(0)));
   for (auto _ : state) {
-    const std::size_t start = BytesInUse();
-    const auto plain = TreeOf(keys);
-    const std::size_t treeBytes = BytesInUse() - start;
-    const std::size_t before = BytesInUse();
     TTreeDocument document;
     for (std::int32_t value : keys)
       document.Insert(MakeKey(value), SaidChange(QString()));
-    const std::size_t documentBytes = BytesInUse() - before;
+    const std::size_t withHistory = BytesInUse();
+    document.ClearHistory();
+    const std::size_t historyBytes = withHistory - BytesInUse();
     state.counters["bytes_per_step"] =
-        (static_cast<double>(documentBytes) - static_cast<double>(treeBytes)) /
-        static_cast<double>(keys.size());
+        static_cast<double>(historyBytes) / static_cast<double>(keys.size()) +
+        static_cast<double>(sizeof(TIntegerObjekt));
     state.counters["key_bytes"] = static_cast<double>(sizeof(TIntegerObjekt));
   }
 }

@@ -47,8 +47,8 @@ bool TTreeHistory::InsertMany(std::vector<std::unique_ptr<TItem>> keys) {
 
 void TTreeHistory::Replace(std::unique_ptr<TOrderedTree> tree, std::string name,
                            TKeyKind kindBefore, TKeyKind kindAfter) {
-  Keep(TReplaceStep{TReplaceEdit::Do(FTree, std::move(tree)), std::move(name), kindBefore,
-                    kindAfter});
+  Keep(std::make_unique<TReplaceStep>(TReplaceStep{TReplaceEdit::Do(FTree, std::move(tree)),
+                                                   std::move(name), kindBefore, kindAfter}));
 }
 
 void TTreeHistory::Keep(TStep step) {
@@ -77,9 +77,9 @@ std::optional<THistoryMove> TTreeHistory::Undo() {
                    move.focus = CourseKeyOf(&edit.Key());
                  },
                  [&](const TInsertManyEdit& edit) { edit.Undo(*FTree); },
-                 [&](TReplaceStep& replace) {
-                   replace.edit.Undo(FTree);
-                   move.kind = replace.kindBefore;
+                 [&](std::unique_ptr<TReplaceStep>& replace) {
+                   replace->edit.Undo(FTree);
+                   move.kind = replace->kindBefore;
                  },
              },
              step);
@@ -103,9 +103,9 @@ std::optional<THistoryMove> TTreeHistory::Redo() {
                    edit.Redo(*FTree);
                    move.focus = CourseKeyOf(edit.Inserted().back().get());
                  },
-                 [&](TReplaceStep& replace) {
-                   replace.edit.Redo(FTree);
-                   move.kind = replace.kindAfter;
+                 [&](std::unique_ptr<TReplaceStep>& replace) {
+                   replace->edit.Redo(FTree);
+                   move.kind = replace->kindAfter;
                  },
              },
              step);
@@ -129,7 +129,7 @@ std::string TTreeHistory::Name(const TStep& step) {
             return Counted(static_cast<std::int64_t>(edit.Inserted().size()),
                            words::kInsertingOneKey, words::kInsertingKeys);
           },
-          [](const TReplaceStep& replace) { return replace.name; },
+          [](const std::unique_ptr<TReplaceStep>& replace) { return replace->name; },
       },
       step);
 }

@@ -60,9 +60,12 @@ class TTreeHistory {
     TKeyKind kindBefore;
     TKeyKind kindAfter;
   };
-  using TStep = std::variant<TInsertEdit, TDeleteEdit, TInsertManyEdit, TReplaceStep>;
-  // A step's own room, its key apart: the history's goal is 64 bytes a step.
-  static_assert(sizeof(TStep) <= 64);
+  // A whole tree in place of another is rare: its step lies apart, so that the common steps
+  // stay small.
+  using TStep =
+      std::variant<TInsertEdit, TDeleteEdit, TInsertManyEdit, std::unique_ptr<TReplaceStep>>;
+  // A step's own room, its key apart; the history's goal is 64 bytes a step.
+  static_assert(sizeof(TStep) <= 32);
 
   static std::string Name(const TStep& step);
   void Keep(TStep step);
