@@ -192,6 +192,40 @@ void ExpectPagesCoverTheTree(const TOrderedTree& tree, const std::vector<TTactil
   EXPECT_EQ(arrived, sentOn.size());
 }
 
+// Every child drawn on its side of its parent, and below it: a left child, or the square where
+// it goes on on another page, left of its parent's circle, a right child right of it.
+void ExpectChildrenOnTheirSides(const TTactilePage& page, const std::string& what) {
+  std::map<const TBinTree*, TTactilePoint> centreOf;
+  std::size_t key = 0;
+  std::size_t leaving = 0;
+  for (const TTactileMarker& marker : page.markers) {
+    if (marker.shape == TTactileMarkerShape::Key) {
+      ASSERT_LT(key, page.keys.size()) << what;
+      centreOf[page.keys[key++]] = marker.centre;
+    } else if (marker.centre.y > page.markers.front().centre.y + kTolerance &&
+               leaving < page.leaving.size()) {
+      centreOf[page.leaving[leaving++].subtree] = marker.centre;
+    }
+  }
+  for (const TBinTree* parent : page.keys) {
+    const TTactilePoint at = centreOf[parent];
+    for (const bool left : {true, false}) {
+      const TBinTree* child = left ? TBinTree::GetLeft(parent) : TBinTree::GetRight(parent);
+      const auto found = centreOf.find(child);
+      if (!child || found == centreOf.end()) continue;
+      const TTactilePoint below = found->second;
+      EXPECT_GT(below.y, at.y) << what << ": " << KeyText(TBinTree::GetItem(child));
+      if (left) {
+        EXPECT_LT(below.x, at.x) << what << ": left child " << KeyText(TBinTree::GetItem(child))
+                                 << " of " << KeyText(TBinTree::GetItem(parent));
+      } else {
+        EXPECT_GT(below.x, at.x) << what << ": right child " << KeyText(TBinTree::GetItem(child))
+                                 << " of " << KeyText(TBinTree::GetItem(parent));
+      }
+    }
+  }
+}
+
 std::string TitleOf(const TTactilePage& page) {
   TBrailleCells cells;
   for (std::size_t i = 0; i < page.titleCells; ++i) {
@@ -277,8 +311,11 @@ TEST(TactileLayout, KeepsLinesClearOfCellsAndOfEachOther) {
   TBraille braille;
   for (const TCase& c : cases) {
     const std::vector<TTactilePage> pages = LayoutTactile(c.tree->GetRoot(), c.paper, braille);
-    for (std::size_t p = 0; p < pages.size(); ++p)
-      ExpectClearances(pages[p], c.paper, std::string(c.name) + ", page " + std::to_string(p + 1));
+    for (std::size_t p = 0; p < pages.size(); ++p) {
+      const std::string what = std::string(c.name) + ", page " + std::to_string(p + 1);
+      ExpectClearances(pages[p], c.paper, what);
+      ExpectChildrenOnTheirSides(pages[p], what);
+    }
     ExpectPagesCoverTheTree(*c.tree, pages);
   }
 }
@@ -300,8 +337,10 @@ TEST(TactileLayout, HoldsItsRulesForRandomTrees) {
     }
     const TPaperSize paper = round % 3 == 0 ? kPaperA3 : kPaperA4;
     const std::vector<TTactilePage> pages = LayoutTactile(tree.GetRoot(), paper, braille);
-    for (std::size_t p = 0; p < pages.size(); ++p)
+    for (std::size_t p = 0; p < pages.size(); ++p) {
       ExpectClearances(pages[p], paper, "round " + std::to_string(round));
+      ExpectChildrenOnTheirSides(pages[p], "round " + std::to_string(round));
+    }
     ExpectPagesCoverTheTree(tree, pages);
   }
 }
