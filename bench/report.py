@@ -187,6 +187,10 @@ def main() -> None:
 
     print(row("start-up to the first paint (CPU)", startup["program_ms"], startup["floor_ms"],
               [pair["ratio"] for pair in startup["pairs"]], "ms", 1.05))
+    # Counted, not timed: the same on every run, so the goal is judged by this row.
+    program, floor = startup["program_instructions"], startup["floor_instructions"]
+    print(row("start-up to the first paint (instructions, callgrind)", program / 1e6, floor / 1e6,
+              [program / floor], "M", 1.05))
     for moment in ("before", "after"):
         path = os.path.join(folder, f"load-{moment}.txt")
         if os.path.exists(path):

@@ -14,12 +14,13 @@ packages=(
   librsvg2-bin dpkg-dev file
 )
 if [ "${1:-}" != --package ]; then
-  # The tests, the sanitizer build and fuzzers, the benchmarks and the metadata validators.
+  # The tests, the sanitizer build and fuzzers, the benchmarks (valgrind counts the start-up's
+  # instructions) and the metadata validators.
   packages+=(
     libgtest-dev libgmock-dev libbenchmark-dev
     clang libclang-rt-14-dev
     desktop-file-utils appstream
-    python3 poppler-utils liblouis-bin
+    python3 poppler-utils liblouis-bin valgrind
   )
 fi
 
