@@ -5,7 +5,8 @@
 
 #include "U_Words.h"
 
-// A text in German quotation marks, „so“, by the one rule the program's words follow.
+// A text in the language's quotation marks, „so“ or “so”, by the one rule the program's words
+// follow.
 inline QString Quoted(const QString& text) {
   return QString::fromStdString(::Quoted(text.toStdString()));
 }
