@@ -62,6 +62,12 @@ const TBrailleCells& TBraille::Of(const std::string& text) {
   return FKnown.emplace(text, Translate(text)).first->second;
 }
 
+const TBrailleCells& TBraille::OfKey(const std::string& win1252) {
+  if (const auto known = FKnownKeys.find(win1252); known != FKnownKeys.end()) return known->second;
+  if (FKnownKeys.size() >= kCacheLimit) FKnownKeys.clear();
+  return FKnownKeys.emplace(win1252, Translate(KeyWords(win1252))).first->second;
+}
+
 TBrailleCells TBraille::Translate(std::string_view text) {
   std::vector<widechar> input;
   input.reserve(text.size());

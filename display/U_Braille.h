@@ -22,6 +22,9 @@ class TBraille {
   // The cells of a text; the blank cell for a space. Throws std::runtime_error where liblouis
   // cannot translate (its table is missing).
   const TBrailleCells& Of(const std::string& text);
+  // The cells of a key, by its Windows-1252 text: turned into UTF-8 only the first time, since a
+  // tactile picture asks for every key on every layout it tries.
+  const TBrailleCells& OfKey(const std::string& win1252);
 
   // Without remembering.
   static TBrailleCells Translate(std::string_view text);
@@ -30,6 +33,7 @@ class TBraille {
 
  private:
   std::unordered_map<std::string, TBrailleCells> FKnown;
+  std::unordered_map<std::string, TBrailleCells> FKnownKeys;
 };
 
 // The cells as Unicode Braille patterns (U+2800 …), UTF-8.

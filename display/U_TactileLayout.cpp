@@ -204,7 +204,7 @@ TTactileLayout::TTactileLayout(const TBinTree* root, TPaperSize paper, TBraille&
     FLeft.push_back(-1);
     FRight.push_back(-1);
     FLabels.push_back(
-        AddLabel(FBraille.Of(KeyWords(KeyText(TBinTree::GetItem(next.node)))), kLabelCellsPerLine));
+        AddLabel(FBraille.OfKey(KeyText(TBinTree::GetItem(next.node))), kLabelCellsPerLine));
     if (next.parent >= 0)
       (next.isLeft ? FLeft : FRight)[static_cast<std::size_t>(next.parent)] = index;
     pending.push_back({TBinTree::GetRight(next.node), index, false, next.level + 1});
