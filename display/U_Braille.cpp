@@ -6,6 +6,7 @@
 #include <stdexcept>
 
 #include "U_CodePage.h"
+#include "U_KeyWords.h"
 #include "U_Words.h"
 
 namespace {

@@ -3,6 +3,7 @@
 #include <typeinfo>
 
 #include "U_Items.h"
+#include "U_KeyWords.h"
 #include "U_Words.h"
 
 namespace {

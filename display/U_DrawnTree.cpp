@@ -4,6 +4,7 @@
 
 #include "U_CodePage.h"
 #include "U_Items.h"
+#include "U_KeyWords.h"
 #include "U_Words.h"
 
 TDrawnTree::TDrawnTree(const TBinTree* root, const TPaintBox& paintBox)

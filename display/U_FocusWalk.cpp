@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "U_KeyWords.h"
 #include "U_Words.h"
 
 void TFocusWalk::SetDrawn(const TDrawnTree* drawn) {

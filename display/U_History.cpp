@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "U_KeyWords.h"
 #include "U_Words.h"
 
 namespace {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "U_KeyWords.h"
 #include "U_Words.h"
 
 namespace {

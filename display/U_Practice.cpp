@@ -7,6 +7,7 @@
 #include <map>
 #include <utility>
 
+#include "U_KeyWords.h"
 #include "U_Random.h"
 #include "U_TreeGenerator.h"
 #include "U_Words.h"

@@ -2,8 +2,6 @@
 
 #include <array>
 
-#include "U_CodePage.h"
-
 namespace {
 
 #define PHRASE(name, german, english) &words::name,
@@ -47,8 +45,4 @@ std::string Counted(std::int64_t number, const TPhrase& one, const TPhrase& many
 
 std::string Quoted(std::string_view text) {
   return Fill(words::kQuoted, {text});
-}
-
-std::string KeyWords(std::string_view win1252) {
-  return Utf8FromWin1252(win1252);
 }

@@ -10,8 +10,7 @@
 
 // The catalog: every text the program shows, says or writes, once, in German and in English,
 // UTF-8, whole sentences with numbered places (%1 to %9) for what changes, so that a sentence's
-// word order lives in its text and not in code. A key's Windows-1252 text is turned into UTF-8
-// where it enters a sentence.
+// word order lives in its text and not in code.
 namespace words {
 
 #define PHRASE(name, german, english) inline constexpr TPhrase name{#name, german, english};
@@ -42,6 +41,3 @@ std::string Counted(std::int64_t number, const TPhrase& one, const TPhrase& many
 
 // A text in the language's quotation marks: „so“, “so”.
 std::string Quoted(std::string_view text);
-
-// Where a key enters a sentence: its Windows-1252 text in UTF-8.
-std::string KeyWords(std::string_view win1252);

@@ -13,7 +13,7 @@ import sys
 ALLOWED = {
     "core": set(),
     "platform": set(),
-    "words": {"platform"},
+    "words": set(),
     "display": {"core", "platform", "words"},
     "platform/qt": {"platform", "words"},
     "ui": {"core", "platform", "platform/qt", "words", "display"},
