@@ -1,11 +1,10 @@
 #include "U_Words.h"
 
-#include <array>
-
 namespace {
 
 #define PHRASE(name, german, english) &words::name,
-constexpr std::array kCatalog = {
+// A plain array: a deduced std::array of this many entries is too deep for clang.
+constexpr const TPhrase* kCatalog[] = {
 #include "catalog/dialogs.inc"
 #include "catalog/help.inc"
 #include "catalog/lesson.inc"
