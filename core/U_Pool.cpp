@@ -29,8 +29,9 @@ void* TArena::AllocateSlowly(std::size_t size) {
   if (FCurrentBlock == FBlocks.size()) {
     const std::size_t previous = FBlocks.empty() ? 0 : FBlocks.back().size;
     const std::size_t blockSize = std::clamp(previous * 2, kFirstBlock, kLargestBlock);
-    // Arrays of std::byte are aligned for any object of fundamental alignment.
-    FBlocks.push_back({std::make_unique_for_overwrite<std::byte[]>(blockSize), blockSize});
+    // Arrays of std::byte are aligned for any object of fundamental alignment. Left
+    // uninitialised, as make_unique_for_overwrite would (which emscripten's library lacks).
+    FBlocks.push_back({std::unique_ptr<std::byte[]>(new std::byte[blockSize]), blockSize});
     Poison(FBlocks.back().memory.get(), blockSize);
   }
   FCursor = FBlocks[FCurrentBlock].memory.get();

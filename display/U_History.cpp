@@ -11,6 +11,9 @@ template <class... TVisitors>
 struct TOverloaded : TVisitors... {
   using TVisitors::operator()...;
 };
+// Said outright for the compilers that do not yet deduce an aggregate's arguments.
+template <class... TVisitors>
+TOverloaded(TVisitors...) -> TOverloaded<TVisitors...>;
 
 std::string KeyName(const TItem& key) {
   return KeyWords(KeyText(&key));

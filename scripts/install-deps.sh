@@ -15,12 +15,14 @@ packages=(
 )
 if [ "${1:-}" != --package ]; then
   # The tests, the sanitizer build and fuzzers, the benchmarks (valgrind counts the start-up's
-  # instructions) and the metadata validators.
+  # instructions), the metadata validators, and the WebAssembly build with its tests under node
+  # (GoogleTest built from its sources for it).
   packages+=(
     libgtest-dev libgmock-dev libbenchmark-dev
     clang libclang-rt-14-dev
     desktop-file-utils appstream
     python3 poppler-utils liblouis-bin valgrind
+    emscripten nodejs googletest
   )
 fi
 

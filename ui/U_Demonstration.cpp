@@ -48,11 +48,13 @@ TActionTable TDemonstration::Rows() {
           [&picture] { return picture.IsStepwise(); },
           [&picture](bool stepwise) { picture.SetStepwise(stepwise); }, Tr(words::kHelpStepByStep)),
   };
-  for (const auto& [order, name] :
+  // The actions' names stay the same in every language; their texts are the language's.
+  for (const auto& traversal :
        {std::pair{TTraversal::Preorder, "Preorder"}, std::pair{TTraversal::Inorder, "Inorder"},
         std::pair{TTraversal::Postorder, "Postorder"},
         std::pair{TTraversal::Levelorder, "Levelorder"}}) {
-    table.push_back(ActionRow(name, FromUtf8(TraversalName(order)), durchlauf, {},
+    const TTraversal order = traversal.first;
+    table.push_back(ActionRow(traversal.second, FromUtf8(TraversalName(order)), durchlauf, {},
                               [this, order] { ShowTraversal(order); }));
   }
   table.back().help = Tr(words::kHelpTraversal);
