@@ -63,27 +63,23 @@ import -window root docs/algorithm.png
 xdotool key alt+F4
 
 # docs/practice.png: practice, set 2, its first question ("Wo wird 72 eingefügt?") two steps
-# down the way, the second step answered wrong and the right one taken.
-sleep 1
-# Options of its own: the ones above (the algorithm beside the picture) stay out of it.
-XDG_CONFIG_HOME=$config/practice build/default/ui/baumdemo --ueben 2 >/dev/null 2>&1 &
-sleep 2
-activate_window >/dev/null
-xdotool key Left
-sleep 0.3
-xdotool key Left
-sleep 0.5
-import -window root docs/practice.png
-xdotool key alt+F4
-
-# docs/english.png: the same question in English, answered the same way.
-sleep 1
-XDG_CONFIG_HOME=$config/english build/default/ui/baumdemo --sprache en --ueben 2 >/dev/null 2>&1 &
-sleep 2
-activate_window >/dev/null
-xdotool key Left
-sleep 0.3
-xdotool key Left
-sleep 0.5
-import -window root docs/english.png
-xdotool key alt+F4
+# down the way, the second step answered wrong and the right one taken; docs/english.png, the
+# same in English. Each with options of its own: the ones above (the algorithm beside the
+# picture) stay out of it.
+practice_picture() {  # the picture's file, then the program's options
+  local picture=$1
+  shift
+  sleep 1
+  XDG_CONFIG_HOME=$config/$(basename "$picture" .png) build/default/ui/baumdemo "$@" --ueben 2 \
+    >/dev/null 2>&1 &
+  sleep 2
+  activate_window >/dev/null
+  xdotool key Left
+  sleep 0.3
+  xdotool key Left
+  sleep 0.5
+  import -window root "$picture"
+  xdotool key alt+F4
+}
+practice_picture docs/practice.png
+practice_picture docs/english.png --sprache en
