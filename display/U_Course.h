@@ -73,7 +73,7 @@ TCourseKey CourseKeyOf(const TObject* item);
 // course names none (a key not found, the root of what is left after a delete of the root).
 std::optional<TCourseKey> KeyAfter(const TCourse& course);
 
-// The outcome in one short German sentence: "35 eingefügt: Ebene 4, linkes Kind von 40.
+// The outcome in one short sentence: "35 eingefügt: Ebene 4, linkes Kind von 40.
 // 3 Vergleiche.", "99 nicht gefunden. 3 Vergleiche.", ...
 std::string Outcome(const TCourse& course);
 

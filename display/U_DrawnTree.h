@@ -22,8 +22,8 @@ struct TFreePlace {
 };
 
 // The keys of one drawn picture and what can be said of them: where each key stands, its parent
-// and children, and the German words a screen reader and the clipboard give them. Like the keys,
-// every text here is Windows-1252.
+// and children, and the words a screen reader and the clipboard give them. A key's own text is
+// Windows-1252, as the tree holds it; the sentences about it are UTF-8.
 class TDrawnTree {
  public:
   // Where DrawTree puts the keys of the tree under `root` on this paint box.

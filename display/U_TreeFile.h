@@ -20,8 +20,8 @@
 // blank lines are left out. Saving writes the keys root first, each subtree after its root, so
 // the file builds exactly the same shape again.
 //
-// Messages are German UTF-8 texts, since they may quote a character of the file that the keys
-// cannot hold.
+// Messages are UTF-8 texts in the program's language, since they may quote a character of the file
+// that the keys cannot hold.
 
 // The deepest tree a file may build: every part of the program, drawing and listing included,
 // handles this many levels safely.

@@ -12,7 +12,7 @@ class QMenu;
 class QMenuBar;
 class QWidget;
 
-// Every action of the program in one table: its object name, its German text, its keys, what it
+// Every action of the program in one table: its object name, its text, its keys, what it
 // runs and where it appears. The main menu, the picture's menu, the window's shortcuts and the
 // F1 overview are all made from it, so that no action can be left out of any of them; the keys
 // the picture handles itself (the arrow keys, Space, …) stand in it too, for the overview.
@@ -46,7 +46,7 @@ using TActionTable = std::vector<TActionRow>;
 inline constexpr const char* kMainMenu = "MM_Baum";
 inline constexpr const char* kPictureMenu = "Bildmenue";
 
-// A key sequence as the German overview and manual page write it: "Strg+Umschalt+Z", "Pfeil
+// A key sequence as the overview and manual page write it: "Strg+Umschalt+Z", "Pfeil
 // hoch", "Leertaste".
 QString KeyName(const QKeySequence& keys);
 

@@ -5,7 +5,7 @@
 
 class QWidget;
 
-// Short German sentences for assistive technology, in one queue: the outcome of a command, a
+// Short sentences for assistive technology, in one queue: the outcome of a command, a
 // refused move, a copy, a step. They go out once the focus has settled, after the events now
 // waiting (Qt tells assistive technology of a widget's own focus right after the focus event),
 // and only while the widget's window is active, so that the focus that comes with an activation

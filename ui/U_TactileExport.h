@@ -8,7 +8,7 @@
 
 // The tree for a blind reader, chosen by the file's suffix: a PDF for swell paper and tactile
 // printers (".pdf", the paper landscape, one page or more), or the indented outline in Unicode
-// Braille for a Braille display or an embosser's software (".txt", UTF-8). False, with a German
+// Braille for a Braille display or an embosser's software (".txt", UTF-8). False, with a
 // reason in `error`, where the file cannot be written or its type is neither.
 bool ExportTactile(const TDrawnTree& drawn, const QString& path, TPaperSize paper,
                    TBraille& braille, QString& error);

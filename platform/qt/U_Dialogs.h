@@ -24,11 +24,11 @@ bool InputLines(const QString& caption, const QString& prompt, QString& text);
 // A message box with the application's title, the text, no icon and one "OK" button.
 void ShowMessage(const std::string& text);
 
-// A note of the program's own, a German text: a box with the application's title and the
+// A note of the program's own: a box with the application's title and the
 // information icon.
 void ShowInformation(const QString& text);
 
-// A warning of the program's own, a German text: an error box with the application's title.
+// A warning of the program's own: an error box with the application's title.
 void ShowWarning(const QString& text);
 
 // The platform's file dialogs for a tree file: the chosen file, or an empty text after "Cancel".
