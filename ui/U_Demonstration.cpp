@@ -9,7 +9,6 @@
 #include <QCoreApplication>
 #include <QMainWindow>
 #include <QMimeData>
-#include <QUndoStack>
 
 #include "U_Dialogs.h"
 #include "U_Tr.h"

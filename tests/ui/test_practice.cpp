@@ -7,7 +7,6 @@
 #include <QPointer>
 #include <QSignalSpy>
 #include <QTemporaryDir>
-#include <QUndoStack>
 #include <QWheelEvent>
 
 #include "U_AlgorithmPanel.h"

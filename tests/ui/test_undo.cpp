@@ -4,7 +4,6 @@
 #include <QMenu>
 #include <QSignalSpy>
 #include <QTemporaryDir>
-#include <QUndoStack>
 
 #include "U_TreeDocument.h"
 #include "WindowFixture.h"
