@@ -57,16 +57,26 @@ std::vector<widechar> Run(const std::vector<widechar>& input, TTranslate transla
 
 }  // namespace
 
+namespace {
+
+// The cells remembered under `text`, made by `translate` the first time it is asked for; the
+// memory starts afresh once it holds kCacheLimit texts.
+template <typename TTranslate>
+const TBrailleCells& Remembered(std::unordered_map<std::string, TBrailleCells>& known,
+                                const std::string& text, TTranslate translate) {
+  if (const auto found = known.find(text); found != known.end()) return found->second;
+  if (known.size() >= kCacheLimit) known.clear();
+  return known.emplace(text, translate()).first->second;
+}
+
+}  // namespace
+
 const TBrailleCells& TBraille::Of(const std::string& text) {
-  if (const auto known = FKnown.find(text); known != FKnown.end()) return known->second;
-  if (FKnown.size() >= kCacheLimit) FKnown.clear();
-  return FKnown.emplace(text, Translate(text)).first->second;
+  return Remembered(FKnown, text, [&] { return Translate(text); });
 }
 
 const TBrailleCells& TBraille::OfKey(const std::string& win1252) {
-  if (const auto known = FKnownKeys.find(win1252); known != FKnownKeys.end()) return known->second;
-  if (FKnownKeys.size() >= kCacheLimit) FKnownKeys.clear();
-  return FKnownKeys.emplace(win1252, Translate(KeyWords(win1252))).first->second;
+  return Remembered(FKnownKeys, win1252, [&] { return Translate(KeyWords(win1252)); });
 }
 
 TBrailleCells TBraille::Translate(std::string_view text) {

@@ -42,7 +42,7 @@ std::string SideText(bool left) {
 }
 
 std::string PlaceText(const TCourse& course) {
-  return Fill(course.isLeftChild ? words::kLeftPlaceOf : words::kRightPlaceOf,
+  return Fill(course.isLeftChild ? words::kLeftChildOf : words::kRightChildOf,
               {course.parent ? KeyWords(course.parent->Text()) : std::string()});
 }
 

@@ -30,24 +30,20 @@ void TTreeDocument::Replace(std::unique_ptr<TOrderedTree> tree, const QString& n
 }
 
 void TTreeDocument::Undo() {
-  const std::optional<THistoryMove> move = FHistory.Undo();
-  if (!move) {
-    emit Refused(Tr(words::kNothingToUndo));
-    return;
-  }
-  emit Changed(
-      {std::nullopt, move->focus, Tr(words::kUndone).arg(FromUtf8(move->name)), move->kind});
-  emit HistoryChanged();
+  Moved(FHistory.Undo(), words::kUndone, words::kNothingToUndo);
 }
 
 void TTreeDocument::Redo() {
-  const std::optional<THistoryMove> move = FHistory.Redo();
+  Moved(FHistory.Redo(), words::kRedone, words::kNothingToRedo);
+}
+
+void TTreeDocument::Moved(const std::optional<THistoryMove>& move, const TPhrase& said,
+                          const TPhrase& nothing) {
   if (!move) {
-    emit Refused(Tr(words::kNothingToRedo));
+    emit Refused(Tr(nothing));
     return;
   }
-  emit Changed(
-      {std::nullopt, move->focus, Tr(words::kRedone).arg(FromUtf8(move->name)), move->kind});
+  emit Changed({std::nullopt, move->focus, Tr(said).arg(FromUtf8(move->name)), move->kind});
   emit HistoryChanged();
 }
 

@@ -11,6 +11,7 @@
 #include "U_Course.h"
 #include "U_History.h"
 #include "U_Items.h"
+#include "U_Language.h"
 #include "U_OrderedTree.h"
 
 // What the window shows and says after the tree has changed: the picture drawn anew, the course
@@ -81,6 +82,8 @@ class TTreeDocument final : public QObject {
  private:
   // Tells the window the change, and the history's new state, where it was kept.
   void Made(bool kept, TTreeChange change);
+  // Says an undo or a redo (`said`), or that there was none to make (`nothing`).
+  void Moved(const std::optional<THistoryMove>& move, const TPhrase& said, const TPhrase& nothing);
 
   TTreeHistory FHistory;
 };
