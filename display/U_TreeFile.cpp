@@ -298,3 +298,16 @@ TTreeFileResult ReadTreeFile(std::string_view text, const TFileProgress& progres
   result.tree = std::move(tree);
   return result;
 }
+
+std::string OpenedOutcome(const TTreeFileResult& read, std::string_view fileName) {
+  const std::string quoted = Quoted(fileName);
+  return read.keys == 0 ? Fill(words::kFileEmpty, {quoted})
+                        : Fill(words::kLoaded, {std::to_string(read.keys), quoted});
+}
+
+std::string NotOpenedMessage(const TTreeFileResult& read, std::string_view fileName) {
+  const std::string quoted = Quoted(fileName);
+  return read.badLine > 0
+             ? Fill(words::kNotOpenedLine, {quoted, std::to_string(read.badLine), read.error})
+             : Fill(words::kNotOpened, {quoted, read.error});
+}

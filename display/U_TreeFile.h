@@ -63,3 +63,8 @@ TKeyList ParseKeyList(std::string_view text, TKeyKind kind);
 // The number of levels the tree under `root` would have after inserting `keys` in this order,
 // worked out without changing or copying it.
 std::int32_t LevelsAfterInserting(const TBinTree* root, const std::vector<const TItem*>& keys);
+
+// What opening a file says, the file named by `fileName`: "12 Schlüssel aus „baum.txt“
+// geladen.", or that it held no key; for a refused file, why, with its line.
+std::string OpenedOutcome(const TTreeFileResult& read, std::string_view fileName);
+std::string NotOpenedMessage(const TTreeFileResult& read, std::string_view fileName);

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "U_Random.h"
+#include "U_TreeMeasures.h"
 #include "U_Words.h"
 
 namespace {
@@ -147,4 +148,21 @@ std::string_view ShapeName(TTreeShape shape) {
       break;
   }
   return Say(words::kShapeReshuffled);
+}
+
+std::string GeneratedOutcome(TTreeShape shape, const TOrderedTree& tree, std::uint32_t number) {
+  const TTreeMeasures measures = MeasureTree(tree.GetRoot());
+  const std::string keys = std::to_string(measures.keys);
+  const std::string levels = Counted(measures.levels, words::kOneLevel, words::kLevels);
+  std::string outcome = shape == TTreeShape::Reshuffled
+                            ? Fill(words::kReshuffled, {keys, levels})
+                            : Fill(words::kGenerated, {keys, ShapeName(shape), levels});
+  if (shape == TTreeShape::Random || shape == TTreeShape::Reshuffled)
+    outcome += Fill(words::kGeneratedNumber, {std::to_string(number)});
+  return outcome;
+}
+
+std::string OfferedShapeName(TTreeShape shape) {
+  if (shape == TTreeShape::Reshuffled) return std::string(Say(words::kShapeSameReshuffled));
+  return std::string(ShapeName(shape));
 }

@@ -39,3 +39,17 @@ std::unique_ptr<TOrderedTree> GenerateTree(const TTreeRequest& request,
 
 // "zufällig", "aufsteigend", …
 std::string_view ShapeName(TTreeShape shape);
+
+// What making a tree says: "15 Schlüssel zufällig erzeugt: 6 Ebenen. Nummer 4711." The number
+// is named for the random shapes, which it decides.
+std::string GeneratedOutcome(TTreeShape shape, const TOrderedTree& tree, std::uint32_t number);
+
+// The numbers a teacher can give to have the same random tree again.
+inline constexpr std::uint32_t kMaxTreeNumber = 99999;
+
+// The shapes in the order the dialog offers them.
+inline constexpr TTreeShape kOfferedShapes[] = {TTreeShape::Random, TTreeShape::Ascending,
+                                                TTreeShape::Descending, TTreeShape::Balanced,
+                                                TTreeShape::Reshuffled};
+// A shape as the dialog offers it: "zufällig", …, "dieselben Schlüssel neu gemischt".
+std::string OfferedShapeName(TTreeShape shape);

@@ -19,6 +19,7 @@
 #include "U_CodePage.h"
 #include "U_Demonstration.h"
 #include "U_Dialogs.h"
+#include "U_ElementCommands.h"
 #include "U_Items.h"
 #include "U_LessonTools.h"
 #include "U_PracticeMode.h"
@@ -33,8 +34,6 @@
 
 namespace {
 
-constexpr std::int32_t kSuggestionRange = 1000;
-constexpr int kSuggestionLetters = 3;
 // The restored window's place and outer size, its frame included.
 constexpr QRect kRestoredFrame(224, 266, 744, 489);
 
@@ -193,8 +192,8 @@ void TF_Baum::MI_BeendenClick() {
 }
 
 void TF_Baum::MI_EinfuegenClick() {
-  RunElementCommand(Tr(words::kInsert), Tr(words::kPromptNumber), InsertSuggestion(),
-                    TCommand::Insert, [this](std::unique_ptr<TItem> key, TCourse course) {
+  RunElementCommand(TCommand::Insert, InsertSuggestion(FKind),
+                    [this](std::unique_ptr<TItem> key, TCourse course) {
                       // A key already there changes nothing: no step, and what could be
                       // redone stays.
                       if (course.found) return FTree->Tell(CourseChange(std::move(course)));
@@ -203,62 +202,40 @@ void TF_Baum::MI_EinfuegenClick() {
 }
 
 void TF_Baum::MI_LoeschenClick() {
-  RunElementCommand(Tr(words::kDelete), Tr(words::kPromptRoot), {}, TCommand::Delete,
-                    [this](std::unique_ptr<TItem> probe, TCourse course) {
-                      if (!course.found) return FTree->Tell(CourseChange(std::move(course)));
-                      const TDeleteRule rule = course.rule;
-                      FTree->Delete(*probe, rule, CourseChange(std::move(course)));
-                    });
+  RunElementCommand(TCommand::Delete, {}, [this](std::unique_ptr<TItem> probe, TCourse course) {
+    if (!course.found) return FTree->Tell(CourseChange(std::move(course)));
+    const TDeleteRule rule = course.rule;
+    FTree->Delete(*probe, rule, CourseChange(std::move(course)));
+  });
 }
 
 void TF_Baum::Suchen1Click() {
-  RunElementCommand(Tr(words::kSearch), Tr(words::kPromptRoot), {}, TCommand::Search,
-                    [this](std::unique_ptr<TItem> probe, TCourse course) {
-                      if (const TItem* found = FTree->Tree().Search(*probe)) {
-                        FDialogs->ShowMessage(KeyText(found));
-                      }
-                      PB_Baum->ShowTree(FTree->Tree().GetRoot(), &course);
-                    });
+  RunElementCommand(TCommand::Search, {}, [this](std::unique_ptr<TItem> probe, TCourse course) {
+    if (const TItem* found = FTree->Tree().Search(*probe)) {
+      FDialogs->ShowMessage(KeyText(found));
+    }
+    PB_Baum->ShowTree(FTree->Tree().GetRoot(), &course);
+  });
 }
 
 void TF_Baum::Sortiert1Click() {
-  std::string text;
-  // The empty tree has no listing at all.
-  if (const std::unique_ptr<TLinList> list = FTree->Tree().SortedList()) {
-    for (list->First(); !list->IsAtEnd(); list->Next())
-      text += KeyText(list->GetItem()) + " | ";
-  }
-  FDialogs->ShowMessage(Win1252(Say(words::kSorted)) + text);
+  FDialogs->ShowMessage(SortedText(FTree->Tree()));
 }
 
-void TF_Baum::RunElementCommand(const QString& caption, const QString& integerPrompt,
-                                std::string initialInput, TCommand command,
+void TF_Baum::RunElementCommand(TCommand command, std::string initialInput,
                                 const TTreeOperation& operation) {
-  const QString prompt = FKind == TKeyKind::Integer ? integerPrompt : Tr(words::kPromptString);
-  if (!FDialogs->InputQuery(caption, prompt, initialInput)) {
+  const TElementDialog dialog = ElementDialog(command, FKind);
+  if (!FDialogs->InputQuery(FromUtf8(dialog.caption), FromUtf8(dialog.prompt), initialInput)) {
     PB_Baum->ShowTree(FTree->Tree().GetRoot());
     return;
   }
   // A text that is no whole number ends the command here, before the redraw.
-  std::unique_ptr<TItem> key = MakeKey(initialInput);
+  std::unique_ptr<TItem> key = MakeKey(FKind, initialInput);
   // Read from the tree as it stands before the operation changes it.
   const TDeleteRule rule =
       FSettings->SuccessorDelete() ? TDeleteRule::Successor : TDeleteRule::Predecessor;
   TCourse course = WorkOutCourse(command, FTree->Tree().GetRoot(), *key, rule);
   operation(std::move(key), std::move(course));
-}
-
-std::unique_ptr<TItem> TF_Baum::MakeKey(const std::string& text) const {
-  if (FKind == TKeyKind::Integer) return std::make_unique<TIntegerObjekt>(StrToInt(text));
-  return std::make_unique<TStringObjekt>(text);
-}
-
-std::string TF_Baum::InsertSuggestion() const {
-  if (FKind == TKeyKind::Integer) return IntToStr(Random(kSuggestionRange));
-  std::string letters(kSuggestionLetters, 'a');
-  for (char& letter : letters)
-    letter = static_cast<char>('a' + Random(26));
-  return letters;
 }
 
 void TF_Baum::TreeChanged(const TTreeChange& change) {

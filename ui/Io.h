@@ -92,11 +92,8 @@ class TF_Baum final : public QMainWindow, private TFeatureContext {
 
   // The course that insert, delete and search share: ask for a key of the current kind, apply
   // the operation to it, and draw the tree anew.
-  void RunElementCommand(const QString& caption, const QString& integerPrompt,
-                         std::string initialInput, TCommand command,
+  void RunElementCommand(TCommand command, std::string initialInput,
                          const TTreeOperation& operation);
-  std::unique_ptr<TItem> MakeKey(const std::string& text) const;
-  std::string InsertSuggestion() const;
   // The tree has changed (a command, an undo, a redo): drawn anew, the focus on the key
   // concerned, the outcome said.
   void TreeChanged(const TTreeChange& change);

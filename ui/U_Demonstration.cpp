@@ -1,7 +1,6 @@
 #include "U_Demonstration.h"
 
 #include <memory>
-#include <set>
 
 #include <QAction>
 #include <QApplication>
@@ -11,9 +10,9 @@
 #include <QMimeData>
 
 #include "U_Dialogs.h"
+#include "U_ElementCommands.h"
 #include "U_Tr.h"
 #include "U_TreeDocument.h"
-#include "U_TreeFile.h"
 #include "U_TreePicture.h"
 #include "U_Zoom.h"
 
@@ -163,35 +162,12 @@ void TDemonstration::InsertMany() {
     return;
   }
   const QByteArray utf8 = text.toUtf8();
-  TKeyList list =
-      ParseKeyList(std::string_view(utf8.constData(), static_cast<std::size_t>(utf8.size())),
-                   numbers ? TKeyKind::Integer : TKeyKind::String);
-  const auto refuse = [this](const QString& why) {
-    Context().Dialogs().ShowWarning(Tr(words::kNothingInserted).arg(why));
-  };
-  if (!list.error.empty()) return refuse(QString::fromStdString(list.error));
-  std::vector<const TItem*> order;
-  for (const auto& key : list.keys)
-    order.push_back(key.get());
-  if (const std::int32_t levels =
-          LevelsAfterInserting(Context().TreeDocument().Tree().GetRoot(), order);
-      levels > kMaxFileLevels) {
-    return refuse(Tr(words::kTooDeep).arg(levels).arg(kMaxFileLevels));
-  }
-  // A key counts as there when the tree holds it or it came earlier in the list.
-  const auto before = [](const TItem* a, const TItem* b) {
-    return DescentStep(*b, *a) == TDescentStep::Left;
-  };
-  std::set<const TItem*, decltype(before)> listed(before);
-  std::size_t present = 0;
-  for (const auto& key : list.keys) {
-    if (Context().TreeDocument().Tree().Search(*key) || !listed.insert(key.get()).second) ++present;
-  }
-  const std::size_t inserted = list.keys.size() - present;
-  const QString outcome = present == 0 ? Tr(words::kManyInserted).arg(inserted)
-                          : present == 1
-                              ? Tr(words::kManyInsertedOnePresent).arg(inserted)
-                              : Tr(words::kManyInsertedPresent).arg(inserted).arg(present);
-  if (inserted == 0) return Context().TreeDocument().Tell(SaidChange(outcome));
-  Context().TreeDocument().InsertMany(std::move(list.keys), SaidChange(outcome));
+  TManyKeys many =
+      PrepareManyKeys(Context().TreeDocument().Tree(),
+                      std::string_view(utf8.constData(), static_cast<std::size_t>(utf8.size())),
+                      numbers ? TKeyKind::Integer : TKeyKind::String);
+  if (!many.refusal.empty()) return Context().Dialogs().ShowWarning(FromUtf8(many.refusal));
+  const QString outcome = FromUtf8(many.outcome);
+  if (many.inserted == 0) return Context().TreeDocument().Tell(SaidChange(outcome));
+  Context().TreeDocument().InsertMany(std::move(many.keys), SaidChange(outcome));
 }

@@ -19,16 +19,7 @@
 #include "U_Win1252.h"
 #include "U_Words.h"
 
-namespace {
-
-// The numbers a teacher can give to have the same random tree again.
-constexpr std::uint32_t kMaxTreeNumber = 99999;
-
-// The shapes in the order the dialog offers them.
-constexpr TTreeShape kShapes[] = {TTreeShape::Random, TTreeShape::Ascending, TTreeShape::Descending,
-                                  TTreeShape::Balanced, TTreeShape::Reshuffled};
-
-}  // namespace
+namespace {}  // namespace
 
 TActionTable TLessonTools::Rows() {
   const char* baum = "MenueBaum";
@@ -54,34 +45,25 @@ TActionTable TLessonTools::Rows() {
 
 void TLessonTools::GenerateClick() {
   QStringList shapes;
-  for (const TTreeShape shape : kShapes) {
-    shapes << (shape == TTreeShape::Reshuffled ? Tr(words::kShapeSameReshuffled)
-                                               : FromUtf8(ShapeName(shape)));
-  }
+  for (const TTreeShape shape : kOfferedShapes)
+    shapes << FromUtf8(OfferedShapeName(shape));
   TGenerateAnswer answer = FGenerateAnswer;
   if (!Context().Dialogs().AskTreeToGenerate(shapes, kMaxGenerated, kMaxTreeNumber, answer)) return;
   FGenerateAnswer = answer;
   FGenerateAnswer.number = 0;  // the next tree a new one, unless a number is given again
   const TTreeShape shape =
-      kShapes[std::clamp(answer.shape, 0, static_cast<int>(std::size(kShapes)) - 1)];
+      kOfferedShapes[std::clamp(answer.shape, 0, static_cast<int>(std::size(kOfferedShapes)) - 1)];
   const TBinTree* current = Context().TreeDocument().Tree().GetRoot();
   if (shape == TTreeShape::Reshuffled && !current) {
     QApplication::beep();
     Context().PaintBox().Tell(Tr(words::kNothingToReshuffle));
     return;
   }
-  const bool random = shape == TTreeShape::Random || shape == TTreeShape::Reshuffled;
   const std::uint32_t number =
       answer.number != 0 ? answer.number : static_cast<std::uint32_t>(Random(kMaxTreeNumber)) + 1;
   std::unique_ptr<TOrderedTree> tree =
       GenerateTree({shape, answer.count, Context().Kind(), number}, current);
-  const TTreeMeasures measures = MeasureTree(tree->GetRoot());
-  const QString levels = FromUtf8(Counted(measures.levels, words::kOneLevel, words::kLevels));
-  QString outcome =
-      shape == TTreeShape::Reshuffled
-          ? Tr(words::kReshuffled).arg(measures.keys).arg(levels)
-          : Tr(words::kGenerated).arg(measures.keys).arg(FromUtf8(ShapeName(shape)), levels);
-  if (random) outcome += Tr(words::kGeneratedNumber).arg(number);
+  const QString outcome = FromUtf8(GeneratedOutcome(shape, *tree, number));
   Context().TreeDocument().Replace(std::move(tree), Tr(words::kGenerate), Context().Kind(),
                                    Context().Kind(), SaidChange(outcome));
 }

@@ -112,18 +112,13 @@ void TTreeFiles::OpenTreeFile(const QString& path) {
       });
   progress.reset();
   if (read.cancelled) return;  // the tree stays as it was
+  const std::string fileName = QFileInfo(path).fileName().toStdString();
   if (!read.tree) {
-    const QString error = QString::fromStdString(read.error);
-    Context().Dialogs().ShowWarning(
-        read.badLine > 0
-            ? Tr(words::kNotOpenedLine).arg(QuotedFileName(path)).arg(read.badLine).arg(error)
-            : Tr(words::kNotOpened).arg(QuotedFileName(path), error));
+    Context().Dialogs().ShowWarning(FromUtf8(NotOpenedMessage(read, fileName)));
     return;
   }
 
-  const QString outcome = read.keys == 0
-                              ? Tr(words::kFileEmpty).arg(QuotedFileName(path))
-                              : Tr(words::kLoaded).arg(read.keys).arg(QuotedFileName(path));
+  const QString outcome = FromUtf8(OpenedOutcome(read, fileName));
   // The tree it replaces stays in the history, so the picture may go on showing it until the
   // new one is drawn.
   Context().TreeDocument().Replace(
