@@ -77,3 +77,8 @@ std::int32_t StrToInt(const std::string& text) {
 std::string IntToStr(std::int32_t value) {
   return std::to_string(value);
 }
+
+std::string ExceptionMessage(std::string message) {
+  if (!message.empty() && static_cast<unsigned char>(message.back()) > '.') message += '.';
+  return message;
+}

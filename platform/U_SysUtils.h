@@ -18,3 +18,7 @@ std::int32_t StrToInt(const std::string& text);
 
 // Decimal, with a minus sign before a negative value and no leading zeros.
 std::string IntToStr(std::int32_t value);
+
+// An error message as the error box shows it: a "." is added unless the message is empty or
+// already ends in a character whose code is not above that of ".".
+std::string ExceptionMessage(std::string message);

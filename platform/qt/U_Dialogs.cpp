@@ -27,6 +27,7 @@
 
 #include "U_CodePage.h"
 #include "U_Notice.h"
+#include "U_SysUtils.h"
 #include "U_Tr.h"
 #include "U_Win1252.h"
 
@@ -337,11 +338,6 @@ void Guarded(const std::function<void()>& handler,
   } catch (...) {
     show(std::runtime_error(Win1252(Say(words::kUnknownError))));
   }
-}
-
-std::string ExceptionMessage(std::string message) {
-  if (!message.empty() && static_cast<unsigned char>(message.back()) > '.') message += '.';
-  return message;
 }
 
 QString ApplicationTitle() {

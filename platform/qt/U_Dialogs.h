@@ -118,10 +118,6 @@ void ShowException(const std::exception& error);
 void Guarded(const std::function<void()>& handler,
              const std::function<void(const std::exception&)>& show = ShowException) noexcept;
 
-// An error message as the error box shows it: a "." is added unless the message is empty or
-// already ends in a character whose code is not above that of ".".
-std::string ExceptionMessage(std::string message);
-
 // The name the program goes by in its message boxes: the executable's file name without folder
 // and without everything from its first full stop on, capitalised ("baumdemo" gives "Baumdemo").
 QString ApplicationTitle();

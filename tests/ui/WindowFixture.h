@@ -20,6 +20,7 @@
 #include "Io.h"
 #include "U_Dialogs.h"
 #include "U_Items.h"
+#include "U_SysUtils.h"
 #include "U_TreePicture.h"
 
 // Failures show Qt's strings as text.

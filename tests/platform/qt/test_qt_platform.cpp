@@ -4,6 +4,7 @@
 
 #include "U_Dialogs.h"
 #include "U_Menus.h"
+#include "U_SysUtils.h"
 #include "U_Win1252.h"
 
 namespace {

@@ -1,0 +1,235 @@
+// The program as the page runs it, without a browser: the commands with the desktop's rules and
+// sentences, the picture as SVG with its ARIA tree, the walk, the history and the tree file.
+
+#include <regex>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "U_Language.h"
+#include "U_PageSession.h"
+#include "U_TreeFile.h"
+#include "U_TreeGenerator.h"
+
+namespace {
+
+// Every character 7 pixels wide, as a fixed-pitch font would measure it.
+TTextMetrics FixedMetrics() {
+  return {[](std::string_view text) { return static_cast<int>(7 * text.size()); }, 13, 15, 12};
+}
+
+class PageSession : public ::testing::Test {
+ protected:
+  PageSession() : session(FixedMetrics()) {
+    SetLanguage(TLanguage::German);
+    session.SetSize(600, 400);
+  }
+
+  TPageReply Insert(const std::string& text) { return session.Run(TCommand::Insert, text); }
+  void InsertAll(const std::vector<std::string>& keys) {
+    for (const std::string& key : keys)
+      Insert(key);
+  }
+  // The items of the picture's ARIA tree: their names, in drawing order.
+  std::vector<std::string> ItemNames() {
+    const std::string svg = session.Svg();
+    static const std::regex item("role=\"treeitem\" aria-level=\"(\\d+)\" aria-label=\"([^\"]*)\"");
+    std::vector<std::string> names;
+    for (auto it = std::sregex_iterator(svg.begin(), svg.end(), item); it != std::sregex_iterator();
+         ++it) {
+      names.push_back((*it)[2].str() + "@" + (*it)[1].str());
+    }
+    return names;
+  }
+
+  TPageSession session;
+};
+
+const std::vector<std::string> kFive = {"50", "30", "70", "20", "40"};
+
+}  // namespace
+
+TEST_F(PageSession, CommandsSayTheDesktopsSentences) {
+  InsertAll(kFive);
+  struct Case {
+    TCommand command;
+    const char* input;
+    const char* said;
+    const char* message;  // the message box's text; empty for none
+  };
+  const Case cases[] = {
+      {TCommand::Insert, "35", "35 eingefügt: Ebene 4, linkes Kind von 40. 3 Vergleiche.", ""},
+      {TCommand::Insert, "40", "40 ist schon im Baum: nichts eingefügt. 3 Vergleiche.", ""},
+      {TCommand::Search, "40", "40 gefunden: Ebene 3. 3 Vergleiche.", "40"},
+      {TCommand::Search, "99", "99 nicht gefunden. 2 Vergleiche.", ""},
+      {TCommand::Delete, "30", "30 gelöscht; 20 rückt an seine Stelle. 2 Vergleiche.", ""},
+      {TCommand::Delete, "35", "35 gelöscht. 4 Vergleiche.", ""},
+      {TCommand::Delete, "99", "99 nicht im Baum: nichts gelöscht. 2 Vergleiche.", ""},
+  };
+  for (const Case& c : cases) {
+    const TPageReply reply = session.Run(c.command, c.input);
+    EXPECT_EQ(reply.said, c.said) << c.input;
+    EXPECT_EQ(reply.message, c.message) << c.input;
+    EXPECT_EQ(reply.error, "") << c.input;
+  }
+  EXPECT_EQ(session.Sorted().message, "Sortiert: 20 | 40 | 50 | 70 | ");
+}
+
+TEST_F(PageSession, ABadKeyChangesNothing) {
+  InsertAll(kFive);
+  const std::string before = session.Svg();
+  struct Case {
+    TCommand command;
+    std::string input;
+    std::string error;
+  };
+  const Case cases[] = {
+      {TCommand::Insert, "x7y", "'x7y' is not a valid integer value."},
+      {TCommand::Delete, "", "'' is not a valid integer value."},
+      {TCommand::Search, "99999999999", "'99999999999' is not a valid integer value."},
+      {TCommand::Insert, "7\xC5\x82", "\xC5\x82 gibt es in Windows-1252 nicht"},  // ł
+  };
+  for (const Case& c : cases) {
+    const TPageReply reply = session.Run(c.command, c.input);
+    EXPECT_EQ(reply.error, c.error) << c.input;
+    EXPECT_EQ(reply.said, "") << c.input;
+  }
+  EXPECT_EQ(session.Svg(), before);
+  EXPECT_EQ(session.Sorted().message, "Sortiert: 20 | 30 | 40 | 50 | 70 | ");
+}
+
+TEST_F(PageSession, TextKeysTakeWindows1252AndAreCutAsTheDialogCutsThem) {
+  session.NewTree(TKeyKind::String);
+  EXPECT_EQ(session.Dialog(TCommand::Insert).prompt, "Geben Sie die Zeichenkette an:");
+  EXPECT_EQ(session.Refusal("Gr\xC3\xBC\xC3\x9F \xE2\x82\xAC"), "");  // Grüß €
+  Insert("Gr\xC3\xBC\xC3\x9F \xE2\x82\xAC");
+  Insert("<a&b>");
+  Insert(std::string(300, 'z'));
+  EXPECT_EQ(session.Sorted().message,
+            "Sortiert: <a&b> | Gr\xC3\xBC\xC3\x9F \xE2\x82\xAC | " + std::string(255, 'z') + " | ");
+  // In the picture the keys are text, never markup.
+  const std::string svg = session.Svg();
+  EXPECT_NE(svg.find(">&lt;a&amp;b&gt;</text>"), std::string::npos);
+  EXPECT_EQ(svg.find("<a&b>"), std::string::npos);
+}
+
+TEST_F(PageSession, ThePictureIsAnAriaTreeWithTheDesktopsNames) {
+  EXPECT_EQ(session.Description(), "nicht gezeichnet");
+  EXPECT_TRUE(ItemNames().empty());
+  InsertAll(kFive);
+  EXPECT_EQ(session.Description(), "5 Schlüssel, 3 Ebenen");
+  EXPECT_EQ(ItemNames(), (std::vector<std::string>{"50@1", "30@2", "20@3", "40@3", "70@2"}));
+  const std::string svg = session.Svg();
+  EXPECT_NE(svg.find("aria-label=\"30\" aria-description=\"Ebene 2 von 3, linkes Kind von 50, "
+                     "Kinder: 20 und 40\""),
+            std::string::npos);
+  // One line from each key to each child.
+  const std::string lines = svg.substr(svg.find("class=\"lines\""));
+  EXPECT_EQ(std::count(lines.begin(), lines.begin() + lines.find("/>"), 'M'), 4);
+
+  // Datei → Neu blanks the picture; the tree and its history stay, as on the desktop.
+  session.NewTree(TKeyKind::Integer);
+  EXPECT_TRUE(ItemNames().empty());
+  EXPECT_EQ(session.Description(), "nicht gezeichnet");
+  Insert("60");
+  EXPECT_EQ(ItemNames().size(), 6u);
+}
+
+TEST_F(PageSession, TheFocusWalksAndFollowsTheCommands) {
+  InsertAll(kFive);
+  Insert("35");
+  // The focus is on the key the command ended at.
+  EXPECT_EQ(session.FocusedItem(), 4);  // 50 30 20 40 35 70: the fifth drawn
+  EXPECT_EQ(session.Path().said, "Weg: 50, 30, 40, 35");
+  EXPECT_EQ(session.Move(TFocusWalk::TMove::Parent).said, "");
+  EXPECT_EQ(session.FocusedItem(), 3);
+  const TPageReply refused = session.Move(TFocusWalk::TMove::RightChild);
+  EXPECT_TRUE(refused.beep);
+  EXPECT_FALSE(refused.said.empty());
+  session.Move(TFocusWalk::TMove::Root);
+  EXPECT_EQ(session.FocusedItem(), 0);
+  EXPECT_TRUE(session.Move(TFocusWalk::TMove::Parent).beep);
+}
+
+TEST_F(PageSession, UndoAndRedoAreSaidAndNamed) {
+  EXPECT_EQ(session.UndoText(), "Rückgängig");
+  EXPECT_EQ(session.Undo().said, "Nichts rückgängig zu machen.");
+  InsertAll({"44", "22"});
+  session.Run(TCommand::Delete, "44");
+  EXPECT_EQ(session.UndoText(), "Rückgängig: Löschen von 44");
+  EXPECT_EQ(session.Undo().said, "Rückgängig: Löschen von 44.");
+  EXPECT_EQ(session.Sorted().message, "Sortiert: 22 | 44 | ");
+  EXPECT_EQ(session.FocusedItem(), 0);  // on 44 again
+  EXPECT_EQ(session.RedoText(), "Wiederholen: Löschen von 44");
+  EXPECT_EQ(session.Redo().said, "Wiederholt: Löschen von 44.");
+  EXPECT_EQ(session.Sorted().message, "Sortiert: 22 | ");
+  EXPECT_TRUE(session.Redo().beep);
+}
+
+TEST_F(PageSession, TheCourseIsShownStepByStep) {
+  InsertAll(kFive);
+  session.SetPathShown(true);
+  session.SetStepwise(true);
+  Insert("35");
+  EXPECT_EQ(session.Svg().find("class=\"badge\""), std::string::npos);
+  EXPECT_EQ(session.NextStep().said.substr(0, 12), "Schritt 1 vo");
+  EXPECT_NE(session.Svg().find("class=\"badge\""), std::string::npos);
+  EXPECT_FALSE(session.PreviousStep().beep);
+  EXPECT_TRUE(session.PreviousStep().beep);  // before the first step there is none
+  EXPECT_EQ(session.Traversal(TTraversal::Preorder).message,
+            "Preorder: 50 | 30 | 20 | 40 | 35 | 70 | ");
+}
+
+TEST_F(PageSession, TheTreeFileGoesRoundAndABadOneIsRefused) {
+  InsertAll(kFive);
+  std::string text;
+  EXPECT_EQ(session.Save(text).warning, "");
+  const std::string outline = session.Outline();
+
+  TPageSession other(FixedMetrics());
+  other.SetSize(600, 400);
+  EXPECT_EQ(other.Open("baum.txt", text).said, "5 Schlüssel aus „baum.txt“ geladen.");
+  EXPECT_EQ(other.Outline(), outline);
+  EXPECT_EQ(other.UndoText(), "Rückgängig: Öffnen von baum.txt");
+
+  const TPageReply bad = other.Open("kaputt.txt", "1\n2\nzwei\n");
+  EXPECT_NE(bad.warning.find("„kaputt.txt“"), std::string::npos);
+  EXPECT_NE(bad.warning.find("3"), std::string::npos);
+  EXPECT_EQ(other.Outline(), outline);
+
+  // A file deeper than any tree may grow is refused as a whole.
+  std::string chain;
+  for (int key = 1; key <= 10001; ++key)
+    chain += std::to_string(key) + "\n";
+  EXPECT_FALSE(other.Open("kette.txt", chain).warning.empty());
+  EXPECT_EQ(other.Outline(), outline);
+}
+
+TEST_F(PageSession, MadeTreesAreTheDesktopsTrees) {
+  const TPageReply made = session.Generate(0, 15, 4711);
+  EXPECT_EQ(made.said.rfind("15 Schlüssel zufällig erzeugt: ", 0), 0u);
+  EXPECT_NE(made.said.find("Nummer 4711."), std::string::npos);
+  // The same tree as the generator makes from the same number, read from its file.
+  const std::unique_ptr<TOrderedTree> tree =
+      GenerateTree({TTreeShape::Random, 15, TKeyKind::Integer, 4711});
+  TPageSession other(FixedMetrics());
+  other.SetSize(600, 400);
+  other.Open("x", *WriteTreeFile(tree->GetRoot()));
+  EXPECT_EQ(session.Outline(), other.Outline());
+  EXPECT_EQ(session.UndoText(), "Rückgängig: Baum erzeugen");
+
+  session.NewTree(TKeyKind::Integer);
+  session.Undo();
+  session.Undo();
+  EXPECT_TRUE(session.Generate(4, 0, 0).beep);  // nothing to reshuffle in the empty tree
+}
+
+TEST_F(PageSession, ManyKeysAtOnce) {
+  InsertAll({"50"});
+  EXPECT_EQ(session.InsertMany("10 20, 50; 30\n").said,
+            "3 Schlüssel eingefügt, 1 war schon im Baum");
+  EXPECT_EQ(session.InsertMany("1 neun").warning,
+            "Nichts eingefügt: der 2. Schlüssel: „neun“ ist keine ganze Zahl.");
+  EXPECT_EQ(session.Sorted().message, "Sortiert: 10 | 20 | 30 | 50 | ");
+}

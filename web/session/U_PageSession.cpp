@@ -1,0 +1,330 @@
+#include "U_PageSession.h"
+
+#include <algorithm>
+#include <exception>
+#include <iterator>
+#include <utility>
+
+#include "U_Algorithm.h"
+#include "U_Baumausgabe.h"
+#include "U_CodePage.h"
+#include "U_KeyWords.h"
+#include "U_Random.h"
+#include "U_SysUtils.h"
+#include "U_TreeFile.h"
+#include "U_TreeGenerator.h"
+#include "U_TreeMeasures.h"
+#include "U_Words.h"
+
+TPageSession::TPageSession(TTextMetrics metrics) : FBox(std::move(metrics)) {
+  Randomize();
+}
+
+void TPageSession::NewTree(TKeyKind kind) {
+  FKind = kind;
+  FShown = false;
+  FPath.Clear();
+  Show();
+}
+
+std::string TPageSession::Suggestion() const {
+  return Utf8FromWin1252(InsertSuggestion(FKind));
+}
+
+std::string TPageSession::Refusal(const std::string& text) {
+  for (const char32_t character : CharactersOfUtf8(text)) {
+    if (!Win1252Code(character)) {
+      return Fill(words::kNotInWindows1252, {Utf8OfCharacters(std::u32string(1, character))});
+    }
+  }
+  return {};
+}
+
+TPageReply TPageSession::Run(TCommand command, const std::string& text) {
+  TPageReply reply;
+  // Only what the dialog lets through: as many characters as it takes, each one a key can hold.
+  if (!Refusal(text).empty()) {
+    reply.error = Refusal(text);
+    return reply;
+  }
+  std::u32string characters = CharactersOfUtf8(text);
+  if (characters.size() > static_cast<std::size_t>(kMaxInput)) characters.resize(kMaxInput);
+  const std::string input = Win1252(Utf8OfCharacters(characters));
+  std::unique_ptr<TItem> key;
+  try {
+    key = MakeKey(FKind, input);
+  } catch (const std::exception& error) {
+    // A text that is no whole number ends the command here, before the redraw.
+    reply.error = Utf8FromWin1252(ExceptionMessage(error.what()));
+    return reply;
+  }
+  const TDeleteRule rule = FSuccessor ? TDeleteRule::Successor : TDeleteRule::Predecessor;
+  const TCourse course = WorkOutCourse(command, FHistory.Tree().GetRoot(), *key, rule);
+  switch (command) {
+    case TCommand::Insert:
+      // A key already there changes nothing: no step, and what could be redone stays.
+      if (!course.found) FHistory.Insert(std::move(key));
+      break;
+    case TCommand::Delete:
+      if (course.found) FHistory.Delete(*key, rule);
+      break;
+    case TCommand::Search:
+      if (const TItem* found = FHistory.Tree().Search(*key))
+        reply.message = Utf8FromWin1252(KeyText(found));
+      break;
+  }
+  FShown = true;
+  Show(&course);
+  reply.said = Outcome(course);
+  return reply;
+}
+
+void TPageSession::Cancelled() {
+  FShown = true;
+  Show();
+}
+
+TPageReply TPageSession::Sorted() const {
+  TPageReply reply;
+  reply.message = Utf8FromWin1252(SortedText(FHistory.Tree()));
+  return reply;
+}
+
+TPageReply TPageSession::InsertMany(const std::string& text) {
+  TPageReply reply;
+  TManyKeys many = PrepareManyKeys(FHistory.Tree(), text, FKind);
+  if (!many.refusal.empty()) {
+    reply.warning = many.refusal;
+    return reply;
+  }
+  if (many.inserted > 0) FHistory.InsertMany(std::move(many.keys));
+  FShown = true;
+  Show();
+  reply.said = many.outcome;
+  return reply;
+}
+
+TPageReply TPageSession::Undo() {
+  return Moved(FHistory.Undo(), words::kUndone, words::kNothingToUndo);
+}
+
+TPageReply TPageSession::Redo() {
+  return Moved(FHistory.Redo(), words::kRedone, words::kNothingToRedo);
+}
+
+TPageReply TPageSession::Moved(const std::optional<THistoryMove>& move, const TPhrase& said,
+                               const TPhrase& nothing) {
+  TPageReply reply;
+  if (!move) {
+    reply.beep = true;
+    reply.said = Say(nothing);
+    return reply;
+  }
+  if (move->kind) FKind = *move->kind;
+  FShown = true;
+  Show(nullptr, move->focus);
+  reply.said = Fill(said, {move->name});
+  return reply;
+}
+
+std::string TPageSession::UndoText() const {
+  if (!FHistory.CanUndo()) return std::string(Say(words::kUndo));
+  return Fill(words::kUndoNamed, {FHistory.UndoName()});
+}
+
+std::string TPageSession::RedoText() const {
+  if (!FHistory.CanRedo()) return std::string(Say(words::kRedo));
+  return Fill(words::kRedoNamed, {FHistory.RedoName()});
+}
+
+void TPageSession::SetSize(int width, int height) {
+  if (width == FBox.Width() && height == FBox.Height()) return;
+  FBox.SetSize(width, height);
+  FDrawn.reset();
+  FWalk.SetDrawn(nullptr);
+}
+
+TPageReply TPageSession::SetZoom(int percent) {
+  FZoom = zoom::Clamped(percent);
+  FBox.SetScale(FZoom);
+  FDrawn.reset();
+  FWalk.SetDrawn(nullptr);
+  TPageReply reply;
+  reply.said = Fill(words::kZoomPercent, {std::to_string(FZoom)});
+  return reply;
+}
+
+void TPageSession::Show(const TCourse* course, const std::optional<TCourseKey>& focus) {
+  FPath.Clear();
+  FDrawn.reset();
+  FWalk.SetDrawn(nullptr);
+  if (focus) FWalk.Keep(TKeyIdentity{focus->Text(), focus->kind});
+  if (course) {
+    FPath.ShowCourse(*course, FStepwise);
+    // The focus goes where the command ends: the key inserted, present or found, or the one
+    // that took a deleted key's place, else its parent.
+    if (const std::optional<TCourseKey> key = KeyAfter(*course))
+      FWalk.Keep(TKeyIdentity{key->Text(), key->kind});
+  }
+}
+
+const TDrawnTree& TPageSession::Drawn() {
+  if (!FDrawn) {
+    const TBinTree* root = FShown ? FHistory.Tree().GetRoot() : nullptr;
+    DrawTree(root, FBox);
+    FDrawn.emplace(root, FBox);
+  }
+  return *FDrawn;
+}
+
+TFocusWalk& TPageSession::Walk() {
+  if (!FWalk.Drawn()) FWalk.SetDrawn(&Drawn());
+  return FWalk;
+}
+
+std::string TPageSession::Svg() {
+  const TDrawnTree& drawn = Drawn();
+  TPathMarks marks;
+  if (FPathShown && !FPath.IsEmpty()) marks = FPath.Marks(drawn);
+  return PictureSvg(FBox, drawn, marks, &Walk());
+}
+
+std::string TPageSession::Description() {
+  return FShown ? Drawn().Summary() : std::string(Say(words::kNotDrawn));
+}
+
+int TPageSession::ItemAt(int x, int y) {
+  return ::ItemAt(Walk(), Drawn(), x, y, FBox.Scale(), FBox.Width());
+}
+
+TPageReply TPageSession::Move(TFocusWalk::TMove move) {
+  TPageReply reply;
+  const TFocusWalk::TRefusal refusal = Walk().Move(move);
+  if (refusal != TFocusWalk::TRefusal::None) {
+    reply.beep = true;
+    reply.said = RefusalText(refusal);
+  }
+  return reply;
+}
+
+TPageReply TPageSession::Path() {
+  TPageReply reply;
+  const std::optional<std::string> path = Walk().PathText();
+  reply.beep = !path;
+  reply.said = path.value_or(RefusalText(TFocusWalk::TRefusal::NoTree));
+  return reply;
+}
+
+TPageReply TPageSession::Stepped(const std::optional<std::string>& step) {
+  TPageReply reply;
+  if (!step) {
+    reply.beep = true;
+    return reply;
+  }
+  reply.said = *step;
+  return reply;
+}
+
+TPageReply TPageSession::NextStep() {
+  TPageReply reply = Stepped(FPath.Next());
+  reply.beep = false;  // the end of the steps is no mistake going forwards
+  return reply;
+}
+
+TPageReply TPageSession::PreviousStep() {
+  return Stepped(FPath.Previous());
+}
+
+TPageReply TPageSession::Traversal(TTraversal order) {
+  FPath.ShowTraversal(Drawn(), order, FStepwise);
+  TPageReply reply;
+  reply.message = Utf8FromWin1252(Drawn().TraversalText(order));
+  return reply;
+}
+
+std::vector<std::string> TPageSession::AlgorithmLines() const {
+  if (const std::optional<TTraversal> order = FPath.Traversal()) return TraversalLines(*order);
+  if (const TCourse* course = FPath.Course())
+    return ::AlgorithmLines(course->command, course->rule);
+  return {};
+}
+
+int TPageSession::AlgorithmLine() const {
+  if (const std::optional<TTraversal> order = FPath.Traversal()) return TraversalLine(*order);
+  if (const TCourse* course = FPath.Course()) return CourseLine(*course, FPath.StepsShown());
+  return -1;
+}
+
+void TPageSession::Replace(std::unique_ptr<TOrderedTree> tree, std::string name,
+                           TKeyKind kindAfter) {
+  FHistory.Replace(std::move(tree), std::move(name), FKind, kindAfter);
+  FKind = kindAfter;
+  FShown = true;
+  Show();
+}
+
+TPageReply TPageSession::Generate(int shapeIndex, int count, std::uint32_t number) {
+  TPageReply reply;
+  const TTreeShape shape =
+      kOfferedShapes[std::clamp(shapeIndex, 0, static_cast<int>(std::size(kOfferedShapes)) - 1)];
+  const TBinTree* current = FHistory.Tree().GetRoot();
+  if (shape == TTreeShape::Reshuffled && !current) {
+    reply.beep = true;
+    reply.said = Say(words::kNothingToReshuffle);
+    return reply;
+  }
+  if (number == 0 || number > kMaxTreeNumber)
+    number = static_cast<std::uint32_t>(Random(kMaxTreeNumber)) + 1;
+  count = std::clamp(count, 1, kMaxGenerated);
+  std::unique_ptr<TOrderedTree> tree = GenerateTree({shape, count, FKind, number}, current);
+  reply.said = GeneratedOutcome(shape, *tree, number);
+  Replace(std::move(tree), std::string(Say(words::kGenerate)), FKind);
+  return reply;
+}
+
+TPageReply TPageSession::Measures() {
+  TPageReply reply;
+  reply.message = MeasuresText(MeasureTree(FHistory.Tree().GetRoot()));
+  reply.said = reply.message;
+  return reply;
+}
+
+TPageReply TPageSession::Save(std::string& text) {
+  TPageReply reply;
+  std::string error;
+  if (std::optional<std::string> written = WriteTreeFile(FHistory.Tree().GetRoot(), &error)) {
+    text = std::move(*written);
+  } else {
+    reply.warning = Fill(words::kTreeNotSaved, {error});
+  }
+  return reply;
+}
+
+TPageReply TPageSession::Open(const std::string& fileName, const std::string& text) {
+  TPageReply reply;
+  TTreeFileResult read = ReadTreeFile(text);
+  if (!read.tree) {
+    reply.warning = NotOpenedMessage(read, fileName);
+    return reply;
+  }
+  reply.said = OpenedOutcome(read, fileName);
+  if (read.keys == 0) reply.warning = reply.said;
+  Replace(std::move(read.tree), Fill(words::kOpeningFile, {fileName}), read.lastKind);
+  return reply;
+}
+
+std::string TPageSession::Outline() {
+  return Drawn().Outline();
+}
+
+TPageReply TPageSession::Copied(bool picture, bool text) {
+  TPageReply reply;
+  if (Drawn().Count() == 0) {
+    reply.said = Say(words::kNothingCopied);
+    return reply;
+  }
+  reply.said = picture && text ? Say(words::kCopiedBoth)
+               : picture       ? Say(words::kCopiedPicture)
+                               : Say(words::kCopiedText);
+  return reply;
+}

@@ -1,0 +1,137 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "U_Course.h"
+#include "U_DrawnTree.h"
+#include "U_ElementCommands.h"
+#include "U_FocusWalk.h"
+#include "U_History.h"
+#include "U_Language.h"
+#include "U_PathMarks.h"
+#include "U_SvgPicture.h"
+#include "U_Traversal.h"
+#include "U_Zoom.h"
+
+// What a command gives the page to show: every text is UTF-8, in the program's language.
+struct TPageReply {
+  std::string error;    // an error box's text; the command changed nothing
+  std::string warning;  // a warning box's text
+  std::string message;  // a message box's text: the key found, the listing, a traversal
+  std::string said;     // the sentence the live region says
+  bool beep = false;    // the command found nothing to do
+};
+
+// The program as the page runs it: the tree with its history, the kind of key the commands make,
+// the picture with its course and focus, and the options. Every rule and sentence comes from the
+// layers below; the page's script only shows what this says and routes the user's input here.
+class TPageSession {
+ public:
+  explicit TPageSession(TTextMetrics metrics);
+
+  // Datei → Neu → Integer or String: the picture blank, the commands make keys of this kind.
+  void NewTree(TKeyKind kind);
+  TKeyKind Kind() const { return FKind; }
+
+  // The element commands: their dialog, what the insert dialog offers, and the command run on
+  // the text typed.
+  TElementDialog Dialog(TCommand command) const { return ElementDialog(command, FKind); }
+  std::string Suggestion() const;
+  // Why a dialog's text cannot be a key: its first character outside Windows-1252, said as the
+  // desktop's dialog says it; empty where every character fits.
+  static std::string Refusal(const std::string& text);
+  // The longest text a dialog takes.
+  static constexpr int kMaxInput = 255;
+  TPageReply Run(TCommand command, const std::string& text);
+  // The dialog was cancelled: the tree is drawn anew, without a course.
+  void Cancelled();
+  TPageReply Sorted() const;
+  TPageReply InsertMany(const std::string& text);
+
+  TPageReply Undo();
+  TPageReply Redo();
+  bool CanUndo() const { return FHistory.CanUndo(); }
+  bool CanRedo() const { return FHistory.CanRedo(); }
+  // "Rückgängig: Einfügen von 44", or "Rückgängig" alone where there is nothing to undo.
+  std::string UndoText() const;
+  std::string RedoText() const;
+
+  // The picture: its size, its zoom, and the SVG of what it shows now.
+  void SetSize(int width, int height);
+  int Width() const { return FBox.Width(); }
+  int Height() const { return FBox.Height(); }
+  TPageReply SetZoom(int percent);
+  TPageReply Zoom(bool larger) { return SetZoom(zoom::Step(FZoom, larger)); }
+  int ZoomPercent() const { return FZoom; }
+  std::string Svg();
+  // The tree's accessible description: "5 Schlüssel, 3 Ebenen", "leer", or "nicht gezeichnet".
+  std::string Description();
+  // The keys drawn now.
+  int Keys() { return Drawn().Count(); }
+
+  // The focus in the picture, by item (keys, then the free places where they are shown).
+  int FocusedItem() { return Walk().FocusedItem(); }
+  void Focus(int item) { Walk().Focus(item); }
+  int ItemAt(int x, int y);
+  TPageReply Move(TFocusWalk::TMove move);
+  TPageReply Path();
+
+  // The course and traversals shown over the picture, all at once or step by step.
+  TPageReply NextStep();
+  TPageReply PreviousStep();
+  void AllSteps() { FPath.ShowAll(); }
+  TPageReply Traversal(TTraversal order);
+  // The algorithm's lines for the course shown, and the line of the step shown (-1 for none).
+  std::vector<std::string> AlgorithmLines() const;
+  int AlgorithmLine() const;
+
+  // The options.
+  void SetPathShown(bool shown) { FPathShown = shown; }
+  void SetStepwise(bool stepwise) { FStepwise = stepwise; }
+  void SetSuccessorDelete(bool successor) { FSuccessor = successor; }
+  void SetFreePlacesShown(bool shown) { FWalk.SetFreePlacesShown(shown); }
+  bool PathShown() const { return FPathShown; }
+  bool Stepwise() const { return FStepwise; }
+  bool SuccessorDelete() const { return FSuccessor; }
+
+  // The lesson's tools: a tree made in one step (shape as the dialog offers them, a number of 0
+  // for a new random one) and the measures of this one.
+  TPageReply Generate(int shape, int count, std::uint32_t number);
+  TPageReply Measures();
+
+  // The tree file: its text, or why there is none; a file's text read into a new tree.
+  TPageReply Save(std::string& text);
+  TPageReply Open(const std::string& fileName, const std::string& text);
+  // The tree as an indented outline, and what copying says.
+  std::string Outline();
+  TPageReply Copied(bool picture, bool text);
+
+  const TOrderedTree& Tree() const { return FHistory.Tree(); }
+
+ private:
+  const TDrawnTree& Drawn();
+  TFocusWalk& Walk();
+  // The tree has changed or is drawn again: the keys drawn anew, the course of a command over
+  // them and the focus on the key it ends at.
+  void Show(const TCourse* course = nullptr, const std::optional<TCourseKey>& focus = std::nullopt);
+  TPageReply Moved(const std::optional<THistoryMove>& move, const TPhrase& said,
+                   const TPhrase& nothing);
+  TPageReply Stepped(const std::optional<std::string>& step);
+  void Replace(std::unique_ptr<TOrderedTree> tree, std::string name, TKeyKind kindAfter);
+
+  TTreeHistory FHistory;
+  TKeyKind FKind = TKeyKind::Integer;
+  TRecordingPaintBox FBox;
+  bool FShown = false;  // blank after Neu until the next command
+  std::optional<TDrawnTree> FDrawn;
+  TFocusWalk FWalk;
+  TShownPath FPath;
+  int FZoom = zoom::kUsual;
+  bool FPathShown = false;
+  bool FStepwise = false;
+  bool FSuccessor = false;
+};
