@@ -183,8 +183,9 @@ TEST_F(PageSession, TheCourseIsShownStepByStep) {
 
 TEST_F(PageSession, TheTreeFileGoesRoundAndABadOneIsRefused) {
   InsertAll(kFive);
-  std::string text;
-  EXPECT_EQ(session.Save(text).warning, "");
+  const TPageReply saved = session.Save();
+  EXPECT_EQ(saved.warning, "");
+  const std::string text = saved.file;
   const std::string outline = session.Outline();
 
   TPageSession other(FixedMetrics());

@@ -289,11 +289,11 @@ TPageReply TPageSession::Measures() {
   return reply;
 }
 
-TPageReply TPageSession::Save(std::string& text) {
+TPageReply TPageSession::Save() {
   TPageReply reply;
   std::string error;
   if (std::optional<std::string> written = WriteTreeFile(FHistory.Tree().GetRoot(), &error)) {
-    text = std::move(*written);
+    reply.file = std::move(*written);
   } else {
     reply.warning = Fill(words::kTreeNotSaved, {error});
   }

@@ -23,6 +23,7 @@ struct TPageReply {
   std::string warning;  // a warning box's text
   std::string message;  // a message box's text: the key found, the listing, a traversal
   std::string said;     // the sentence the live region says
+  std::string file;     // a tree file's text, to save
   bool beep = false;    // the command found nothing to do
 };
 
@@ -103,8 +104,8 @@ class TPageSession {
   TPageReply Generate(int shape, int count, std::uint32_t number);
   TPageReply Measures();
 
-  // The tree file: its text, or why there is none; a file's text read into a new tree.
-  TPageReply Save(std::string& text);
+  // The tree file: its text (`file`), or why there is none; a file's text read into a new tree.
+  TPageReply Save();
   TPageReply Open(const std::string& fileName, const std::string& text);
   // The tree as an indented outline, and what copying says.
   std::string Outline();

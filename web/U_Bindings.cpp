@@ -1,0 +1,139 @@
+// The page's script sees the program through these names: the session with its commands, the
+// catalog's phrases and the language, and practice. Every text crosses as UTF-8.
+
+#include <string>
+#include <vector>
+
+#include <emscripten/bind.h>
+#include <emscripten/val.h>
+
+#include "U_Language.h"
+#include "U_PageSession.h"
+#include "U_TreeGenerator.h"
+#include "U_Words.h"
+
+using emscripten::allow_raw_pointers;
+using emscripten::val;
+
+namespace {
+
+// The page measures texts in its own font; the width of a text is asked once per text and zoom.
+TPageSession* MakeSession(val measure, int pixels, int height, int ascent) {
+  TTextMetrics metrics{
+      [measure](std::string_view text) { return measure(std::string(text)).as<int>(); }, pixels,
+      height, ascent};
+  return new TPageSession(std::move(metrics));
+}
+
+// A phrase of the catalog by its name ("kMenuFile"), in the language chosen; empty for none.
+std::string Phrase(const std::string& name) {
+  for (const TPhrase* phrase : Catalog()) {
+    if (name == phrase->name) return std::string(Say(*phrase));
+  }
+  return {};
+}
+
+// "de" or "en" (or a browser's "de-AT", "en-GB"); false, with German kept, for any other.
+bool ChooseLanguage(const std::string& tag) {
+  const std::optional<TLanguage> language = LanguageNamed(tag.substr(0, tag.find('-')));
+  SetLanguage(language.value_or(TLanguage::German));
+  return language.has_value();
+}
+
+// The shapes of a made tree, as its dialog offers them.
+std::vector<std::string> OfferedShapes() {
+  std::vector<std::string> names;
+  for (const TTreeShape shape : kOfferedShapes)
+    names.push_back(OfferedShapeName(shape));
+  return names;
+}
+
+// A file the browser could not read: "Die Datei „baum.txt“ lässt sich nicht lesen: …."
+std::string CannotRead(const std::string& fileName, const std::string& why) {
+  return Fill(words::kCannotRead, {Quoted(fileName), why});
+}
+
+}  // namespace
+
+EMSCRIPTEN_BINDINGS(baumdemo) {
+  using namespace emscripten;
+
+  enum_<TKeyKind>("KeyKind").value("Integer", TKeyKind::Integer).value("String", TKeyKind::String);
+  enum_<TCommand>("Command")
+      .value("Insert", TCommand::Insert)
+      .value("Delete", TCommand::Delete)
+      .value("Search", TCommand::Search);
+  enum_<TTraversal>("Traversal")
+      .value("Preorder", TTraversal::Preorder)
+      .value("Inorder", TTraversal::Inorder)
+      .value("Postorder", TTraversal::Postorder)
+      .value("Levelorder", TTraversal::Levelorder);
+  enum_<TFocusWalk::TMove>("Move")
+      .value("Parent", TFocusWalk::TMove::Parent)
+      .value("LeftChild", TFocusWalk::TMove::LeftChild)
+      .value("RightChild", TFocusWalk::TMove::RightChild)
+      .value("Root", TFocusWalk::TMove::Root);
+
+  value_object<TPageReply>("Reply")
+      .field("error", &TPageReply::error)
+      .field("warning", &TPageReply::warning)
+      .field("message", &TPageReply::message)
+      .field("said", &TPageReply::said)
+      .field("file", &TPageReply::file)
+      .field("beep", &TPageReply::beep);
+  value_object<TElementDialog>("Dialog")
+      .field("caption", &TElementDialog::caption)
+      .field("prompt", &TElementDialog::prompt);
+  register_vector<std::string>("Lines");
+
+  class_<TPageSession>("Session")
+      .constructor(&MakeSession, allow_raw_pointers())
+      .function("newTree", &TPageSession::NewTree)
+      .function("kind", &TPageSession::Kind)
+      .function("dialog", &TPageSession::Dialog)
+      .function("suggestion", &TPageSession::Suggestion)
+      .class_function("refusal", &TPageSession::Refusal)
+      .function("run", &TPageSession::Run)
+      .function("cancelled", &TPageSession::Cancelled)
+      .function("sorted", &TPageSession::Sorted)
+      .function("insertMany", &TPageSession::InsertMany)
+      .function("undo", &TPageSession::Undo)
+      .function("redo", &TPageSession::Redo)
+      .function("canUndo", &TPageSession::CanUndo)
+      .function("canRedo", &TPageSession::CanRedo)
+      .function("undoText", &TPageSession::UndoText)
+      .function("redoText", &TPageSession::RedoText)
+      .function("setSize", &TPageSession::SetSize)
+      .function("setZoom", &TPageSession::SetZoom)
+      .function("zoom", &TPageSession::Zoom)
+      .function("zoomPercent", &TPageSession::ZoomPercent)
+      .function("svg", &TPageSession::Svg)
+      .function("description", &TPageSession::Description)
+      .function("keys", &TPageSession::Keys)
+      .function("focusedItem", &TPageSession::FocusedItem)
+      .function("focus", &TPageSession::Focus)
+      .function("itemAt", &TPageSession::ItemAt)
+      .function("move", &TPageSession::Move)
+      .function("path", &TPageSession::Path)
+      .function("nextStep", &TPageSession::NextStep)
+      .function("previousStep", &TPageSession::PreviousStep)
+      .function("allSteps", &TPageSession::AllSteps)
+      .function("traversal", &TPageSession::Traversal)
+      .function("algorithmLines", &TPageSession::AlgorithmLines)
+      .function("algorithmLine", &TPageSession::AlgorithmLine)
+      .function("setPathShown", &TPageSession::SetPathShown)
+      .function("setStepwise", &TPageSession::SetStepwise)
+      .function("setSuccessorDelete", &TPageSession::SetSuccessorDelete)
+      .function("setFreePlacesShown", &TPageSession::SetFreePlacesShown)
+      .function("generate", &TPageSession::Generate)
+      .function("measures", &TPageSession::Measures)
+      .function("save", &TPageSession::Save)
+      .function("open", &TPageSession::Open)
+      .function("outline", &TPageSession::Outline)
+      .function("copied", &TPageSession::Copied);
+
+  function("phrase", &Phrase);
+  function("offeredShapes", &OfferedShapes);
+  function("cannotRead", &CannotRead);
+  function("chooseLanguage", &ChooseLanguage);
+}

@@ -1,0 +1,46 @@
+#!/usr/bin/env python3
+"""Makes the page one file: the markup with its style, the compiled module (its WebAssembly
+inside it) and the page's script, under a content security policy that allows exactly these
+inline parts and nothing from anywhere else.
+
+    assemble.py PAGE_DIR MODULE_JS OUTPUT_HTML
+"""
+import base64
+import hashlib
+import sys
+from pathlib import Path
+
+
+def digest(text: str) -> str:
+    return "'sha256-" + base64.b64encode(hashlib.sha256(text.encode("utf-8")).digest()).decode() + "'"
+
+
+def main() -> None:
+    page, module, output = Path(sys.argv[1]), Path(sys.argv[2]), Path(sys.argv[3])
+    html = (page / "baumdemo.html").read_text(encoding="utf-8")
+    style = (page / "page.css").read_text(encoding="utf-8")
+    script = (page / "page.js").read_text(encoding="utf-8")
+    compiled = module.read_text(encoding="utf-8")
+    for name, part in (("style", style), ("script", script), ("module", compiled)):
+        if "</" + name in part.lower() or "</script" in part.lower() or "</style" in part.lower():
+            sys.exit(f"assemble.py: the {name} holds a closing tag")
+    policy = "; ".join([
+        "default-src 'none'",
+        f"script-src {digest(compiled)} {digest(script)} 'wasm-unsafe-eval'",
+        f"style-src {digest(style)}",
+        "img-src blob: data:",
+        # The module reads its own WebAssembly from the data: address it carries inside it.
+        "connect-src data:",
+        "base-uri 'none'",
+        "form-action 'none'",
+    ])
+    for marker, part in (("@CSP@", policy), ("@STYLE@", style), ("@MODULE@", compiled),
+                         ("@SCRIPT@", script)):
+        if html.count(marker) != 1:
+            sys.exit(f"assemble.py: {marker} must stand once in the page")
+        html = html.replace(marker, part)
+    output.write_text(html, encoding="utf-8")
+
+
+if __name__ == "__main__":
+    main()

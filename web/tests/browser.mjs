@@ -1,0 +1,81 @@
+// Debian's Chromium, headless, driven through puppeteer-core; the page as a user opens it, from
+// its file.
+import { fileURLToPath, pathToFileURL } from "node:url";
+import path from "node:path";
+import puppeteer from "puppeteer-core";
+
+const here = path.dirname(fileURLToPath(import.meta.url));
+export const pageFile = process.env.BAUMDEMO_PAGE || path.resolve(here, "../../build/web/baumdemo.html");
+export const pageUrl = pathToFileURL(pageFile).href;
+
+export async function launch() {
+  return puppeteer.launch({
+    executablePath: process.env.CHROMIUM || "/usr/bin/chromium",
+    headless: true,
+    // As root (a CI container) Chromium runs only without its sandbox.
+    args: ["--no-sandbox", "--disable-gpu", "--lang=de-DE", "--font-render-hinting=none"],
+    defaultViewport: { width: 744, height: 450 },
+  });
+}
+
+// A new tab with the page loaded and ready; every request but the page's own file is refused
+// and noted in `requests`.
+export async function openPage(browser, { language = "de-DE", hash = "" } = {}) {
+  const page = await browser.newPage();
+  const requests = [];
+  await page.setRequestInterception(true);
+  page.on("request", (request) => {
+    const url = request.url();
+    if (url.startsWith(pageUrl) || url.startsWith("data:")) return request.continue();
+    requests.push(url);
+    return request.abort();
+  });
+  const errors = [];
+  page.on("pageerror", (error) => errors.push(String(error)));
+  page.on("console", (message) => {
+    if (message.type() === "error") errors.push(message.text());
+  });
+  await page.setExtraHTTPHeaders({ "Accept-Language": language });
+  await page.evaluateOnNewDocument((tag) => {
+    Object.defineProperty(navigator, "languages", { get: () => [tag] });
+  }, language);
+  await page.goto(pageUrl + hash);
+  await page.waitForSelector("body[data-ready]");
+  return { page, requests, errors };
+}
+
+// What the page has said (its live region's sentences) and shown in its boxes so far.
+export const said = (page) => page.evaluate(() => window.baumdemo.said.slice());
+export const boxes = (page) => page.evaluate(() => window.baumdemo.boxes.slice());
+export const lastSaid = async (page) => (await said(page)).at(-1);
+
+// Answers the open input dialog with `text` (or cancels it) and waits until it has closed.
+export async function answer(page, text) {
+  await page.waitForSelector("#input-dialog[open]");
+  if (text === null) {
+    await page.keyboard.press("Escape");
+  } else {
+    await page.$eval("#input-text:not([hidden]), #input-lines:not([hidden])", (field) => {
+      field.value = "";
+    });
+    await page.keyboard.type(text);
+    await page.keyboard.press("Enter");
+  }
+  await page.waitForSelector("#input-dialog:not([open])");
+}
+
+// Closes the open message box and gives its text.
+export async function closeBox(page) {
+  await page.waitForSelector("#message-dialog[open]");
+  const text = await page.$eval("#message-text", (element) => element.textContent);
+  await page.keyboard.press("Enter");
+  await page.waitForSelector("#message-dialog:not([open])");
+  return text;
+}
+
+export async function insert(page, ...keys) {
+  for (const key of keys) {
+    await page.keyboard.press("F4");
+    await answer(page, key);
+  }
+}
