@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Builds the optimised configuration and runs every test; then the Qt-free layers as WebAssembly,
-# their tests under node.
+# Builds the optimised configuration and runs every test; then the web page: the Qt-free layers as
+# WebAssembly with their tests under node, and the page itself in Chromium.
 set -euo pipefail
 cd "$(dirname "$0")"
 scripts/install-deps.sh
@@ -9,4 +9,5 @@ cmake --build --preset default
 ctest --preset default
 cmake --preset web
 cmake --build --preset web
+npm ci --prefix web/tests --no-audit --no-fund --loglevel=error
 ctest --preset web

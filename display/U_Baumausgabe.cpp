@@ -1,5 +1,8 @@
 #include "U_Baumausgabe.h"
 
+#include <algorithm>
+#include <utility>
+
 #include "U_Items.h"
 
 namespace {
@@ -17,24 +20,45 @@ std::int32_t Spread(std::int32_t width, std::int32_t level) {
 
 namespace {
 
-// Draws the subtree under `node` with its key centred at x on row `level` (the root is on level
-// 0), in pre-order. The pen must stand at the foot of the parent's key.
-void DrawSubtree(const TBinTree* node, TCanvas& canvas, std::int32_t width, std::int32_t x,
-                 std::int32_t level, std::int32_t levelHeight) {
-  if (TBinTree::IsEmpty(node)) return;
-  const std::int32_t y = level * levelHeight;
-  if (level > 0) canvas.LineTo(x, y);
+// Draws the tree under `root` with its key centred at x on row 0, in pre-order: each key's line
+// from the foot of its parent's, its text, then its left subtree and its right one, the pen put
+// back to the foot of the key before each child (the left subtree moves it). The walk keeps its
+// own stack of what is still to do, so that a chain of any length draws in constant machine
+// stack: a browser gives WebAssembly too little for one call a level.
+void DrawSubtrees(const TBinTree* root, TCanvas& canvas, std::int32_t width, std::int32_t x,
+                  std::int32_t levelHeight) {
+  struct TToDo {
+    // Draw the subtree under `node` (nothing where it is empty) with its key at (x, y), or put
+    // the pen back to the foot of `node`'s key at (x, y).
+    bool penToFoot;
+    const TBinTree* node;
+    std::int32_t x;
+    std::int32_t y;
+    std::int32_t level;
+  };
+  std::vector<TToDo> toDo{{false, root, x, 0, 0}};
+  while (!toDo.empty()) {
+    const TToDo next = toDo.back();
+    toDo.pop_back();
+    if (next.penToFoot) {
+      const std::string text = KeyText(TBinTree::GetItem(next.node));
+      canvas.MoveTo(next.x, next.y + canvas.TextHeight(text));
+      continue;
+    }
+    if (TBinTree::IsEmpty(next.node)) continue;
+    if (next.level > 0) canvas.LineTo(next.x, next.y);
+    const std::string text = KeyText(TBinTree::GetItem(next.node));
+    canvas.TextOut(next.x - canvas.TextWidth(text) / 2, next.y, text);
 
-  const std::string text = KeyText(TBinTree::GetItem(node));
-  canvas.TextOut(x - canvas.TextWidth(text) / 2, y, text);
-
-  // The pen goes back to the foot of this key before each child, since the left subtree moves it.
-  canvas.MoveTo(x, y + canvas.TextHeight(text));
-  DrawSubtree(TBinTree::GetLeft(node), canvas, width, x - Spread(width, level), level + 1,
-              levelHeight);
-  canvas.MoveTo(x, y + canvas.TextHeight(text));
-  DrawSubtree(TBinTree::GetRight(node), canvas, width, x + Spread(width, level), level + 1,
-              levelHeight);
+    const std::int32_t spread = Spread(width, next.level);
+    const std::int32_t below = (next.level + 1) * levelHeight;
+    // Done in the reverse order of pushing: the pen to the foot, the left subtree, the pen to the
+    // foot again, the right subtree.
+    toDo.push_back({false, TBinTree::GetRight(next.node), next.x + spread, below, next.level + 1});
+    toDo.push_back({true, next.node, next.x, next.y, next.level});
+    toDo.push_back({false, TBinTree::GetLeft(next.node), next.x - spread, below, next.level + 1});
+    toDo.push_back({true, next.node, next.x, next.y, next.level});
+  }
 }
 
 }  // namespace
@@ -46,14 +70,22 @@ void DrawTree(const TBinTree* tree, TPaintBox& paintBox) {
   const std::int32_t width = paintBox.Width();
   const std::int32_t levelHeight = paintBox.Height() / levels;
   paintBox.Draw(
-      [&](TCanvas& canvas) { DrawSubtree(tree, canvas, width, width / 2, 0, levelHeight); });
+      [&](TCanvas& canvas) { DrawSubtrees(tree, canvas, width, width / 2, levelHeight); });
 }
 
 std::int32_t TreeHeight(const TBinTree* tree) {
-  if (TBinTree::IsEmpty(tree)) return 0;
-  const std::int32_t left = TreeHeight(TBinTree::GetLeft(tree));
-  const std::int32_t right = TreeHeight(TBinTree::GetRight(tree));
-  return (right >= left ? right : left) + 1;
+  // Every node with its level, on a stack of its own rather than one call a level.
+  std::int32_t height = 0;
+  std::vector<std::pair<const TBinTree*, std::int32_t>> pending{{tree, 1}};
+  while (!pending.empty()) {
+    const auto [node, level] = pending.back();
+    pending.pop_back();
+    if (TBinTree::IsEmpty(node)) continue;
+    height = std::max(height, level);
+    pending.emplace_back(TBinTree::GetLeft(node), level + 1);
+    pending.emplace_back(TBinTree::GetRight(node), level + 1);
+  }
+  return height;
 }
 
 std::int32_t Power(std::int32_t base, std::int32_t exponent) {

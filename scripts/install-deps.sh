@@ -16,14 +16,17 @@ packages=(
 if [ "${1:-}" != --package ]; then
   # The tests, the sanitizer build and fuzzers, the benchmarks (valgrind counts the start-up's
   # instructions), the metadata validators, and the WebAssembly build with its tests under node
-  # (GoogleTest built from its sources for it).
+  # (GoogleTest built from its sources for it) and the page's in Chromium (npm for their
+  # driver, from the lock file).
   packages+=(
     libgtest-dev libgmock-dev libbenchmark-dev
     clang libclang-rt-14-dev
     desktop-file-utils appstream
     python3 poppler-utils liblouis-bin valgrind
-    emscripten nodejs googletest
+    emscripten nodejs googletest chromium
   )
+  # npm comes with some builds of node (which then provide it); Debian's own is a package apart.
+  command -v npm >/dev/null 2>&1 || packages+=(npm)
 fi
 
 missing=()

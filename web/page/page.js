@@ -130,16 +130,27 @@
     showFocus();
   }
 
+  // Opens a modal dialog; its answer ("ok" or "cancel") once it has closed. Settled at once on
+  // submit or Esc, so that a command run right after it never meets this dialog's close.
   function showDialog(dialog, first) {
     return new Promise((resolve) => {
-      dialog.addEventListener(
-        "close",
-        () => {
-          resolve(dialog.returnValue);
-        },
-        { once: true },
-      );
-      dialog.returnValue = "cancel";
+      const form = dialog.querySelector("form");
+      const finish = (value) => {
+        form.removeEventListener("submit", submitted);
+        dialog.removeEventListener("cancel", cancelled);
+        dialog.close(value);
+        resolve(value);
+      };
+      const submitted = (event) => {
+        event.preventDefault();
+        finish(event.submitter ? event.submitter.value : "ok");
+      };
+      const cancelled = (event) => {
+        event.preventDefault();
+        finish("cancel");
+      };
+      form.addEventListener("submit", submitted);
+      dialog.addEventListener("cancel", cancelled);
       dialog.showModal();
       if (first) {
         first.focus();

@@ -1,0 +1,373 @@
+// The page in a real browser: Debian's Chromium, headless, opened from its file with every
+// request refused. Each test starts from a fresh page.
+import { after, before, test } from "node:test";
+import assert from "node:assert/strict";
+import { mkdtemp, readFile, readdir, writeFile } from "node:fs/promises";
+import { createRequire } from "node:module";
+import os from "node:os";
+import path from "node:path";
+
+import { answer, boxes, closeBox, insert, lastSaid, launch, openPage, said } from "./browser.mjs";
+
+let browser;
+before(async () => {
+  browser = await launch();
+});
+after(async () => {
+  await browser?.close();
+});
+
+// The tree every walk below starts from, and its keys' names and descriptions as the desktop's
+// screen reader hears them.
+const five = ["50", "30", "70", "20", "40"];
+
+async function focused(page) {
+  return page.$eval("#picture", (picture) => {
+    const id = picture.getAttribute("aria-activedescendant");
+    const item = id && document.getElementById(id);
+    return item
+      ? {
+          name: item.getAttribute("aria-label"),
+          level: item.getAttribute("aria-level"),
+          description: item.getAttribute("aria-description"),
+        }
+      : null;
+  });
+}
+
+async function pictureMenu(page, ...path) {
+  await page.focus("#picture");
+  await page.keyboard.down("Shift");
+  await page.keyboard.press("F10");
+  await page.keyboard.up("Shift");
+  for (const text of path) {
+    await page.waitForSelector(".menu");
+    const menus = await page.$$(".menu");
+    const items = await menus.at(-1).$$("button");
+    let found = false;
+    for (const item of items) {
+      const label = await item.evaluate((button) => button.firstChild.textContent);
+      if (label === text) {
+        await item.click();
+        found = true;
+        break;
+      }
+    }
+    assert.ok(found, `no menu item ${text}`);
+  }
+}
+
+test("the commands say the desktop's sentences and show its boxes", async () => {
+  const { page, requests, errors } = await openPage(browser);
+  await insert(page, ...five);
+  assert.equal(await page.$eval("#input-caption", (e) => e.textContent), "Einfügen");
+  assert.equal(await page.$eval("#input-label", (e) => e.textContent), "Geben Sie die Zahl an:");
+
+  await page.keyboard.press("F4");
+  await answer(page, "35");
+  assert.equal(await lastSaid(page), "35 eingefügt: Ebene 4, linkes Kind von 40. 3 Vergleiche.");
+
+  await page.keyboard.press("F5");
+  assert.equal(await page.$eval("#input-caption", (e) => e.textContent), "Suchen");
+  assert.equal(await page.$eval("#input-label", (e) => e.textContent), "Geben Sie die Wurzel an:");
+  await answer(page, "40");
+  assert.equal(await closeBox(page), "40");
+  assert.equal(await lastSaid(page), "40 gefunden: Ebene 3. 3 Vergleiche.");
+
+  await page.keyboard.press("F3");
+  await answer(page, "30");
+  assert.equal(await lastSaid(page), "30 gelöscht; 20 rückt an seine Stelle. 2 Vergleiche.");
+
+  // A text that is no number: the error box, and nothing changes.
+  const before = await page.$eval("#picture", (p) => p.innerHTML);
+  await page.keyboard.press("F4");
+  await answer(page, "x7y");
+  assert.equal(await closeBox(page), "'x7y' is not a valid integer value.");
+  assert.equal(await page.$eval("#picture", (p) => p.innerHTML), before);
+
+  // Ausgabe → Sortiert, from the main menu by keyboard.
+  await page.keyboard.press("F10");
+  await page.keyboard.press("ArrowRight");
+  await page.keyboard.press("ArrowRight");
+  await page.keyboard.press("Enter");
+  await page.keyboard.press("Enter");
+  assert.equal(await closeBox(page), "Sortiert: 20 | 35 | 40 | 50 | 70 | ");
+
+  // Datei → Neu → String: the picture blank, the prompts for texts.
+  await page.click('#menubar [data-menu="file"]');
+  await page.keyboard.press("Enter");
+  await page.keyboard.press("ArrowDown");
+  await page.keyboard.press("Enter");
+  assert.equal(await page.$$eval("#picture [role=treeitem]", (items) => items.length), 0);
+  await page.keyboard.press("F4");
+  assert.equal(await page.$eval("#input-label", (e) => e.textContent), "Geben Sie die Zeichenkette an:");
+  await answer(page, "<b>&amp;");
+  assert.equal(await lastSaid(page), "<b>&amp; eingefügt: Ebene 3, rechtes Kind von 70. 2 Vergleiche.");
+  const names = await page.$$eval("#picture [role=treeitem]", (items) => items.map((i) => i.getAttribute("aria-label")));
+  assert.ok(names.includes("<b>&amp;"));
+
+  assert.deepEqual(requests, []);
+  assert.deepEqual(errors, []);
+  await page.close();
+});
+
+test("a character a key cannot hold is refused in the dialog, as on the desktop", async () => {
+  const { page } = await openPage(browser);
+  await page.click('#menubar [data-menu="file"]');
+  await page.keyboard.press("Enter");
+  await page.keyboard.press("ArrowDown");
+  await page.keyboard.press("Enter");
+  await page.keyboard.press("F4");
+  await page.waitForSelector("#input-dialog[open]");
+  await page.$eval("#input-text", (field) => (field.value = ""));
+  await page.keyboard.type("Grüße €ł");
+  assert.equal(await page.$eval("#input-text", (field) => field.value), "Grüße €");
+  assert.equal(await page.$eval("#input-refusal", (e) => e.textContent), "ł gibt es in Windows-1252 nicht");
+  assert.equal(await page.$eval("#input-text", (field) => field.maxLength), 255);
+  await page.keyboard.press("Enter");
+  assert.equal(await lastSaid(page), "Grüße € eingefügt als Wurzel.");
+  await page.close();
+});
+
+test("the keys walk the tree, and its items carry the desktop's names", async () => {
+  const { page } = await openPage(browser);
+  await insert(page, ...five);
+  assert.equal(await page.$eval("#picture", (p) => p.getAttribute("role")), "tree");
+  assert.equal(await page.$eval("#picture", (p) => p.getAttribute("aria-description")), "5 Schlüssel, 3 Ebenen");
+  // After the command the focus is on its key, 40.
+  assert.deepEqual(await focused(page), {
+    name: "40",
+    level: "3",
+    description: "Ebene 3 von 3, rechtes Kind von 30, keine Kinder",
+  });
+  await page.keyboard.press("ArrowUp");
+  assert.deepEqual(await focused(page), {
+    name: "30",
+    level: "2",
+    description: "Ebene 2 von 3, linkes Kind von 50, Kinder: 20 und 40",
+  });
+  await page.keyboard.press("ArrowLeft");
+  assert.equal((await focused(page)).name, "20");
+  await page.keyboard.press("ArrowLeft");
+  assert.equal((await focused(page)).name, "20"); // a leaf has no children
+  assert.ok((await lastSaid(page)).length > 0);
+  await page.keyboard.press("w");
+  assert.equal(await lastSaid(page), "Weg: 50, 30, 20");
+  await page.keyboard.press("Home");
+  assert.equal((await focused(page)).name, "50");
+  await page.keyboard.press("ArrowRight");
+  assert.equal((await focused(page)).name, "70");
+
+  // A click focuses the key under the pointer.
+  const box = await page.$eval("#item-2", (item) => {
+    const r = item.getBoundingClientRect();
+    return { x: r.x + r.width / 2, y: r.y + r.height / 2 };
+  });
+  await page.mouse.click(box.x, box.y);
+  assert.equal((await focused(page)).name, "20");
+  await page.close();
+});
+
+test("undo and redo take a step back and make it again, and say so", async () => {
+  const { page } = await openPage(browser);
+  await page.focus("#picture");
+  await page.keyboard.down("Control");
+  await page.keyboard.press("z");
+  await page.keyboard.up("Control");
+  assert.equal(await lastSaid(page), "Nichts rückgängig zu machen.");
+  await insert(page, "44", "22");
+  await page.keyboard.press("F3");
+  await answer(page, "44");
+  await page.keyboard.down("Control");
+  await page.keyboard.press("z");
+  await page.keyboard.up("Control");
+  assert.equal(await lastSaid(page), "Rückgängig: Löschen von 44.");
+  assert.equal((await focused(page)).name, "44");
+  await page.keyboard.down("Control");
+  await page.keyboard.press("y");
+  await page.keyboard.up("Control");
+  assert.equal(await lastSaid(page), "Wiederholt: Löschen von 44.");
+  assert.deepEqual(
+    await page.$$eval("#picture [role=treeitem]", (items) => items.map((i) => i.getAttribute("aria-label"))),
+    ["22"],
+  );
+  // The picture's menu names the steps.
+  await pictureMenu(page);
+  const first = await page.$eval(".menu button", (b) => b.firstChild.textContent);
+  assert.equal(first, "Rückgängig: Löschen von 44");
+  await page.keyboard.press("Escape");
+  await page.close();
+});
+
+test("a tree file goes out and comes back the same, and a bad one changes nothing", async () => {
+  const { page } = await openPage(browser);
+  const folder = await mkdtemp(path.join(os.tmpdir(), "baumdemo-"));
+  const cdp = await page.createCDPSession();
+  await cdp.send("Browser.setDownloadBehavior", { behavior: "allow", downloadPath: folder });
+  await insert(page, ...five, "35");
+  const outline = await page.$$eval("#picture [role=treeitem]", (items) => items.map((i) => i.getAttribute("aria-label") + "@" + i.getAttribute("aria-level")));
+  await pictureMenu(page, "Baum", "Baum speichern …");
+  let files = [];
+  for (let i = 0; i < 50 && !files.includes("baum.txt"); ++i) {
+    await new Promise((resolve) => setTimeout(resolve, 100));
+    files = await readdir(folder);
+  }
+  const saved = path.join(folder, "baum.txt");
+  const text = await readFile(saved, "utf8");
+  assert.match(text, /^#/);
+
+  const fresh = await openPage(browser);
+  const chooser = fresh.page.waitForFileChooser();
+  await pictureMenu(fresh.page, "Baum", "Baum öffnen …");
+  await (await chooser).accept([saved]);
+  await fresh.page.waitForFunction(() => window.baumdemo.said.length > 0);
+  assert.equal(await lastSaid(fresh.page), "6 Schlüssel aus „baum.txt“ geladen.");
+  assert.deepEqual(
+    await fresh.page.$$eval("#picture [role=treeitem]", (items) => items.map((i) => i.getAttribute("aria-label") + "@" + i.getAttribute("aria-level"))),
+    outline,
+  );
+
+  const bad = path.join(folder, "kaputt.txt");
+  await writeFile(bad, "1\n2\nzwei\n");
+  const chooser2 = fresh.page.waitForFileChooser();
+  await pictureMenu(fresh.page, "Baum", "Baum öffnen …");
+  await (await chooser2).accept([bad]);
+  const warning = await closeBox(fresh.page);
+  assert.match(warning, /„kaputt\.txt“/);
+  assert.equal(await fresh.page.$$eval("#picture [role=treeitem]", (items) => items.length), 6);
+  await fresh.page.close();
+  await page.close();
+});
+
+test("a tree deeper than a file may build is refused, and the page goes on", async () => {
+  const { page, errors } = await openPage(browser);
+  const folder = await mkdtemp(path.join(os.tmpdir(), "baumdemo-"));
+  const chain = path.join(folder, "kette.txt");
+  await writeFile(chain, Array.from({ length: 10001 }, (_, i) => String(i + 1)).join("\n"));
+  const chooser = page.waitForFileChooser();
+  await pictureMenu(page, "Baum", "Baum öffnen …");
+  await (await chooser).accept([chain]);
+  assert.match(await closeBox(page), /10001 Ebenen/);
+  // The deepest tree allowed is drawn and walked.
+  await writeFile(chain, Array.from({ length: 10000 }, (_, i) => String(i + 1)).join("\n"));
+  const chooser2 = page.waitForFileChooser();
+  await pictureMenu(page, "Baum", "Baum öffnen …");
+  await (await chooser2).accept([chain]);
+  await page.waitForFunction(() => window.baumdemo.said.length > 0);
+  assert.equal(await lastSaid(page), "10000 Schlüssel aus „kette.txt“ geladen.");
+  await insert(page, "0");
+  assert.equal(await lastSaid(page), "0 eingefügt: Ebene 2, linkes Kind von 1. 1 Vergleich.");
+  await page.keyboard.press("F3");
+  await answer(page, "10000");
+  assert.equal(await lastSaid(page), "10000 gelöscht. 10000 Vergleiche.");
+  await page.keyboard.down("Control");
+  await page.keyboard.press("z");
+  await page.keyboard.up("Control");
+  assert.equal(await lastSaid(page), "Rückgängig: Löschen von 10000.");
+  assert.equal(await page.$eval("#picture", (p) => p.getAttribute("aria-description")), "10001 Schlüssel, 10000 Ebenen");
+  assert.deepEqual(errors, []);
+  await page.close();
+});
+
+test("made trees and measures come from the same numbers as on the desktop", async () => {
+  const { page } = await openPage(browser);
+  await pictureMenu(page, "Baum", "Baum erzeugen …");
+  await page.waitForSelector("#generate-dialog[open]");
+  await page.$eval("#generate-number", (field) => (field.value = "4711"));
+  await page.keyboard.press("Enter");
+  await page.waitForFunction(() => window.baumdemo.said.length > 0);
+  assert.match(await lastSaid(page), /^15 Schlüssel zufällig erzeugt: \d+ Ebenen\. Nummer 4711\.$/);
+  await pictureMenu(page, "Baum", "Kennzahlen");
+  assert.match(await closeBox(page), /^15 Schlüssel, /);
+  await page.close();
+});
+
+test("the page works from its file with every request refused, and sends nothing", async () => {
+  const { page, requests, errors } = await openPage(browser);
+  await insert(page, "1", "2");
+  await pictureMenu(page, "Bild", "Bild kopieren");
+  await page.keyboard.press("F5");
+  await answer(page, "2");
+  await closeBox(page);
+  assert.deepEqual(requests, []);
+  assert.deepEqual(errors, []);
+  const cookies = await page.cookies();
+  assert.deepEqual(cookies, []);
+  const policy = await page.$eval('meta[http-equiv="Content-Security-Policy"]', (m) => m.content);
+  assert.match(policy, /default-src 'none'/);
+  assert.doesNotMatch(policy, /https?:|\*/);
+  await page.close();
+});
+
+// WCAG's contrast ratio of two CSS colours.
+function contrast(first, second) {
+  const luminance = (css) => {
+    const [r, g, b] = css.match(/\d+(\.\d+)?/g).slice(0, 3).map(Number).map((v) => {
+      const c = v / 255;
+      return c <= 0.03928 ? c / 12.92 : ((c + 0.055) / 1.055) ** 2.4;
+    });
+    return 0.2126 * r + 0.7152 * g + 0.0722 * b;
+  };
+  const [a, b] = [luminance(first), luminance(second)].sort((x, y) => y - x);
+  return (a + 0.05) / (b + 0.05);
+}
+
+test("the dark scheme keeps every line, key and mark at 3:1 or more against its paper", async () => {
+  for (const scheme of ["dark", "light"]) {
+    const { page } = await openPage(browser);
+    await page.emulateMediaFeatures([{ name: "prefers-color-scheme", value: scheme }]);
+    await page.evaluate(() => {
+      // The course over the picture, to measure its marks too.
+      window.localStorage.setItem("baumdemo.options", JSON.stringify({ pathShown: true }));
+    });
+    await page.reload();
+    await page.waitForSelector("body[data-ready]");
+    await insert(page, ...five, "35");
+    const colours = await page.evaluate(() => {
+      const style = (selector, property) => getComputedStyle(document.querySelector(selector))[property];
+      return {
+        paper: style("#picture .paper", "fill"),
+        text: style("#picture .key text", "fill"),
+        lines: style("#picture .lines", "stroke"),
+        mark: style("#picture .edge", "stroke"),
+        badge: style("#picture .badge", "fill"),
+        onBadge: style("#picture .on-badge", "fill"),
+        page: getComputedStyle(document.body).backgroundColor,
+        bar: getComputedStyle(document.querySelector("#menubar")).backgroundColor,
+        barText: getComputedStyle(document.querySelector("#menubar button")).color,
+      };
+    });
+    for (const [name, colour] of Object.entries({ text: colours.text, lines: colours.lines, mark: colours.mark })) {
+      assert.ok(contrast(colour, colours.paper) >= 3, `${scheme}: ${name} ${colour} on ${colours.paper}`);
+    }
+    assert.ok(contrast(colours.onBadge, colours.badge) >= 3, `${scheme}: number on its badge`);
+    assert.ok(contrast(colours.barText, colours.bar) >= 4.5, `${scheme}: the menu bar`);
+    if (scheme === "dark") assert.ok(contrast(colours.paper, "rgb(255, 255, 255)") > 10, "the paper is dark");
+    await page.close();
+  }
+});
+
+test("axe-core finds nothing serious or critical, with a tree, a menu and a dialog open", async () => {
+  const axe = await readFile(createRequire(import.meta.url).resolve("axe-core/axe.min.js"), "utf8");
+  const { page } = await openPage(browser);
+  await insert(page, ...five);
+  const findings = [];
+  const check = async (where) => {
+    await page.evaluate(axe);
+    const result = await page.evaluate(() => window.axe.run(document, { resultTypes: ["violations"] }));
+    for (const violation of result.violations) {
+      if (violation.impact === "serious" || violation.impact === "critical") {
+        findings.push(`${where}: ${violation.id} (${violation.nodes.map((n) => n.target.join(" ")).join(", ")})`);
+      }
+    }
+  };
+  await check("the tree");
+  await pictureMenu(page);
+  await check("the picture's menu");
+  await page.keyboard.press("Escape");
+  await page.keyboard.press("F4");
+  await page.waitForSelector("#input-dialog[open]");
+  await check("the insert dialog");
+  assert.deepEqual(findings, []);
+  await page.close();
+});
