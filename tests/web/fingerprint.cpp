@@ -1,0 +1,48 @@
+// Writes what practice sets 1 to 200 and the numbered trees of every shape are made of, as text,
+// so that two builds (the desktop's and the page's WebAssembly) can be compared line by line.
+
+#include <cstdint>
+#include <iostream>
+
+#include "U_Course.h"
+#include "U_Practice.h"
+#include "U_TreeFile.h"
+#include "U_TreeGenerator.h"
+
+namespace {
+
+constexpr std::uint32_t kSets = 200;
+
+void WriteSet(std::uint32_t number, TKeyKind keys, TDeleteRule rule) {
+  const TPracticeSet set(number, {{}, keys, rule});
+  for (int i = 0; i < set.Count(); ++i) {
+    const TQuestion& question = set.Question(i);
+    std::cout << "set " << number << " " << i + 1 << ": " << question.Text() << "\n";
+    std::cout << *WriteTreeFile(question.Tree().GetRoot());
+    if (question.Kind() == TQuestionKind::Traversal) {
+      for (const std::string& key : question.Expected())
+        std::cout << key << " | ";
+      std::cout << "\n";
+    } else {
+      std::cout << Outcome(question.Course()) << "\n";
+    }
+  }
+}
+
+}  // namespace
+
+int main() {
+  for (std::uint32_t number = 1; number <= kSets; ++number) {
+    WriteSet(number, TKeyKind::Integer, TDeleteRule::Predecessor);
+    WriteSet(number, TKeyKind::String, TDeleteRule::Successor);
+    for (const TKeyKind kind : {TKeyKind::Integer, TKeyKind::String}) {
+      for (const TTreeShape shape : {TTreeShape::Random, TTreeShape::Balanced}) {
+        const auto tree =
+            GenerateTree({shape, static_cast<std::int32_t>(number % 40 + 1), kind, number});
+        std::cout << "tree " << number << " " << ShapeName(shape) << ":\n"
+                  << *WriteTreeFile(tree->GetRoot());
+      }
+    }
+  }
+  return 0;
+}
