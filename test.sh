@@ -4,10 +4,11 @@
 set -euo pipefail
 cd "$(dirname "$0")"
 scripts/install-deps.sh
+# The page first: the desktop's package ships it.
+cmake --preset web
+cmake --build --preset web
 cmake --preset default
 cmake --build --preset default
 ctest --preset default
-cmake --preset web
-cmake --build --preset web
 npm ci --prefix web/tests --no-audit --no-fund --loglevel=error
 ctest --preset web

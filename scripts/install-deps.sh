@@ -5,13 +5,15 @@
 set -euo pipefail
 
 # The program and its package: compiler, Qt, liblouis for Braille, the icons (rsvg-convert),
-# dpkg-shlibdeps.
+# dpkg-shlibdeps; and the web page, which the package ships too (emscripten, with node for its
+# tools, python3 to put the page together).
 packages=(
   g++ cmake ninja-build pkg-config
   qt6-base-dev qt6-svg-dev
   liblouis-dev liblouis-data
   fonts-liberation
   librsvg2-bin dpkg-dev file
+  emscripten nodejs python3
 )
 if [ "${1:-}" != --package ]; then
   # The tests, the sanitizer build and fuzzers, the benchmarks (valgrind counts the start-up's
@@ -22,8 +24,8 @@ if [ "${1:-}" != --package ]; then
     libgtest-dev libgmock-dev libbenchmark-dev
     clang libclang-rt-14-dev
     desktop-file-utils appstream
-    python3 poppler-utils liblouis-bin valgrind
-    emscripten nodejs googletest chromium
+    poppler-utils liblouis-bin valgrind
+    googletest chromium
   )
   # npm comes with some builds of node (which then provide it); Debian's own is a package apart.
   command -v npm >/dev/null 2>&1 || packages+=(npm)

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Builds the Debian package from a build folder and checks it: every installed file in its
 # standard place, and the dependencies that dpkg-shlibdeps computed (the Qt 6 libraries) beside
-# the declared fonts-liberation and liblouis-data.
+# the declared fonts-liberation and liblouis-data, and the web page.
 set -euo pipefail
 build=$1
 version=$2
@@ -25,6 +25,7 @@ expected=(
   ./usr/share/man/de/man1/baumdemo.1.gz
   ./usr/share/doc/baumdemo/copyright
   ./usr/share/doc/baumdemo/changelog.gz
+  ./usr/share/baumdemo/baumdemo.html
 )
 for size in 16 32 48 64 128 256; do
   expected+=("./usr/share/icons/hicolor/${size}x${size}/apps/$id.png")
