@@ -36,19 +36,6 @@ QAction* AddAction(QWidget& owner, const QString& text, const QKeySequence& key)
 
 }  // namespace
 
-QString PracticeHint(TQuestionKind kind) {
-  switch (kind) {
-    case TQuestionKind::Insert:
-    case TQuestionKind::Search:
-      return Tr(words::kHintWay);
-    case TQuestionKind::Delete:
-      return Tr(words::kHintDelete);
-    case TQuestionKind::Traversal:
-      break;
-  }
-  return Tr(words::kHintTraversal);
-}
-
 TPracticeView::TPracticeView(TDialogs& dialogs, QWidget* parent)
     : QWidget(parent), FDialogs(dialogs), FDate(QDate::currentDate().toString(u"dd.MM.yyyy")) {
   setObjectName(QStringLiteral("Ueben"));
@@ -139,8 +126,7 @@ TPracticeView::~TPracticeView() {
 }
 
 void TPracticeView::Start(std::uint32_t number, const TPracticeChoice& choice) {
-  FSet = std::make_unique<TPracticeSet>(number, choice);
-  FIndex = 0;
+  FRun = std::make_unique<TPracticeRun>(number, choice);
   FPages->setCurrentIndex(0);
   ShowQuestion();
 }
@@ -154,44 +140,22 @@ QString TPracticeView::QuestionText() const {
 }
 
 QString TPracticeView::FeedbackText() const {
-  return FFeedback;
-}
-
-bool TPracticeView::IsWalk() const {
-  const TQuestionKind kind = FSet->Question(FIndex).Kind();
-  return kind == TQuestionKind::Insert || kind == TQuestionKind::Search;
+  return FRun ? FromUtf8(FRun->Feedback()) : QString();
 }
 
 void TPracticeView::ShowQuestion() {
-  TQuestion& question = Current();
-  FWaitingForNext = false;
-  FFeedback.clear();
   FFeedbackLabel->clear();
-  FQuestion->setText(Tr(words::kQuestionTitle)
-                         .arg(FSet->Number())
-                         .arg(FIndex + 1)
-                         .arg(FSet->Count())
-                         .arg(FromUtf8(question.Text())));
-  FHint->setText(PracticeHint(question.Kind()));
-  FPicture->ShowTree(question.Tree().GetRoot());
-  FPicture->SetFreePlacesShown(IsWalk());
+  FQuestion->setText(FromUtf8(FRun->Title()));
+  FHint->setText(FromUtf8(FRun->Hint()));
+  FPicture->ShowTree(FRun->Root());
+  FPicture->SetFreePlacesShown(FRun->IsWalk());
   FPicture->setFocus(Qt::OtherFocusReason);
   FocusStanding();
   SayQuestion();
 }
 
 void TPracticeView::SayQuestion() {
-  if (!FSet) return;
-  if (IsShowingResult()) {
-    Say(FromUtf8(FSet->ResultSentence()));
-    return;
-  }
-  // The set's number first, so that a student who cannot see it can name it.
-  const QString set = FIndex == 0 ? Tr(words::kSetNumber).arg(FSet->Number()) : QString();
-  Say(set + Tr(words::kQuestionSaid)
-                .arg(FIndex + 1)
-                .arg(FSet->Count())
-                .arg(FromUtf8(Current().Text()), PracticeHint(Current().Kind())));
+  if (FRun) Say(FromUtf8(FRun->Spoken()));
 }
 
 void TPracticeView::Say(const QString& text) {
@@ -204,71 +168,31 @@ void TPracticeView::Say(const QString& text) {
   }
 }
 
-int TPracticeView::ItemOfKey(const std::string& text) {
-  return FPicture->Drawn().Find(text, FSet->Choice().keys);
-}
-
-int TPracticeView::StandingItem() {
-  const TQuestion& question = Current();
-  if (const std::optional<std::string> key = question.Standing()) return ItemOfKey(*key);
-  if (const auto place = question.FreePlace())
-    return FPicture->ItemOf(TFreePlace{ItemOfKey(place->first), place->second});
-  // Found: the way ends at the last key compared with.
-  const auto& comparisons = question.Course().comparisons;
-  return comparisons.empty() ? 0 : ItemOfKey(comparisons.back().stored.Text());
-}
-
 void TPracticeView::FocusStanding() {
-  const TQuestion& question = Current();
-  int item = 0;
-  switch (question.Kind()) {
-    case TQuestionKind::Insert:
-    case TQuestionKind::Search:
-      item = StandingItem();
-      break;
-    case TQuestionKind::Delete: {
-      // On the key deleted, and once answered on the one that moved up.
-      const auto& up = question.Course().replacement;
-      item = ItemOfKey(question.Done() && up ? up->Text() : question.Key());
-      break;
-    }
-    case TQuestionKind::Traversal:
-      if (question.Given().empty())
-        item = 0;
-      else
-        item = FPicture->FocusedItem();
-      break;
-  }
-  if (item >= 0) FPicture->FocusItem(item);
+  if (const int item = FRun->FocusItem(FPicture->FocusWalk()); item >= 0) FPicture->FocusItem(item);
 }
 
-void TPracticeView::Answered(const TFeedback& feedback) {
-  if (feedback.text.empty()) return;
-  FFeedback = FromUtf8(feedback.text);
-  if (feedback.questionDone) {
-    FWaitingForNext = true;
-    FFeedback +=
-        FIndex + 1 < FSet->Count() ? Tr(words::kOnWithEnter) : Tr(words::kToResultWithEnter);
+void TPracticeView::Answered(const TPracticeRun::TOutcome& outcome) {
+  if (outcome.moved) {
+    if (FRun->IsShowingResult()) {
+      ShowResult();
+    } else {
+      ShowQuestion();
+    }
+    return;
   }
-  FFeedbackLabel->setText(FFeedback);
+  if (outcome.beep) QApplication::beep();
+  if (outcome.said.empty()) return;
+  FFeedbackLabel->setText(FromUtf8(FRun->Feedback()));
   FocusStanding();
   FPicture->update();
-  Say(FFeedback);
-}
-
-void TPracticeView::NextQuestion() {
-  if (FIndex + 1 < FSet->Count()) {
-    ++FIndex;
-    ShowQuestion();
-  } else {
-    ShowResult();
-  }
+  Say(FromUtf8(outcome.said));
 }
 
 QStringList TPracticeView::ResultLines() const {
   QStringList lines;
-  if (!FSet) return lines;
-  for (const std::string& line : FSet->ResultLines(FDate.toStdString()))
+  if (!FRun) return lines;
+  for (const std::string& line : FRun->ResultLines(FDate.toStdString()))
     lines.push_back(FromUtf8(line));
   return lines;
 }
@@ -283,7 +207,7 @@ void TPracticeView::ShowResult() {
   FPages->setCurrentIndex(1);
   FResultLines->setCurrentRow(0);
   FResultLines->setFocus(Qt::OtherFocusReason);
-  Say(FromUtf8(FSet->ResultSentence()));
+  Say(FromUtf8(FRun->Spoken()));
 }
 
 void TPracticeView::CopyResult() {
@@ -305,107 +229,52 @@ void TPracticeView::SaveResult() {
 }
 
 bool TPracticeView::KeyPressed(int key) {
-  if (!FSet || IsShowingResult()) return false;
-  const bool enter = key == Qt::Key_Return || key == Qt::Key_Enter;
-  if (key == Qt::Key_F) {
+  if (!FRun || IsShowingResult()) return false;
+  using TKey = TPracticeRun::TKey;
+  std::optional<TKey> answer;
+  switch (key) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+      answer = TKey::Enter;
+      break;
+    case Qt::Key_Left:
+      answer = TKey::Left;
+      break;
+    case Qt::Key_Right:
+      answer = TKey::Right;
+      break;
+    case Qt::Key_Up:
+      answer = TKey::Up;
+      break;
+    case Qt::Key_Home:
+      answer = TKey::Home;
+      break;
+    case Qt::Key_Delete:
+      answer = TKey::Delete;
+      break;
+    case Qt::Key_F:
+      answer = TKey::SayAgain;
+      break;
+    default:
+      return false;
+  }
+  const TPracticeRun::TOutcome outcome = FRun->Key(*answer, FPicture->FocusWalk());
+  if (!outcome.taken) return false;
+  // A feedback or a refusal is said where it is; the question again as the question is.
+  if (*answer == TKey::SayAgain) {
     SayQuestion();
     return true;
   }
-  if (FWaitingForNext) {
-    if (!enter) return false;  // the answer may be looked at with the arrow keys
-    NextQuestion();
-    return true;
-  }
-  TQuestion& question = Current();
-  switch (question.Kind()) {
-    case TQuestionKind::Insert:
-    case TQuestionKind::Search:
-      if (enter) {
-        Answered(question.Stop());
-        return true;
-      }
-      if (key == Qt::Key_Left || key == Qt::Key_Right) {
-        // Below a free place there is nothing: the picture says so.
-        if (!question.Standing()) return false;
-        Answered(question.Step(key == Qt::Key_Left));
-        return true;
-      }
-      if (key == Qt::Key_Up || key == Qt::Key_Home) {
-        QApplication::beep();
-        Say(Tr(words::kWayGoesDown));
-        return true;
-      }
-      return false;
-    case TQuestionKind::Delete:
-      if (key == Qt::Key_Delete) {
-        Answered(question.Choose(std::nullopt));
-        return true;
-      }
-      return enter && AnswerWithKey(FPicture->FocusedKey());
-    case TQuestionKind::Traversal:
-      return enter && AnswerWithKey(FPicture->FocusedKey());
-  }
-  return false;
-}
-
-bool TPracticeView::AnswerWithKey(int item) {
-  if (!FPicture->Drawn().Contains(item)) return false;
-  const std::string& key = FPicture->Drawn().Key(item).text;
-  TQuestion& question = Current();
-  Answered(question.Kind() == TQuestionKind::Delete ? question.Choose(key) : question.Give(key));
+  Answered(outcome);
   return true;
 }
 
 void TPracticeView::ItemClicked(int item) {
-  if (!FSet || IsShowingResult()) return;
-  if (FWaitingForNext) {
-    NextQuestion();
-    return;
-  }
-  if (item < 0) return;
-  switch (Current().Kind()) {
-    case TQuestionKind::Insert:
-    case TQuestionKind::Search:
-      WalkTo(item);
-      break;
-    case TQuestionKind::Delete:
-      AnswerWithKey(item);
-      break;
-    case TQuestionKind::Traversal:
-      // The focus stays where the student has clicked.
-      if (FPicture->Drawn().Contains(item)) FPicture->FocusItem(item);
-      AnswerWithKey(item);
-      break;
-  }
-}
-
-void TPracticeView::WalkTo(int item) {
-  TQuestion& question = Current();
-  // The steps from where the student stands down to the item.
-  const int standing = StandingItem();
-  if (item == standing) {
-    Answered(question.Stop());
-    return;
-  }
-  const std::optional<TFreePlace> place = FPicture->FreePlaceOf(item);
-  const std::optional<std::vector<bool>> steps =
-      StepsDown(FPicture->Drawn(), standing, place ? place->key : item,
-                place ? std::optional(place->left) : std::nullopt);
-  if (!steps) {
-    QApplication::beep();
-    Say(Tr(words::kWayGoesOn).arg(FPicture->ItemName(standing)));
-    return;
-  }
-  TFeedback feedback;
-  for (const bool left : *steps) {
-    feedback = question.Step(left);
-    if (!feedback.right || question.Done()) break;
-  }
-  if (feedback.text.empty() || (feedback.right && !question.Done())) feedback = question.Stop();
-  Answered(feedback);
+  if (!FRun || IsShowingResult()) return;
+  Answered(FRun->Click(item, FPicture->FocusWalk()));
 }
 
 TPathMarks TPracticeView::Marks() {
-  if (!FSet || IsShowingResult()) return {};
-  return QuestionMarks(Current(), FPicture->Drawn(), FSet->Choice().keys);
+  if (!FRun || IsShowingResult()) return {};
+  return FRun->Marks(FPicture->Drawn());
 }

@@ -9,6 +9,7 @@
 #include <QWidget>
 
 #include "U_Practice.h"
+#include "U_PracticeRun.h"
 #include "U_TreePicture.h"
 
 class QLabel;
@@ -22,10 +23,8 @@ class TNotice;
 // also said; then the result. It only shows, asks and passes the student's answers on: the set
 // checks them.
 //
-// Insert and search: the arrow keys walk down from the root and every step is answered at once;
-// the free places take the focus; Enter answers "the way ends here". Delete: Enter on the key
-// that moves up, Del for none. Traversal: Enter on each key in turn. A click does what moving
-// there and Enter would do. After a question, Enter (or a click) goes on to the next.
+// The keys and clicks are answered by the run of the set (U_PracticeRun), as on every
+// front-end.
 class TPracticeView final : public QWidget, private TPictureInput {
   Q_OBJECT
 
@@ -37,8 +36,8 @@ class TPracticeView final : public QWidget, private TPictureInput {
   void Start(std::uint32_t number, const TPracticeChoice& choice);
 
   TTreePicture& Picture() { return *FPicture; }
-  const TPracticeSet* Set() const { return FSet.get(); }
-  int QuestionIndex() const { return FIndex; }
+  const TPracticeSet* Set() const { return FRun ? &FRun->Set() : nullptr; }
+  int QuestionIndex() const { return FRun ? FRun->Index() : 0; }
   bool IsShowingResult() const;
   QString QuestionText() const;
   QString FeedbackText() const;
@@ -63,33 +62,18 @@ class TPracticeView final : public QWidget, private TPictureInput {
  private:
   bool KeyPressed(int key) override;
   void ItemClicked(int item) override;
-
-  TQuestion& Current() { return FSet->Question(FIndex); }
-  bool IsWalk() const;
   void ShowQuestion();
-  void NextQuestion();
   void ShowResult();
-  void Answered(const TFeedback& feedback);
-  // Delete and traversal: the drawn key `item` given as the answer; false where it is no key.
-  bool AnswerWithKey(int item);
-  // The student's answers of a walk up to a clicked place, step by step, then "here".
-  void WalkTo(int item);
-  // Where the student stands on the way of an insert or search: a key or a free place.
-  int StandingItem();
-  // The focus where the student stands on the way, or on the answer once the question is done.
+  // A key or a click has been answered: the next question or the result shown, or the feedback
+  // with the focus where it belongs.
+  void Answered(const TPracticeRun::TOutcome& outcome);
   void FocusStanding();
-  int ItemOfKey(const std::string& text);
   TPathMarks Marks();
   void Say(const QString& text);
 
   TDialogs& FDialogs;
-  std::unique_ptr<TPracticeSet> FSet;
-  int FIndex = 0;
-  // The question has been answered: Enter goes on.
-  bool FWaitingForNext = false;
-  QString FFeedback;
+  std::unique_ptr<TPracticeRun> FRun;
   QString FDate;
-
   QStackedWidget* FPages = nullptr;
   QLabel* FQuestion = nullptr;
   QLabel* FHint = nullptr;
@@ -99,6 +83,3 @@ class TPracticeView final : public QWidget, private TPictureInput {
   QListWidget* FResultLines = nullptr;
   TNotice* FResultNotice = nullptr;
 };
-
-// "Wege: Pfeil links und rechts, Eingabetaste: hier. …": what the keys do for a question.
-QString PracticeHint(TQuestionKind kind);

@@ -96,6 +96,9 @@ class TTreePicture final : public TQtPaintBox {
   int FocusedItem() { return Walk().FocusedItem(); }
   // Puts the focus on an item, with its frame, and tells assistive technology.
   void FocusItem(int item);
+  // The walk over the keys drawn now, for an owner that answers with them (practice); the
+  // picture shows a focus the owner moved at its next FocusItem.
+  TFocusWalk& FocusWalk() { return Walk(); }
   // Moves the focus; false, with the platform's warning signal and a word why, where there is no
   // such key.
   bool Move(TMove move);

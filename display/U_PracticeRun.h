@@ -1,0 +1,87 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "U_FocusWalk.h"
+#include "U_PathMarks.h"
+#include "U_Practice.h"
+
+// A set being practised, as every front-end runs it: the questions one after another, what the
+// student's keys and clicks on a question's picture answer, where the focus goes, and what is
+// said. The front-end draws the current question's tree, shows free places where IsWalk says
+// so, and hands over the focus walk over that drawing; the set checks the answers.
+//
+// Insert and search: the arrow keys walk down from the root and every step is answered at once;
+// the free places take the focus; Enter answers "the way ends here". Delete: Enter on the key
+// that moves up, Del for none. Traversal: Enter on each key in turn. A click does what moving
+// there and Enter would do. After a question, Enter (or a click) goes on to the next.
+class TPracticeRun {
+ public:
+  enum class TKey { Enter, Left, Right, Up, Home, Delete, SayAgain };
+
+  // What a key or a click did.
+  struct TOutcome {
+    bool taken = false;  // false: the picture handles the key as it always does
+    bool beep = false;
+    std::string said;
+    // Another question is on, or the result: the front-end draws and shows it anew.
+    bool moved = false;
+  };
+
+  TPracticeRun(std::uint32_t number, TPracticeChoice choice);
+
+  const TPracticeSet& Set() const { return FSet; }
+  int Index() const { return FIndex; }
+  bool IsShowingResult() const { return FShowingResult; }
+  const TQuestion& Current() const { return FSet.Question(FIndex); }
+  // The current question's tree.
+  const TBinTree* Root() const { return Current().Tree().GetRoot(); }
+  // Insert and search: the free places are items of the picture.
+  bool IsWalk() const;
+
+  // "Aufgabe 4711, Frage 1 von 10: Wo wird 37 eingefügt?"
+  std::string Title() const;
+  // What the keys do for this question.
+  std::string Hint() const;
+  // The feedback on the last answer, with how to go on once the question is done.
+  const std::string& Feedback() const { return FFeedback; }
+  // What is said as a question comes up, or again on request: with the set's number before the
+  // first; on the result page, the result.
+  std::string Spoken() const;
+
+  TOutcome Key(TKey key, TFocusWalk& walk);
+  TOutcome Click(int item, TFocusWalk& walk);
+  // The item the focus belongs on: where the student stands on a walk's way, the deleted key
+  // (once answered, the one that moved up), a traversal's key given last; -1 for none.
+  int FocusItem(TFocusWalk& walk) const;
+  // What lies over the question's picture.
+  TPathMarks Marks(const TDrawnTree& drawn) const;
+  // The result as the student hands it in, one line a string.
+  std::vector<std::string> ResultLines(std::string_view date) const {
+    return FSet.ResultLines(date);
+  }
+
+ private:
+  TQuestion& Question() { return FSet.Question(FIndex); }
+  TOutcome Answered(const TFeedback& feedback);
+  TOutcome NextQuestion();
+  TOutcome AnswerWithKey(int item, const TDrawnTree& drawn);
+  TOutcome WalkTo(int item, TFocusWalk& walk);
+  int ItemOfKey(const std::string& text, const TDrawnTree& drawn) const;
+  int StandingItem(TFocusWalk& walk) const;
+
+  TPracticeSet FSet;
+  int FIndex = 0;
+  bool FShowingResult = false;
+  // The question has been answered: Enter goes on.
+  bool FWaitingForNext = false;
+  std::string FFeedback;
+};
+
+// "Wege: Pfeil links und rechts, Eingabetaste: hier. …": what the keys do for a question.
+std::string PracticeHint(TQuestionKind kind);
