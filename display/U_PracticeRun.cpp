@@ -1,5 +1,8 @@
 #include "U_PracticeRun.h"
 
+#include <algorithm>
+#include <cctype>
+#include <charconv>
 #include <utility>
 
 #include "U_Words.h"
@@ -182,4 +185,15 @@ TPracticeRun::TOutcome TPracticeRun::WalkTo(int item, TFocusWalk& walk) {
 TPathMarks TPracticeRun::Marks(const TDrawnTree& drawn) const {
   if (FShowingResult) return {};
   return QuestionMarks(Current(), drawn, FSet.Choice().keys);
+}
+
+std::optional<std::uint32_t> SetNumberOf(std::string_view text) {
+  const bool digits = !text.empty() && std::all_of(text.begin(), text.end(), [](char c) {
+    return std::isdigit(static_cast<unsigned char>(c)) != 0;
+  });
+  std::uint32_t number = 0;
+  if (!digits || std::from_chars(text.data(), text.data() + text.size(), number).ec != std::errc())
+    return std::nullopt;
+  if (number < 1 || number > kMaxSetNumber) return std::nullopt;
+  return number;
 }

@@ -85,3 +85,10 @@ class TPracticeRun {
 
 // "Wege: Pfeil links und rechts, Eingabetaste: hier. …": what the keys do for a question.
 std::string PracticeHint(TQuestionKind kind);
+
+// The kinds of question in the order the practice dialog offers them.
+inline constexpr TQuestionKind kQuestionKinds[] = {TQuestionKind::Insert, TQuestionKind::Search,
+                                                   TQuestionKind::Delete, TQuestionKind::Traversal};
+
+// The number of a set written as digits alone, from 1 to kMaxSetNumber; none for any other text.
+std::optional<std::uint32_t> SetNumberOf(std::string_view text);

@@ -3,28 +3,22 @@
 #include <QCoreApplication>
 #include <QMainWindow>
 
+#include "U_PracticeRun.h"
 #include "U_PracticeView.h"
 #include "U_Random.h"
 #include "U_Tr.h"
 #include "U_TreePicture.h"
 #include "U_Win1252.h"
 
-namespace {
-
-constexpr TQuestionKind kKinds[] = {TQuestionKind::Insert, TQuestionKind::Search,
-                                    TQuestionKind::Delete, TQuestionKind::Traversal};
-
-}  // namespace
-
 void TPracticeMode::PracticeClick() {
   QStringList kinds;
-  for (TQuestionKind kind : kKinds) {
+  for (TQuestionKind kind : kQuestionKinds) {
     kinds.push_back(QStringLiteral("&") + FromUtf8(QuestionKindName(kind)));
   }
   if (!Context().Dialogs().AskPractice(kinds, kMaxSetNumber, FAnswer)) return;
   TPracticeChoice choice;
-  for (std::size_t i = 0; i < std::size(kKinds) && i < FAnswer.kinds.size(); ++i) {
-    if (FAnswer.kinds[i]) choice.kinds.push_back(kKinds[i]);
+  for (std::size_t i = 0; i < std::size(kQuestionKinds) && i < FAnswer.kinds.size(); ++i) {
+    if (FAnswer.kinds[i]) choice.kinds.push_back(kQuestionKinds[i]);
   }
   choice.keys = FAnswer.texts ? TKeyKind::String : TKeyKind::Integer;
   const std::uint32_t number = FAnswer.number;

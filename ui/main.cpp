@@ -15,6 +15,7 @@
 
 #include "Io.h"
 #include "U_Practice.h"
+#include "U_PracticeRun.h"
 #include "U_Quoted.h"
 #include "U_TactileExport.h"
 #include "U_Tr.h"
@@ -178,10 +179,8 @@ int main(int argc, char** argv) {
     if (!files.isEmpty() && !files.constFirst().isEmpty() &&
         std::all_of(files.constFirst().begin(), files.constFirst().end(),
                     [](QChar c) { return c.isDigit(); })) {
-      bool ok = false;
-      const uint number = files.takeFirst().toUInt(&ok);
-      if (!ok || number < 1 || number > kMaxSetNumber) return Fail(Tr(words::kBadSetNumber));
-      practice = number;
+      practice = SetNumberOf(files.takeFirst().toStdString());
+      if (!practice) return Fail(Tr(words::kBadSetNumber));
     }
   }
   if (files.size() > 1) parser.showHelp(2);

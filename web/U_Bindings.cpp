@@ -53,6 +53,14 @@ std::string CannotRead(const std::string& fileName, const std::string& why) {
   return Fill(words::kCannotRead, {Quoted(fileName), why});
 }
 
+// The kinds of question, as the practice dialog offers them: "Einfügen", "Suchen", …
+std::vector<std::string> QuestionKinds() {
+  std::vector<std::string> names;
+  for (const TQuestionKind kind : kQuestionKinds)
+    names.emplace_back(QuestionKindName(kind));
+  return names;
+}
+
 }  // namespace
 
 EMSCRIPTEN_BINDINGS(baumdemo) {
@@ -74,13 +82,23 @@ EMSCRIPTEN_BINDINGS(baumdemo) {
       .value("RightChild", TFocusWalk::TMove::RightChild)
       .value("Root", TFocusWalk::TMove::Root);
 
+  enum_<TPracticeRun::TKey>("PracticeKey")
+      .value("Enter", TPracticeRun::TKey::Enter)
+      .value("Left", TPracticeRun::TKey::Left)
+      .value("Right", TPracticeRun::TKey::Right)
+      .value("Up", TPracticeRun::TKey::Up)
+      .value("Home", TPracticeRun::TKey::Home)
+      .value("Delete", TPracticeRun::TKey::Delete)
+      .value("SayAgain", TPracticeRun::TKey::SayAgain);
+
   value_object<TPageReply>("Reply")
       .field("error", &TPageReply::error)
       .field("warning", &TPageReply::warning)
       .field("message", &TPageReply::message)
       .field("said", &TPageReply::said)
       .field("file", &TPageReply::file)
-      .field("beep", &TPageReply::beep);
+      .field("beep", &TPageReply::beep)
+      .field("ignored", &TPageReply::ignored);
   value_object<TElementDialog>("Dialog")
       .field("caption", &TElementDialog::caption)
       .field("prompt", &TElementDialog::prompt);
@@ -130,10 +148,23 @@ EMSCRIPTEN_BINDINGS(baumdemo) {
       .function("save", &TPageSession::Save)
       .function("open", &TPageSession::Open)
       .function("outline", &TPageSession::Outline)
-      .function("copied", &TPageSession::Copied);
+      .function("copied", &TPageSession::Copied)
+      .function("startPractice", &TPageSession::StartPractice)
+      .function("startPracticeNamed", &TPageSession::StartPracticeNamed)
+      .function("practising", &TPageSession::Practising)
+      .function("showingResult", &TPageSession::ShowingResult)
+      .function("questionTitle", &TPageSession::QuestionTitle)
+      .function("questionHint", &TPageSession::QuestionHint)
+      .function("feedback", &TPageSession::Feedback)
+      .function("setNumber", &TPageSession::SetNumber)
+      .function("practiceKey", &TPageSession::PracticeKey)
+      .function("practiceClick", &TPageSession::PracticeClick)
+      .function("resultLines", &TPageSession::ResultLines)
+      .function("endPractice", &TPageSession::EndPractice);
 
   function("phrase", &Phrase);
   function("offeredShapes", &OfferedShapes);
   function("cannotRead", &CannotRead);
+  function("questionKinds", &QuestionKinds);
   function("chooseLanguage", &ChooseLanguage);
 }

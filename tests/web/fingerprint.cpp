@@ -1,8 +1,10 @@
 // Writes what practice sets 1 to 200 and the numbered trees of every shape are made of, as text,
 // so that two builds (the desktop's and the page's WebAssembly) can be compared line by line.
+// With a number, only that set as --ueben gives it (mixed, numbers, the predecessor rule).
 
 #include <cstdint>
 #include <iostream>
+#include <string>
 
 #include "U_Course.h"
 #include "U_Practice.h"
@@ -31,7 +33,12 @@ void WriteSet(std::uint32_t number, TKeyKind keys, TDeleteRule rule) {
 
 }  // namespace
 
-int main() {
+int main(int argc, char** argv) {
+  if (argc > 1) {
+    WriteSet(static_cast<std::uint32_t>(std::stoul(argv[1])), TKeyKind::Integer,
+             TDeleteRule::Predecessor);
+    return 0;
+  }
   for (std::uint32_t number = 1; number <= kSets; ++number) {
     WriteSet(number, TKeyKind::Integer, TDeleteRule::Predecessor);
     WriteSet(number, TKeyKind::String, TDeleteRule::Successor);

@@ -9,6 +9,7 @@
 
 #include "U_Language.h"
 #include "U_PageSession.h"
+#include "U_PracticeRun.h"
 #include "U_TreeFile.h"
 #include "U_TreeGenerator.h"
 
@@ -233,4 +234,38 @@ TEST_F(PageSession, ManyKeysAtOnce) {
   EXPECT_EQ(session.InsertMany("1 neun").warning,
             "Nichts eingefügt: der 2. Schlüssel: „neun“ ist keine ganze Zahl.");
   EXPECT_EQ(session.Sorted().message, "Sortiert: 10 | 20 | 30 | 50 | ");
+}
+
+TEST_F(PageSession, PracticeRunsTheSetOfItsNumberToTheResult) {
+  for (const char* bad : {"0", "100000", "47a", ""}) {
+    EXPECT_EQ(session.StartPracticeNamed(bad).error,
+              "Die Nummer einer Aufgabe ist eine ganze Zahl von 1 bis 99999.")
+        << bad;
+  }
+  EXPECT_FALSE(session.Practising());
+
+  InsertAll(kFive);
+  const TPageReply started = session.StartPracticeNamed("4711");
+  const TPracticeRun same(4711, {});
+  EXPECT_EQ(started.said, same.Spoken());
+  EXPECT_EQ(session.QuestionTitle(), same.Title());
+
+  // Keys answer until the result: every question ends, right or wrong, and the set says how
+  // it went.
+  const TPracticeRun::TKey keys[] = {TPracticeRun::TKey::Left, TPracticeRun::TKey::Enter,
+                                     TPracticeRun::TKey::Right, TPracticeRun::TKey::Delete,
+                                     TPracticeRun::TKey::Enter};
+  for (int press = 0; press < 1000 && !session.ShowingResult(); ++press) {
+    const TPageReply reply = session.PracticeKey(keys[press % std::size(keys)]);
+    if (reply.ignored) session.Move(TFocusWalk::TMove::LeftChild);  // as the page walks then
+  }
+  ASSERT_TRUE(session.ShowingResult());
+  const std::vector<std::string> result = session.ResultLines("16.12.2026");
+  ASSERT_FALSE(result.empty());
+  EXPECT_EQ(result.front().rfind("Aufgabe 4711: ", 0), 0u);
+
+  EXPECT_EQ(session.EndPractice().said, "Üben beendet.");
+  EXPECT_FALSE(session.Practising());
+  EXPECT_EQ(session.Sorted().message, "Sortiert: 20 | 30 | 40 | 50 | 70 | ");
+  EXPECT_EQ(ItemNames().size(), 5u);
 }

@@ -333,7 +333,92 @@
     async path() {
       await show(session.path(), false);
     },
+    async practice() {
+      const answer = await showDialog($("practice-dialog"), $("practice-number"));
+      if (answer !== "ok") return backToPicture();
+      let kinds = 0;
+      $("practice-kinds")
+        .querySelectorAll("input")
+        .forEach((box, i) => {
+          if (box.checked) kinds |= 1 << i;
+        });
+      const number = Number($("practice-number").value);
+      $("practice-number").value = 0; // the next set a new one, unless a number is given again
+      practised(session.startPractice(number, kinds, $("practice-texts").checked));
+    },
+    async practiceNamed(number) {
+      const reply = session.startPracticeNamed(number);
+      if (reply.error) return show(reply, false);
+      practised(reply);
+    },
+    endPractice() {
+      const reply = session.endPractice();
+      showPractice();
+      render();
+      backToPicture();
+      say(reply.said);
+    },
+    saveResult() {
+      const lines = session.resultLines(today());
+      const text = [];
+      for (let i = 0; i < lines.size(); ++i) text.push(lines.get(i));
+      lines.delete();
+      download(new Blob([text.join("\n") + "\n"], { type: "text/plain;charset=utf-8" }), `aufgabe-${session.setNumber()}.txt`);
+      say(phrase("kResultSaved"));
+    },
   };
+
+  // ---- Practice: the question above the picture, the feedback below it, then the result
+
+  const today = () => {
+    const now = new Date();
+    const two = (n) => String(n).padStart(2, "0");
+    return `${two(now.getDate())}.${two(now.getMonth() + 1)}.${now.getFullYear()}`;
+  };
+
+  function showPractice() {
+    const practising = session.practising();
+    const result = session.showingResult();
+    $("practice-head").hidden = !practising || result;
+    $("feedback").hidden = !practising || result;
+    $("result").hidden = !result;
+    picture.hidden = result;
+    if (practising && !result) {
+      $("question").textContent = session.questionTitle();
+      $("hint").textContent = session.questionHint();
+      $("feedback").textContent = session.feedback();
+    }
+    if (result) {
+      const lines = session.resultLines(today());
+      const list = $("result-lines");
+      list.textContent = "";
+      $("result-heading").textContent = lines.size() > 0 ? lines.get(0) : "";
+      for (let i = 1; i < lines.size(); ++i) {
+        const line = document.createElement("li");
+        line.textContent = lines.get(i);
+        list.append(line);
+      }
+      lines.delete();
+    }
+    for (const button of menubarButtons()) button.setAttribute("aria-disabled", String(practising));
+  }
+
+  // A practice answer: the question, the feedback or the result shown anew, and said.
+  function practised(reply) {
+    const wasResult = !$("result").hidden;
+    showPractice();
+    if (session.showingResult()) {
+      if (!wasResult) $("result-lines").focus();
+    } else {
+      render();
+      backToPicture();
+    }
+    if (reply.beep) beep();
+    say(reply.said);
+  }
+  $("result-save").addEventListener("click", () => commands.saveResult());
+  $("result-again").addEventListener("click", () => commands.practice());
+  $("result-leave").addEventListener("click", () => commands.endPractice());
 
   // ---- Files and pictures
 
@@ -428,6 +513,7 @@
     item(null, commands.redo, { text: session.redoText(), keys: "Strg+Y", disabled: !session.canRedo() }),
     separator,
     item("kInsertManyItem", commands.insertMany),
+    item("kPracticeItem", commands.practice),
     separator,
     toggle("kShowPath", "pathShown"),
     toggle("kStepByStep", "stepwise"),
@@ -491,7 +577,7 @@
       const button = document.createElement("button");
       button.type = "button";
       button.tabIndex = -1;
-      const text = entry.text || plain(phrase(entry.name));
+      const text = entry.text || plain(phrase(entry.name)).split("\t")[0];
       const title = document.createElement("span");
       title.textContent = text;
       button.append(title);
@@ -616,7 +702,9 @@
     openMainMenu(next);
   }
   for (const button of menubarButtons()) {
-    button.addEventListener("click", () => openMainMenu(button));
+    button.addEventListener("click", () => {
+      if (!session.practising()) openMainMenu(button);
+    });
     button.addEventListener("keydown", (event) => {
       const buttons = menubarButtons();
       const at = buttons.indexOf(button);
@@ -625,7 +713,7 @@
       else if (event.key === "ArrowLeft") next = buttons[(at - 1 + buttons.length) % buttons.length];
       else if (event.key === "ArrowDown" || event.key === "Enter" || event.key === " ") {
         event.preventDefault();
-        openMainMenu(button);
+        if (!session.practising()) openMainMenu(button);
         return;
       } else if (event.key === "Escape") {
         backToPicture();
@@ -642,9 +730,15 @@
     if (openMenus.length && !event.target.closest(".menu") && !event.target.closest("#menubar")) closeMenus(false);
   });
 
+  // While practising, the picture's menu holds what practice offers.
+  const practiceMenu = () => [
+    item("kReadQuestionItem", () => say(session.practiceKey(M.PracticeKey.SayAgain).said), { keys: "F" }),
+    separator,
+    item("kEndPracticeItem", commands.endPractice, { keys: "Esc" }),
+  ];
   function openPictureMenu(x, y) {
     const label = phrase("kPictureMenu");
-    openMenu(pictureMenu(), x, y, label, picture);
+    openMenu(session.practising() ? practiceMenu() : pictureMenu(), x, y, label, picture);
   }
 
   // ---- The keyboard and the mouse
@@ -656,7 +750,7 @@
     // The browser's find and reload stay away from F3, F4 and F5 on this page.
     if (key === "F3" || key === "F4" || key === "F5") {
       event.preventDefault();
-      if (busy() || openMenus.length) return;
+      if (busy() || openMenus.length || session.practising()) return;
       if (key === "F4") commands.insert();
       else if (key === "F3") commands.remove();
       else commands.search();
@@ -664,6 +758,20 @@
     }
     if (busy() || openMenus.length) return;
     if (event.target.closest && event.target.closest("input, textarea, select")) return;
+    if (session.practising()) {
+      if (key === "Escape" && !event.shiftKey && !control) {
+        event.preventDefault();
+        commands.endPractice();
+      } else if ((key === "F10" && event.shiftKey) || key === "ContextMenu") {
+        event.preventDefault();
+        const box = picture.getBoundingClientRect();
+        openPictureMenu(box.left, box.top);
+      } else if (control && (key === "s" || key === "S") && session.showingResult()) {
+        event.preventDefault();
+        commands.saveResult();
+      }
+      return;
+    }
     if (key === "F10" && !event.shiftKey) {
       event.preventDefault();
       menubarButtons().find((b) => b.tabIndex === 0).focus();
@@ -690,10 +798,35 @@
   });
 
   const moves = { ArrowUp: "Parent", ArrowLeft: "LeftChild", ArrowRight: "RightChild", Home: "Root" };
+  const practiceKeys = {
+    Enter: "Enter",
+    ArrowLeft: "Left",
+    ArrowRight: "Right",
+    ArrowUp: "Up",
+    Home: "Home",
+    Delete: "Delete",
+    f: "SayAgain",
+    F: "SayAgain",
+  };
   picture.addEventListener("keydown", async (event) => {
     if (event.ctrlKey || event.altKey || event.metaKey) return;
     const key = event.key;
     let reply = null;
+    if (session.practising()) {
+      if (practiceKeys[key] && !event.shiftKey) {
+        event.preventDefault();
+        reply = session.practiceKey(M.PracticeKey[practiceKeys[key]]);
+        if (!reply.ignored) return practised(reply);
+      }
+      if (!moves[key] || event.shiftKey) return;
+      navigating = true;
+      event.preventDefault();
+      reply = session.move(M.Move[moves[key]]);
+      showFocus();
+      if (reply.beep) beep();
+      say(reply.said);
+      return;
+    }
     if (moves[key] && !event.shiftKey) {
       navigating = true;
       reply = session.move(M.Move[moves[key]]);
@@ -724,6 +857,11 @@
     if (event.button !== 0) return;
     const box = picture.getBoundingClientRect();
     const item = session.itemAt(Math.round(event.clientX - box.left), Math.round(event.clientY - box.top));
+    if (session.practising()) {
+      navigating = true;
+      practised(session.practiceClick(item));
+      return;
+    }
     if (item >= 0) {
       navigating = true;
       session.focus(item);
@@ -752,6 +890,16 @@
     }
     document.title = phrase("kWindowTitle");
     $("menubar").setAttribute("aria-label", phrase("kMenu"));
+    const kinds = M.questionKinds();
+    for (let i = 0; i < kinds.size(); ++i) {
+      const label = document.createElement("label");
+      const box = document.createElement("input");
+      box.type = "checkbox";
+      box.checked = true;
+      label.append(box, " " + kinds.get(i));
+      $("practice-kinds").append(label);
+    }
+    kinds.delete();
     const shapes = M.offeredShapes();
     for (let i = 0; i < shapes.size(); ++i) $("generate-shape").append(new Option(shapes.get(i)));
     shapes.delete();
@@ -777,6 +925,13 @@
     new ResizeObserver(fitPicture).observe(picture);
     fitPicture();
     picture.focus();
+    // A link "baumdemo.html#ueben=4711" starts set 4711, as --ueben 4711 does.
+    const fromLink = () => {
+      const link = /^#ueben=(.*)$/.exec(window.location.hash);
+      if (link) commands.practiceNamed(decodeURIComponent(link[1]));
+    };
+    window.addEventListener("hashchange", fromLink);
+    fromLink();
     document.body.dataset.ready = "true";
     performance.mark("baumdemo-ready");
   });

@@ -9,6 +9,7 @@
 #include "U_Baumausgabe.h"
 #include "U_CodePage.h"
 #include "U_KeyWords.h"
+#include "U_Practice.h"
 #include "U_Random.h"
 #include "U_SysUtils.h"
 #include "U_TreeFile.h"
@@ -170,7 +171,9 @@ void TPageSession::Show(const TCourse* course, const std::optional<TCourseKey>& 
 
 const TDrawnTree& TPageSession::Drawn() {
   if (!FDrawn) {
-    const TBinTree* root = FShown ? FHistory.Tree().GetRoot() : nullptr;
+    const TBinTree* root = FRun     ? (FRun->IsShowingResult() ? nullptr : FRun->Root())
+                           : FShown ? FHistory.Tree().GetRoot()
+                                    : nullptr;
     DrawTree(root, FBox);
     FDrawn.emplace(root, FBox);
   }
@@ -185,12 +188,16 @@ TFocusWalk& TPageSession::Walk() {
 std::string TPageSession::Svg() {
   const TDrawnTree& drawn = Drawn();
   TPathMarks marks;
-  if (FPathShown && !FPath.IsEmpty()) marks = FPath.Marks(drawn);
+  if (FRun) {
+    marks = FRun->Marks(drawn);
+  } else if (FPathShown && !FPath.IsEmpty()) {
+    marks = FPath.Marks(drawn);
+  }
   return PictureSvg(FBox, drawn, marks, &Walk());
 }
 
 std::string TPageSession::Description() {
-  return FShown ? Drawn().Summary() : std::string(Say(words::kNotDrawn));
+  return FShown || FRun ? Drawn().Summary() : std::string(Say(words::kNotDrawn));
 }
 
 int TPageSession::ItemAt(int x, int y) {
@@ -326,5 +333,76 @@ TPageReply TPageSession::Copied(bool picture, bool text) {
   reply.said = picture && text ? Say(words::kCopiedBoth)
                : picture       ? Say(words::kCopiedPicture)
                                : Say(words::kCopiedText);
+  return reply;
+}
+
+TPageReply TPageSession::StartPractice(std::uint32_t number, int kinds, bool texts) {
+  if (number == 0 || number > kMaxSetNumber)
+    number = static_cast<std::uint32_t>(Random(kMaxSetNumber)) + 1;
+  TPracticeChoice choice;
+  for (std::size_t i = 0; i < std::size(kQuestionKinds); ++i) {
+    if (kinds & (1 << i)) choice.kinds.push_back(kQuestionKinds[i]);
+  }
+  choice.keys = texts ? TKeyKind::String : TKeyKind::Integer;
+  choice.rule = FSuccessor ? TDeleteRule::Successor : TDeleteRule::Predecessor;
+  FRun = std::make_unique<TPracticeRun>(number, std::move(choice));
+  ShowQuestion();
+  TPageReply reply;
+  reply.said = FRun->Spoken();
+  return reply;
+}
+
+TPageReply TPageSession::StartPracticeNamed(const std::string& number) {
+  if (const std::optional<std::uint32_t> set = SetNumberOf(number))
+    return StartPractice(*set, 0, false);
+  TPageReply reply;
+  reply.error = Say(words::kBadSetNumber);
+  return reply;
+}
+
+void TPageSession::ShowQuestion() {
+  FPath.Clear();
+  FDrawn.reset();
+  FWalk.SetDrawn(nullptr);
+  FWalk.Forget();
+  FWalk.SetFreePlacesShown(!FRun->IsShowingResult() && FRun->IsWalk());
+  if (const int item = FRun->FocusItem(Walk()); item >= 0) Walk().Focus(item);
+}
+
+TPageReply TPageSession::Practised(const TPracticeRun::TOutcome& outcome) {
+  TPageReply reply;
+  reply.ignored = !outcome.taken;
+  reply.beep = outcome.beep;
+  reply.said = outcome.said;
+  if (outcome.moved) {
+    ShowQuestion();
+  } else if (const int item = FRun->FocusItem(Walk()); item >= 0 && outcome.taken) {
+    Walk().Focus(item);
+  }
+  return reply;
+}
+
+TPageReply TPageSession::PracticeKey(TPracticeRun::TKey key) {
+  if (!FRun) return {};
+  return Practised(FRun->Key(key, Walk()));
+}
+
+TPageReply TPageSession::PracticeClick(int item) {
+  if (!FRun) return {};
+  return Practised(FRun->Click(item, Walk()));
+}
+
+std::vector<std::string> TPageSession::ResultLines(const std::string& date) const {
+  return FRun ? FRun->ResultLines(date) : std::vector<std::string>();
+}
+
+TPageReply TPageSession::EndPractice() {
+  TPageReply reply;
+  if (!FRun) return reply;
+  FRun.reset();
+  FWalk.SetFreePlacesShown(false);
+  FWalk.Forget();
+  Show();
+  reply.said = Say(words::kPracticeEnded);
   return reply;
 }

@@ -13,18 +13,20 @@
 #include "U_History.h"
 #include "U_Language.h"
 #include "U_PathMarks.h"
+#include "U_PracticeRun.h"
 #include "U_SvgPicture.h"
 #include "U_Traversal.h"
 #include "U_Zoom.h"
 
 // What a command gives the page to show: every text is UTF-8, in the program's language.
 struct TPageReply {
-  std::string error;    // an error box's text; the command changed nothing
-  std::string warning;  // a warning box's text
-  std::string message;  // a message box's text: the key found, the listing, a traversal
-  std::string said;     // the sentence the live region says
-  std::string file;     // a tree file's text, to save
-  bool beep = false;    // the command found nothing to do
+  std::string error;     // an error box's text; the command changed nothing
+  std::string warning;   // a warning box's text
+  std::string message;   // a message box's text: the key found, the listing, a traversal
+  std::string said;      // the sentence the live region says
+  std::string file;      // a tree file's text, to save
+  bool beep = false;     // the command found nothing to do
+  bool ignored = false;  // a key practice leaves to the picture's walk
 };
 
 // The program as the page runs it: the tree with its history, the kind of key the commands make,
@@ -111,9 +113,30 @@ class TPageSession {
   std::string Outline();
   TPageReply Copied(bool picture, bool text);
 
+  // Practice: a set's questions on the picture in place of the demonstration's tree, until it
+  // ends. `kinds` has a bit for each of kQuestionKinds (none for all, mixed); the delete rule is
+  // the option's; a number of 0 makes a new set.
+  TPageReply StartPractice(std::uint32_t number, int kinds, bool texts);
+  // A set named by its number as a link gives it ("4711"); the desktop's message for any other.
+  TPageReply StartPracticeNamed(const std::string& number);
+  bool Practising() const { return FRun != nullptr; }
+  bool ShowingResult() const { return FRun && FRun->IsShowingResult(); }
+  std::string QuestionTitle() const { return FRun ? FRun->Title() : std::string(); }
+  std::string QuestionHint() const { return FRun ? FRun->Hint() : std::string(); }
+  std::string Feedback() const { return FRun ? FRun->Feedback() : std::string(); }
+  std::uint32_t SetNumber() const { return FRun ? FRun->Set().Number() : 0; }
+  TPageReply PracticeKey(TPracticeRun::TKey key);
+  TPageReply PracticeClick(int item);
+  // The result as handed in, one line a string, dated `date`.
+  std::vector<std::string> ResultLines(const std::string& date) const;
+  TPageReply EndPractice();
+
   const TOrderedTree& Tree() const { return FHistory.Tree(); }
 
  private:
+  // A new question or the result is on: drawn anew, the focus on where the student stands.
+  void ShowQuestion();
+  TPageReply Practised(const TPracticeRun::TOutcome& outcome);
   const TDrawnTree& Drawn();
   TFocusWalk& Walk();
   // The tree has changed or is drawn again: the keys drawn anew, the course of a command over
@@ -135,4 +158,5 @@ class TPageSession {
   bool FPathShown = false;
   bool FStepwise = false;
   bool FSuccessor = false;
+  std::unique_ptr<TPracticeRun> FRun;
 };

@@ -371,3 +371,41 @@ test("axe-core finds nothing serious or critical, with a tree, a menu and a dial
   assert.deepEqual(findings, []);
   await page.close();
 });
+
+test("a link starts a set, whose questions are the desktop's, and it runs to its result", async () => {
+  const native = process.env.BAUMDEMO_NATIVE_BUILD || path.resolve(import.meta.dirname, "../../build/default");
+  const { execFileSync } = await import("node:child_process");
+  const desktop = execFileSync(path.join(native, "tests/fingerprint"), ["27"], { encoding: "utf8" })
+    .split("\n")
+    .filter((line) => line.startsWith("set 27 "))
+    .map((line) => line.replace(/^set 27 (\d+): /, "Aufgabe 27, Frage $1 von 10: "));
+  assert.equal(desktop.length, 10);
+
+  const { page, errors } = await openPage(browser, { hash: "#ueben=27" });
+  assert.match(await lastSaid(page), /^Aufgabe 27\. Frage 1 von 10: /);
+  const titles = [];
+  const keys = ["ArrowLeft", "Enter", "ArrowRight", "Delete", "Enter"];
+  for (let press = 0; press < 1500 && titles.length <= 10; ++press) {
+    const state = await page.evaluate(() => ({
+      title: document.getElementById("question").textContent,
+      result: !document.getElementById("result").hidden,
+    }));
+    if (state.result) break;
+    if (titles.at(-1) !== state.title) titles.push(state.title);
+    await page.keyboard.press(keys[press % keys.length]);
+  }
+  assert.deepEqual(titles, desktop);
+  assert.match(await page.$eval("#result-heading", (h) => h.textContent), /^Aufgabe 27: \d+ von 10 richtig/);
+  assert.match(await lastSaid(page), /^Aufgabe 27: /);
+  // The demonstration's menu waits while practising; Esc ends it.
+  await page.focus("#picture");
+  await page.keyboard.press("Escape");
+  assert.equal(await lastSaid(page), "Üben beendet.");
+  assert.deepEqual(errors, []);
+
+  // A number that is none gives the desktop's message.
+  const other = await openPage(browser, { hash: "#ueben=abc" });
+  assert.equal(await closeBox(other.page), "Die Nummer einer Aufgabe ist eine ganze Zahl von 1 bis 99999.");
+  await other.page.close();
+  await page.close();
+});
