@@ -191,6 +191,31 @@ def main() -> None:
     program, floor = startup["program_instructions"], startup["floor_instructions"]
     print(row("start-up to the first paint (instructions, callgrind)", program / 1e6, floor / 1e6,
               [program / floor], "M", 1.05))
+    # The web page: its core under node against the desktop's, in pairs; a command on 1,000 keys
+    # in Chromium from its key to the painted picture; its start against a blank page with the
+    # same module; the file's size.
+    web_core = load(os.path.join(folder, "web-core.json"))["pairs"]
+    for step, what in (("insert", "insert"), ("search", "search"), ("delete", "delete")):
+        key = f"{step}_ms"
+        print(row(f"the page's core (WebAssembly, node): {what} of 100,000 keys, against the "
+                  "desktop's", statistics.median(p["wasm"][key] for p in web_core),
+                  statistics.median(p["native"][key] for p in web_core),
+                  [p["wasm"][key] / p["native"][key] for p in web_core], "ms", 1.5))
+    web_page = load(os.path.join(folder, "web-page.json"))
+    for name, what in (("insert", "an insert"), ("undo", "an undo")):
+        ms = statistics.median(web_page[name])
+        verdict = "met" if ms <= 1000 / 60 else "**missed**"
+        print(f"| the page: {what} on 1,000 keys, key to painted picture (Chromium, median of "
+              f"{len(web_page[name])}; {min(web_page[name]):.1f}–{max(web_page[name]):.1f}) "
+              f"| {ms:.2f} ms | | | | ≤ 16.7 ms | {verdict} |")
+    ready = web_page["ready"]
+    print(row("the page ready from its file, against a blank page with the same module",
+              statistics.median(p["page"] for p in ready), statistics.median(p["blank"] for p in ready),
+              [p["page"] / p["blank"] for p in ready], "ms", 1.5))
+    mib = web_page["size"] / (1 << 20)
+    print(f"| the page's file (HTML, style, script and WebAssembly in one) | {mib:.2f} MiB | | | "
+          f"| ≤ 1.5 MiB | {'met' if mib <= 1.5 else '**missed**'} |")
+
     for moment in ("before", "after"):
         path = os.path.join(folder, f"load-{moment}.txt")
         if os.path.exists(path):

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Builds optimised, runs the core, allocation, course, drawing (with the tactile layout), history,
-# practice and start-up benchmarks, and prints one table of ratios. Every ratio compares two things
+# practice and start-up benchmarks, then the web page's (its core under node against the
+# desktop's, its commands and its start in Chromium), and prints one table of ratios. Every ratio compares two things
 # measured in pairs, one right after the other on the same data, in alternating order; the table
 # gives the median of the pairs' ratios and their spread (lowest to highest).
 #
@@ -52,6 +53,15 @@ python3 bench/alloc.py "$bin/bench_alloc_arena" "$bin/bench_alloc_plain" $pairs 
   --benchmark_repetitions=$pairs --benchmark_format=json >"$out/history.json"
 "$bin/bench_practice" --benchmark_format=json >"$out/practice.json"
 python3 bench/startup.py "$bin/startup_baumdemo" "$bin/startup_floor" 31 >"$out/startup.json"
+
+# The web page: built, its test driver (which the benchmark shares) from the lock file.
+cmake --preset web >/dev/null
+cmake --build --preset web
+npm ci --prefix web/tests --no-audit --no-fund --loglevel=error
+python3 bench/web_core.py "$bin/core_timing" build/web/web/core_timing_web.js $pairs \
+  >"$out/web-core.json"
+node bench/web_page.mjs build/web/baumdemo.html build/web/web/baumdemo_module.js 15 \
+  >"$out/web-page.json"
 
 cat /proc/loadavg >"$out/load-after.txt"
 python3 bench/report.py "$out" $everything

@@ -76,8 +76,22 @@
     }
   }
 
+  // How long a command takes from its key to the painted picture: "baumdemo-key" as the key
+  // comes, "baumdemo-painted" once the frame after the new picture has been painted, and the
+  // measure "baumdemo-command" between them.
+  document.addEventListener("keydown", () => performance.mark("baumdemo-key"), { capture: true });
+  function markPainted() {
+    requestAnimationFrame(() =>
+      setTimeout(() => {
+        performance.mark("baumdemo-painted");
+        if (performance.getEntriesByName("baumdemo-key").length > 0) {
+          performance.measure("baumdemo-command", "baumdemo-key", "baumdemo-painted");
+        }
+      }, 0),
+    );
+  }
+
   function render() {
-    performance.mark("baumdemo-render-start");
     picture.innerHTML = session.svg();
     const svg = picture.firstElementChild;
     if (svg) svg.setAttribute("role", "none");
@@ -85,7 +99,7 @@
     picture.setAttribute("aria-description", session.description());
     showFocus();
     showAlgorithm();
-    performance.mark("baumdemo-render-end");
+    markPainted();
   }
 
   function showFocus() {
@@ -913,17 +927,21 @@
   }
 
   BaumdemoModule().then((module) => {
+    performance.mark("baumdemo-module");
     M = module;
     const language = languageOfBrowser();
     M.chooseLanguage(language);
     document.documentElement.lang = language;
     fillPhrases();
+    performance.mark("baumdemo-phrases");
     const metrics = measureText();
     session = new M.Session(metrics.width, fontPixels, metrics.height, metrics.ascent);
     loadOptions();
     applyOptions();
+    performance.mark("baumdemo-session");
     new ResizeObserver(fitPicture).observe(picture);
     fitPicture();
+    performance.mark("baumdemo-drawn");
     picture.focus();
     // A link "baumdemo.html#ueben=4711" starts set 4711, as --ueben 4711 does.
     const fromLink = () => {
