@@ -10,8 +10,11 @@
 #   scripts/accessibility.sh           the demonstration, as above
 #   scripts/accessibility.sh --ueben   practice instead: set 13 done by keyboard alone, a right
 #                                      and a wrong answer of each kind, the result, Ctrl+C, Esc
+#   scripts/accessibility.sh --web     the web page in Chromium (from its file) instead of the
+#                                      desktop's window: the same keys, what Orca says of them
 # Needs: xvfb openbox xdotool dbus at-spi2-core python3-pyatspi orca speech-dispatcher
-#        speech-dispatcher-espeak-ng espeak-ng, and a build (./run.sh or ./test.sh).
+#        speech-dispatcher-espeak-ng espeak-ng, and a build (./run.sh or ./test.sh); for --web,
+#        chromium and the page (./test.sh or ./run.sh --web).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/drive.sh
@@ -21,7 +24,8 @@ mode=demonstration
 case "${1:-}" in
   "") ;;
   --ueben) mode=practice ;;
-  *) echo "usage: scripts/accessibility.sh [--ueben]" >&2; exit 2 ;;
+  --web) mode=web ;;
+  *) echo "usage: scripts/accessibility.sh [--ueben | --web]" >&2; exit 2 ;;
 esac
 if [ -z "${DBUS_SESSION_BUS_ADDRESS:-}" ] || [ -z "${BAUMDEMO_IN_SESSION:-}" ]; then
   exec env BAUMDEMO_IN_SESSION=1 dbus-run-session -- "$0" "$@"
@@ -101,6 +105,40 @@ if [ "$mode" = practice ]; then
   # One more key in the demonstration, so that Orca's log holds all it said for Esc before it
   # quits.
   xdotool key Home; mark "Pos1" 4
+elif [ "$mode" = web ]; then
+  # The page as a student opens it from a stick: its file, in a browser of its own profile, with
+  # its accessibility on for the screen reader. (As root Chromium runs only without its sandbox.)
+  sandbox=()
+  [ "$(id -u)" -ne 0 ] || sandbox=(--no-sandbox)
+  chromium "${sandbox[@]}" --user-data-dir="$home/chromium" --no-first-run --disable-gpu \
+    --force-renderer-accessibility --lang=de-DE --window-size=1000,700 \
+    "file://$PWD/build/web/baumdemo.html" >/dev/null 2>&1 &
+  app=$!
+  activate_window >/dev/null
+  sleep 3
+  insert_keys 50 30 70 20 40
+  start=$(date +%H:%M:%S.%N)
+  command_key() {  # F-key, text, then Enter
+    xdotool key "$1"
+    sleep 0.5
+    xdotool key ctrl+a
+    xdotool type "$2"
+    xdotool key Return
+    sleep 0.8
+  }
+  command_key F4 35; mark "Einfügen 35"
+  command_key F4 40; mark "Einfügen 40 (schon im Baum)"
+  command_key F5 40; xdotool key Return; sleep 0.3; mark "Suchen 40 (Meldung mit OK geschlossen)"
+  command_key F5 99; mark "Suchen 99"
+  command_key F3 30; mark "Löschen 30"
+  xdotool key Up; sleep 0.3; mark "Pfeil hoch"
+  xdotool key Home Up; sleep 0.3; mark "Pfeil hoch an der Wurzel"
+  xdotool key Left; sleep 0.3; mark "Pfeil links"
+  xdotool key w; mark "W"
+  press_chord ctrl z; mark "Strg+Z"
+  press_chord ctrl y; mark "Strg+Y"
+  command_key F4 x7y; mark "Einfügen x7y"
+  xdotool key Return; sleep 0.5; mark "Fehlermeldung mit OK geschlossen"
 else
 QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 QT_ACCESSIBILITY=1 build/default/ui/baumdemo >/dev/null 2>&1 &
 app=$!

@@ -17,8 +17,10 @@ ALLOWED = {
     "display": {"core", "platform", "words"},
     "platform/qt": {"platform", "words"},
     "ui": {"core", "platform", "platform/qt", "words", "display"},
+    "web/session": {"core", "platform", "words", "display"},
+    "web": {"core", "platform", "words", "display", "web/session"},
 }
-QT_FREE = {"core", "platform", "words", "display"}
+QT_FREE = {"core", "platform", "words", "display", "web/session", "web"}
 INCLUDE = re.compile(r'^\s*#\s*include\s*([<"])([^>"]+)[>"]', re.MULTILINE)
 
 
