@@ -694,8 +694,18 @@
       case " ":
         activate(entry, button, level);
         break;
-      default:
-        return;
+      default: {
+        // A letter goes to the next item that begins with it, as in every menu.
+        if (event.key.length !== 1 || event.ctrlKey || event.altKey || event.metaKey) return;
+        const letter = event.key.toLocaleLowerCase();
+        for (let step = 1; step <= buttons.length; ++step) {
+          const next = buttons[(at + step) % buttons.length];
+          if (next.textContent.trim().toLocaleLowerCase().startsWith(letter)) {
+            next.focus();
+            break;
+          }
+        }
+      }
     }
     event.preventDefault();
     event.stopPropagation();
