@@ -111,7 +111,7 @@ elif [ "$mode" = web ]; then
   sandbox=()
   [ "$(id -u)" -ne 0 ] || sandbox=(--no-sandbox)
   chromium "${sandbox[@]}" --user-data-dir="$home/chromium" --no-first-run --disable-gpu \
-    --force-renderer-accessibility --lang=de-DE --window-size=1000,700 \
+    --force-renderer-accessibility --lang=de-DE --accept-lang=de-DE,de --window-size=1000,700 \
     "file://$PWD/build/web/baumdemo.html" >/dev/null 2>&1 &
   app=$!
   activate_window >/dev/null

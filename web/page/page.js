@@ -165,6 +165,8 @@
       };
       form.addEventListener("submit", submitted);
       dialog.addEventListener("cancel", cancelled);
+      // The last sentence is said; a screen reader coming back from the dialog says it no more.
+      live.textContent = "";
       dialog.showModal();
       if (first) {
         first.focus();
