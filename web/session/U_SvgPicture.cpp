@@ -23,6 +23,11 @@ std::string Number(int value) {
   return std::to_string(value);
 }
 
+// The middle of the pixel `value`: a one-pixel line there covers that pixel alone.
+std::string PixelCentre(int value) {
+  return value >= 0 ? std::to_string(value) + ".5" : "-" + std::to_string(-value - 1) + ".5";
+}
+
 }  // namespace
 
 void TRecordingPaintBox::SetSize(int width, int height) {
@@ -137,8 +142,8 @@ class TSvgWriter {
         "shape-rendering=\"crispEdges\" aria-hidden=\"true\" d=\"";
     for (const auto& line : FBox.Lines()) {
       // Half a pixel in, so that a one-pixel line covers the pixels the desktop's does.
-      FSvg += "M" + Number(line.x1) + ".5 " + Number(line.y1) + ".5L" + Number(line.x2) + ".5 " +
-              Number(line.y2) + ".5";
+      FSvg += "M" + PixelCentre(line.x1) + " " + PixelCentre(line.y1) + "L" + PixelCentre(line.x2) +
+              " " + PixelCentre(line.y2);
     }
     FSvg += "\"/>";
   }
