@@ -639,12 +639,7 @@
 
   async function activate(entry, button, level) {
     if (entry.submenu) return openSubmenu(entry, button, level);
-    if (entry.disabled) {
-      // Undo and redo with nothing to do still say so.
-      closeMenus(true);
-      await entry.action();
-      return;
-    }
+    // A greyed undo or redo still runs, to say that there is nothing to do.
     closeMenus(true);
     await entry.action();
   }

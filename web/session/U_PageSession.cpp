@@ -44,10 +44,8 @@ std::string TPageSession::Refusal(const std::string& text) {
 TPageReply TPageSession::Run(TCommand command, const std::string& text) {
   TPageReply reply;
   // Only what the dialog lets through: as many characters as it takes, each one a key can hold.
-  if (!Refusal(text).empty()) {
-    reply.error = Refusal(text);
-    return reply;
-  }
+  reply.error = Refusal(text);
+  if (!reply.error.empty()) return reply;
   std::u32string characters = CharactersOfUtf8(text);
   if (characters.size() > static_cast<std::size_t>(kMaxInput)) characters.resize(kMaxInput);
   const std::string input = Win1252(Utf8OfCharacters(characters));
