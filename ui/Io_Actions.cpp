@@ -1,33 +1,37 @@
 // The window's action table: the main menu as it always was, the features' rows, and the menus
 // they stand in, laid out in one order from which menus, shortcuts and F1 are made.
+#include <iterator>
+#include <vector>
+
 #include <QKeySequence>
 
 #include "Io.h"
 #include "U_Actions.h"
 #include "U_Demonstration.h"
 #include "U_LessonTools.h"
+#include "U_PictureMenu.h"
 #include "U_PracticeMode.h"
 #include "U_Tr.h"
 #include "U_TreeFiles.h"
 
 namespace {
 
-// Every row's place, by name: the menus top to bottom. Rows not named here (the keys the picture
+// Every row's place, by name: the main menu, then the picture's menu as every front-end lays it
+// out (U_PictureMenu), then the window's own keys. Rows not named here (the keys the picture
 // handles itself) come after them, in the order the features give them.
-constexpr const char* kLayout[] = {
-    // The main menu.
-    "MI_Datei", "MI_Neu", "Integer1", "String1", "MI_Trenner_Datei1", "MI_Beenden", "MI_Element",
-    "MI_Einfuegen", "MI_Loeschen", "Suchen1", "Ausgabe1", "Sortiert1",
-    // The picture's menu: the most used at the top, the rest in a few submenus.
-    "Rueckgaengig", "Wiederholen", "TrennerBearbeiten", "MehrereEinfuegen", "Ueben",
-    "TrennerZeigen", "WegZeigen", "SchrittFuerSchritt", "Durchlauf", "Preorder", "Inorder",
-    "Postorder", "Levelorder", "MenueBaum", "BaumOeffnen", "BaumSpeichern", "TrennerWerkzeuge",
-    "BaumErzeugen", "Kennzahlen", "TrennerLoeschregel", "LoeschenMitNachfolger", "MenueBild",
-    "BildKopieren", "AlsTextKopieren", "BildSpeichern", "TastbildSpeichern", "Drucken",
-    "TrennerAlgorithmus", "AlgorithmusZeigen", "MenueGroesse", "Vergroessern", "Verkleinern",
-    "Originalgroesse",
-    // The window's own keys.
-    "Kopieren", "BildmenueOeffnen", "Hilfe", "NichtsRueckgaengig", "NichtsWiederholen"};
+constexpr const char* kMainMenuLayout[] = {
+    "MI_Datei",   "MI_Neu",       "Integer1",    "String1", "MI_Trenner_Datei1", "MI_Beenden",
+    "MI_Element", "MI_Einfuegen", "MI_Loeschen", "Suchen1", "Ausgabe1",          "Sortiert1"};
+constexpr const char* kWindowKeys[] = {"Kopieren", "BildmenueOeffnen", "Hilfe",
+                                       "NichtsRueckgaengig", "NichtsWiederholen"};
+
+std::vector<const char*> Layout() {
+  std::vector<const char*> layout(std::begin(kMainMenuLayout), std::end(kMainMenuLayout));
+  for (const TMenuPlace& place : PictureMenuLayout())
+    layout.push_back(place.name);
+  layout.insert(layout.end(), std::begin(kWindowKeys), std::end(kWindowKeys));
+  return layout;
+}
 
 }  // namespace
 
@@ -78,5 +82,5 @@ TActionTable TF_Baum::MakeActionTable() {
     rows.insert(rows.end(), std::make_move_iterator(featureRows.begin()),
                 std::make_move_iterator(featureRows.end()));
   }
-  return LaidOut(std::move(rows), kLayout);
+  return LaidOut(std::move(rows), Layout());
 }

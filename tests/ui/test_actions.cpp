@@ -1,6 +1,8 @@
 // The table of actions: every action of the window comes from it, and the menus, F1 and the
 // manual pages say what it holds.
+#include <algorithm>
 #include <set>
+#include <string_view>
 
 #include <QFile>
 #include <QMenu>
@@ -8,6 +10,8 @@
 
 #include "U_Actions.h"
 #include "U_Language.h"
+#include "U_PictureMenu.h"
+#include "U_Tr.h"
 #include "WindowFixture.h"
 
 namespace {
@@ -179,6 +183,38 @@ TEST_F(Actions, ThePictureMenuIsLaidOutInItsOrder) {
                                                      "Vergroessern",
                                                      "Verkleinern",
                                                      "Originalgroesse"}));
+}
+
+// The layout the page shares: each of its places is the window's row of that name, in the same
+// menu, of the same kind, with the same words and the same first key.
+TEST_F(Actions, ThePictureMenuIsTheLayoutEveryFrontEndShares) {
+  const auto kindOf = [](TMenuPlace::TKind kind) {
+    switch (kind) {
+      case TMenuPlace::TKind::Command:
+        return TKind::Action;
+      case TMenuPlace::TKind::Option:
+        return TKind::Toggle;
+      case TMenuPlace::TKind::Submenu:
+        return TKind::Menu;
+      case TMenuPlace::TKind::Separator:
+        break;
+    }
+    return TKind::Separator;
+  };
+  for (const TMenuPlace& place : PictureMenuLayout()) {
+    const auto row =
+        std::find_if(window->Actions().begin(), window->Actions().end(),
+                     [&](const TActionRow& r) { return r.name == std::string_view(place.name); });
+    ASSERT_NE(row, window->Actions().end()) << place.name;
+    EXPECT_EQ(row->kind, kindOf(place.kind)) << place.name;
+    EXPECT_STREQ(row->in, place.in) << place.name;
+    if (place.caption) {
+      EXPECT_EQ(row->text, Tr(*place.caption)) << place.name;
+    }
+    const QString keys =
+        row->keys.isEmpty() ? QString() : row->keys.first().toString(QKeySequence::PortableText);
+    EXPECT_EQ(keys.toStdString(), place.keys) << place.name;
+  }
 }
 
 TEST(LaidOut, PutsRowsInTheLayoutsOrderAndTheRestAfterInTheirs) {
