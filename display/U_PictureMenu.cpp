@@ -49,3 +49,28 @@ constexpr TMenuPlace kLayout[] = {
 std::span<const TMenuPlace> PictureMenuLayout() {
   return kLayout;
 }
+
+std::string KeysInWords(std::string_view keys) {
+  std::string named;
+  while (!keys.empty()) {
+    // A part ends at the next "+", unless the part is the key "+" itself.
+    const std::size_t end = keys.size() > 1 ? keys.find('+', 1) : std::string_view::npos;
+    const std::string_view part = keys.substr(0, end);
+    keys.remove_prefix(end == std::string_view::npos ? keys.size() : end + 1);
+    if (!named.empty()) named += '+';
+    if (part == "Ctrl") {
+      named += Say(words::kKeyCtrl);
+    } else if (part == "Shift") {
+      named += Say(words::kKeyShift);
+    } else if (part == "Alt") {
+      named += Say(words::kKeyAlt);
+    } else if (part == "+") {
+      named += Say(words::kKeyPlus);
+    } else if (part == "-") {
+      named += Say(words::kKeyMinus);
+    } else {
+      named += part;
+    }
+  }
+  return named;
+}

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <span>
+#include <string>
 #include <string_view>
 
 #include "U_Language.h"
@@ -25,3 +26,7 @@ struct TMenuPlace {
 inline constexpr const char* kPictureMenuName = "Bildmenue";
 
 std::span<const TMenuPlace> PictureMenuLayout();
+
+// Keys as a manual names them ("Ctrl+Z", "Ctrl++") in the words of the program's language, as
+// on a German keyboard: "Strg+Z", "Strg+Plus".
+std::string KeysInWords(std::string_view keys);

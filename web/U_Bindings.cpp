@@ -9,6 +9,7 @@
 
 #include "U_Language.h"
 #include "U_PageSession.h"
+#include "U_PictureMenu.h"
 #include "U_TreeGenerator.h"
 #include "U_Words.h"
 
@@ -51,6 +52,27 @@ std::vector<std::string> OfferedShapes() {
 // A file the browser could not read: "Die Datei „baum.txt“ lässt sich nicht lesen: …."
 std::string CannotRead(const std::string& fileName, const std::string& why) {
   return Fill(words::kCannotRead, {Quoted(fileName), why});
+}
+
+// An entry of the picture's menu as the page lays it out: its kind (0 command, 1 option, 2
+// submenu, 3 line), the menu it stands in, its words and its keys, portable and in words.
+struct TPageMenuEntry {
+  std::string name;
+  int kind = 0;
+  std::string in;
+  std::string caption;
+  std::string keys;
+  std::string keysSaid;
+};
+
+std::vector<TPageMenuEntry> PictureMenu() {
+  std::vector<TPageMenuEntry> entries;
+  for (const TMenuPlace& place : PictureMenuLayout()) {
+    entries.push_back({place.name, static_cast<int>(place.kind), place.in,
+                       place.caption ? std::string(Say(*place.caption)) : std::string(),
+                       std::string(place.keys), KeysInWords(place.keys)});
+  }
+  return entries;
 }
 
 // The kinds of question, as the practice dialog offers them: "Einfügen", "Suchen", …
@@ -103,6 +125,14 @@ EMSCRIPTEN_BINDINGS(baumdemo) {
       .field("caption", &TElementDialog::caption)
       .field("prompt", &TElementDialog::prompt);
   register_vector<std::string>("Lines");
+  value_object<TPageMenuEntry>("MenuEntry")
+      .field("name", &TPageMenuEntry::name)
+      .field("kind", &TPageMenuEntry::kind)
+      .field("in", &TPageMenuEntry::in)
+      .field("caption", &TPageMenuEntry::caption)
+      .field("keys", &TPageMenuEntry::keys)
+      .field("keysSaid", &TPageMenuEntry::keysSaid);
+  register_vector<TPageMenuEntry>("MenuEntries");
 
   class_<TPageSession>("Session")
       .constructor(&MakeSession, allow_raw_pointers())
@@ -166,5 +196,6 @@ EMSCRIPTEN_BINDINGS(baumdemo) {
   function("offeredShapes", &OfferedShapes);
   function("cannotRead", &CannotRead);
   function("questionKinds", &QuestionKinds);
+  function("pictureMenu", &PictureMenu);
   function("chooseLanguage", &ChooseLanguage);
 }

@@ -518,52 +518,74 @@
     ],
     output: [item("kMenuSorted", commands.sorted)],
   };
-  const traversals = () =>
-    ["Preorder", "Inorder", "Postorder", "Levelorder"].map((order) =>
-      item(null, () => commands.traversal(M.Traversal[order]), { text: order }),
-    );
-  const toggle = (name, option) =>
-    item(name, () => commands.toggle(option), { checked: () => options[option] });
-  const pictureMenu = () => [
-    item(null, commands.undo, { text: session.undoText(), keys: "Strg+Z", disabled: !session.canUndo() }),
-    item(null, commands.redo, { text: session.redoText(), keys: "Strg+Y", disabled: !session.canRedo() }),
-    separator,
-    item("kInsertManyItem", commands.insertMany),
-    item("kPracticeItem", commands.practice),
-    separator,
-    toggle("kShowPath", "pathShown"),
-    toggle("kStepByStep", "stepwise"),
-    item("kTraversal", null, { submenu: traversals() }),
-    item("kMenuTree", null, {
+  // The picture's menu as every front-end lays it out (below the page's script), each entry run
+  // here by its name. Saving the picture asks for the format the desktop's file dialog offers;
+  // the tactile picture needs the desktop.
+  const option = (key) => ({ action: () => commands.toggle(key), checked: () => options[key] });
+  const traversal = (order) => ({ action: () => commands.traversal(M.Traversal[order]), text: order });
+  const handlers = {
+    Rueckgaengig: { action: () => commands.undo(), text: () => session.undoText(), disabled: () => !session.canUndo() },
+    Wiederholen: { action: () => commands.redo(), text: () => session.redoText(), disabled: () => !session.canRedo() },
+    MehrereEinfuegen: { action: () => commands.insertMany() },
+    Ueben: { action: () => commands.practice() },
+    WegZeigen: option("pathShown"),
+    SchrittFuerSchritt: option("stepwise"),
+    Preorder: traversal("Preorder"),
+    Inorder: traversal("Inorder"),
+    Postorder: traversal("Postorder"),
+    Levelorder: traversal("Levelorder"),
+    BaumOeffnen: { action: () => commands.open() },
+    BaumSpeichern: { action: () => commands.save() },
+    BaumErzeugen: { action: () => commands.generate() },
+    Kennzahlen: { action: () => commands.measures() },
+    LoeschenMitNachfolger: option("successor"),
+    BildKopieren: { action: () => commands.copy(true, false) },
+    AlsTextKopieren: { action: () => commands.copy(false, true) },
+    BildSpeichern: {
       submenu: [
-        item("kOpenTreeItem", commands.open),
-        item("kSaveTreeItem", commands.save),
-        separator,
-        item("kGenerateItem", commands.generate),
-        item("kMeasuresItem", commands.measures),
-        separator,
-        toggle("kSuccessorRule", "successor"),
-      ],
-    }),
-    item("kMenuPicture", null, {
-      submenu: [
-        item("kCopyPicture", () => commands.copy(true, false)),
-        item("kCopyAsText", () => commands.copy(false, true)),
-        item(null, () => commands.savePicture("svg"), { text: "SVG …" }),
         item(null, () => commands.savePicture("png"), { text: "PNG …" }),
-        item("kPrintItem", commands.print),
-        separator,
-        toggle("kShowAlgorithm", "algorithm"),
+        item(null, () => commands.savePicture("svg"), { text: "SVG …" }),
       ],
-    }),
-    item("kMenuSize", null, {
-      submenu: [
-        item("kZoomIn", () => commands.zoom(1)),
-        item("kZoomOut", () => commands.zoom(-1)),
-        item("kZoomNormal", () => commands.zoom(0)),
-      ],
-    }),
-  ];
+    },
+    Drucken: { action: () => commands.print() },
+    AlgorithmusZeigen: option("algorithm"),
+    Vergroessern: { action: () => commands.zoom(1) },
+    Verkleinern: { action: () => commands.zoom(-1) },
+    Originalgroesse: { action: () => commands.zoom(0) },
+  };
+  let layout = [];
+  function pictureMenu(within = "Bildmenue") {
+    const entries = [];
+    for (const place of layout) {
+      if (place.in !== within) continue;
+      if (place.kind === 3) {
+        if (entries.length && !entries.at(-1).separator) entries.push(separator);
+        continue;
+      }
+      const handler = handlers[place.name];
+      if (!handler && place.kind !== 2) continue;
+      const entry = {
+        text: typeof handler?.text === "function" ? handler.text() : place.caption || handler?.text,
+        keys: place.keysSaid,
+        shortcut: place.keys,
+      };
+      if (place.kind === 2) entry.submenu = pictureMenu(place.name);
+      else if (handler.submenu) entry.submenu = handler.submenu;
+      else entry.action = handler.action;
+      if (handler?.checked) entry.checked = handler.checked;
+      if (handler?.disabled) entry.disabled = handler.disabled();
+      entries.push(entry);
+    }
+    return entries;
+  }
+  // The layout's keys, but for the picture's zoom: Ctrl+Plus and Ctrl+Minus stay the browser's.
+  function commandForKeys(event) {
+    let keys = event.key.length === 1 ? event.key.toUpperCase() : event.key;
+    if (event.shiftKey) keys = `Shift+${keys}`;
+    if (event.ctrlKey || event.metaKey) keys = `Ctrl+${keys}`;
+    const place = layout.find((p) => p.keys === keys && p.in !== "MenueGroesse");
+    return place && handlers[place.name]?.action;
+  }
 
   let openMenus = []; // the menus open now, outermost first
   let menuOwner = null; // what gets the focus back when they close
@@ -593,7 +615,7 @@
       const button = document.createElement("button");
       button.type = "button";
       button.tabIndex = -1;
-      const text = entry.text || plain(phrase(entry.name)).split("\t")[0];
+      const text = plain(entry.text || phrase(entry.name)).split("\t")[0];
       const title = document.createElement("span");
       title.textContent = text;
       button.append(title);
@@ -604,7 +626,8 @@
         keys.setAttribute("aria-hidden", "true");
         button.append(keys);
       }
-      if (entry.keys) button.setAttribute("aria-keyshortcuts", entry.keys.replace("Strg", "Control"));
+      const shortcut = entry.shortcut ?? entry.keys;
+      if (shortcut) button.setAttribute("aria-keyshortcuts", shortcut.replace("Ctrl", "Control"));
       if (entry.checked) {
         button.setAttribute("role", "menuitemcheckbox");
         button.setAttribute("aria-checked", String(entry.checked()));
@@ -801,12 +824,13 @@
       const focused = picture.querySelector(".focused");
       const box = (focused || picture).getBoundingClientRect();
       openPictureMenu(box.left, focused ? box.bottom : box.top);
-    } else if (control && !event.altKey && (key === "z" || key === "Z") && !event.shiftKey) {
-      event.preventDefault();
-      commands.undo();
-    } else if (control && !event.altKey && (key === "y" || key === "Y" || ((key === "z" || key === "Z") && event.shiftKey))) {
+    } else if (control && !event.altKey && event.shiftKey && (key === "z" || key === "Z")) {
+      // Redo's second key, as on the desktop.
       event.preventDefault();
       commands.redo();
+    } else if (!event.altKey && commandForKeys(event)) {
+      event.preventDefault();
+      commandForKeys(event)();
     } else if (control && !event.altKey && (key === "c" || key === "C") && event.target === picture) {
       event.preventDefault();
       commands.copy(true, true);
@@ -940,6 +964,9 @@
     M.chooseLanguage(language);
     document.documentElement.lang = language;
     fillPhrases();
+    const places = M.pictureMenu();
+    for (let i = 0; i < places.size(); ++i) layout.push(places.get(i));
+    places.delete();
     performance.mark("baumdemo-phrases");
     const metrics = measureText();
     session = new M.Session(metrics.width, fontPixels, metrics.height, metrics.ascent);

@@ -409,3 +409,35 @@ test("a link starts a set, whose questions are the desktop's, and it runs to its
   await other.page.close();
   await page.close();
 });
+
+test("the picture's menu is laid out as on the desktop, and its keys run its commands", async () => {
+  const { page } = await openPage(browser);
+  await insert(page, ...five);
+  await pictureMenu(page);
+  const top = await page.$$eval(".menu button", (buttons) =>
+    buttons.map((b) => [b.firstChild.textContent, b.children[1]?.textContent ?? ""]),
+  );
+  assert.deepEqual(top, [
+    ["Rückgängig: Einfügen von 40", "Strg+Z"],
+    ["Wiederholen", "Strg+Y"],
+    ["Mehrere einfügen …", ""],
+    ["Üben …", "Strg+U"],
+    ["Weg zeigen", ""],
+    ["Schritt für Schritt", ""],
+    ["Durchlauf", "▸"],
+    ["Baum", "▸"],
+    ["Bild", "▸"],
+    ["Größe", "▸"],
+  ]);
+  await page.keyboard.press("Escape");
+  await page.keyboard.down("Control");
+  await page.keyboard.press("k");
+  await page.keyboard.up("Control");
+  assert.match(await closeBox(page), /^5 Schlüssel, 3 Ebenen/);
+  await page.keyboard.down("Control");
+  await page.keyboard.press("u");
+  await page.keyboard.up("Control");
+  await page.waitForSelector("#practice-dialog[open]");
+  await page.keyboard.press("Escape");
+  await page.close();
+});
