@@ -124,6 +124,22 @@ std::string TTreeHistory::RedoName() const {
   return CanRedo() ? Name(FSteps[FDone]) : std::string();
 }
 
+std::string TTreeHistory::UndoText() const {
+  return CanUndo() ? Fill(words::kUndoNamed, {UndoName()}) : std::string(Say(words::kUndo));
+}
+
+std::string TTreeHistory::RedoText() const {
+  return CanRedo() ? Fill(words::kRedoNamed, {RedoName()}) : std::string(Say(words::kRedo));
+}
+
+std::string UndoneSentence(const std::optional<THistoryMove>& move) {
+  return move ? Fill(words::kUndone, {move->name}) : std::string(Say(words::kNothingToUndo));
+}
+
+std::string RedoneSentence(const std::optional<THistoryMove>& move) {
+  return move ? Fill(words::kRedone, {move->name}) : std::string(Say(words::kNothingToRedo));
+}
+
 std::string TTreeHistory::Name(const TStep& step) {
   return std::visit(
       TOverloaded{

@@ -48,6 +48,10 @@ class TTreeHistory {
   // einfügen", "Öffnen von „baum.txt“"; empty where there is none.
   std::string UndoName() const;
   std::string RedoName() const;
+  // What a menu calls undo and redo: "Rückgängig: Löschen von 30", or "Rückgängig" alone where
+  // there is nothing to take back.
+  std::string UndoText() const;
+  std::string RedoText() const;
 
   std::size_t Steps() const { return FSteps.size(); }
   // Forgets every step; the tree stays.
@@ -75,3 +79,8 @@ class TTreeHistory {
   std::deque<TStep> FSteps;
   std::size_t FDone = 0;  // the steps before this one are made; the others can be made again
 };
+
+// What an undo or a redo says: "Rückgängig: Löschen von 30.", "Wiederholt: Löschen von 30.", or,
+// where there was no step to move, "Nichts rückgängig zu machen.".
+std::string UndoneSentence(const std::optional<THistoryMove>& move);
+std::string RedoneSentence(const std::optional<THistoryMove>& move);

@@ -1,6 +1,7 @@
 #include "U_PathMarks.h"
 
 #include <algorithm>
+#include <cmath>
 #include <utility>
 
 #include "U_KeyWords.h"
@@ -129,4 +130,8 @@ TPathMarks TShownPath::Marks(const TDrawnTree& drawn) const {
   for (const TKeyIdentity& key : FTraversal)
     order.push_back(drawn.Find(key.text, key.kind));
   return TraversalMarks(order, FStepsShown);
+}
+
+int marks::Scaled(int pixels, double scale) {
+  return std::max(pixels, static_cast<int>(std::lround(pixels * scale)));
 }

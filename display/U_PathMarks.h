@@ -27,6 +27,17 @@ struct TPathMark {
   bool operator==(const TPathMark&) const = default;
 };
 
+// How large every painter draws the marks, at 100 %: a thin frame around each key compared with,
+// a thick one where the command ends, the edges on the path thicker than the tree's lines, the
+// footer's margin; at another zoom, scaled and never thinner.
+namespace marks {
+inline constexpr int kFrameGap = 1;
+inline constexpr int kEndFrameWidth = 3;
+inline constexpr int kEdgeWidth = 3;
+inline constexpr int kFooterMargin = 4;
+int Scaled(int pixels, double scale);
+}  // namespace marks
+
 struct TPathMarks {
   std::vector<TPathMark> marks;
   // The outcome once every step is shown, else the last step shown; empty before the first.

@@ -13,12 +13,7 @@
 
 namespace {
 
-// At 100 %: a thin frame around each key compared with, a thick one where the command ends, the
-// edges on the path thicker than the tree's lines, a stub for an empty place.
-constexpr int kFrameGap = 1;
-constexpr int kEndFrameWidth = 3;
-constexpr int kEdgeWidth = 3;
-constexpr int kFooterMargin = 4;
+using namespace marks;
 
 double Luminance(const QColor& colour) {
   const auto channel = [](double value) {
@@ -39,10 +34,6 @@ QColor WithContrast(QColor colour, const QColor& background, double contrast) {
                               static_cast<float>(0.8 * colour.blueF() + 0.2 * target.blueF()));
   }
   return ContrastRatio(colour, background) < contrast ? target : colour;
-}
-
-int Scaled(int pixels, double scale) {
-  return std::max(pixels, static_cast<int>(std::lround(pixels * scale)));
 }
 
 }  // namespace

@@ -30,31 +30,30 @@ void TTreeDocument::Replace(std::unique_ptr<TOrderedTree> tree, const QString& n
 }
 
 void TTreeDocument::Undo() {
-  Moved(FHistory.Undo(), words::kUndone, words::kNothingToUndo);
+  const std::optional<THistoryMove> move = FHistory.Undo();
+  Moved(move, UndoneSentence(move));
 }
 
 void TTreeDocument::Redo() {
-  Moved(FHistory.Redo(), words::kRedone, words::kNothingToRedo);
+  const std::optional<THistoryMove> move = FHistory.Redo();
+  Moved(move, RedoneSentence(move));
 }
 
-void TTreeDocument::Moved(const std::optional<THistoryMove>& move, const TPhrase& said,
-                          const TPhrase& nothing) {
+void TTreeDocument::Moved(const std::optional<THistoryMove>& move, const std::string& said) {
   if (!move) {
-    emit Refused(Tr(nothing));
+    emit Refused(FromUtf8(said));
     return;
   }
-  emit Changed({std::nullopt, move->focus, Tr(said).arg(FromUtf8(move->name)), move->kind});
+  emit Changed({std::nullopt, move->focus, FromUtf8(said), move->kind});
   emit HistoryChanged();
 }
 
 QString TTreeDocument::UndoText() const {
-  if (!FHistory.CanUndo()) return Tr(words::kUndo);
-  return Tr(words::kUndoNamed).arg(FromUtf8(FHistory.UndoName()));
+  return FromUtf8(FHistory.UndoText());
 }
 
 QString TTreeDocument::RedoText() const {
-  if (!FHistory.CanRedo()) return Tr(words::kRedo);
-  return Tr(words::kRedoNamed).arg(FromUtf8(FHistory.RedoName()));
+  return FromUtf8(FHistory.RedoText());
 }
 
 void TTreeDocument::ClearHistory() {

@@ -82,8 +82,8 @@ class TTreeDocument final : public QObject {
  private:
   // Tells the window the change, and the history's new state, where it was kept.
   void Made(bool kept, TTreeChange change);
-  // Says an undo or a redo (`said`), or that there was none to make (`nothing`).
-  void Moved(const std::optional<THistoryMove>& move, const TPhrase& said, const TPhrase& nothing);
+  // Says an undo or a redo, or, without a move, that there was none to make.
+  void Moved(const std::optional<THistoryMove>& move, const std::string& said);
 
   TTreeHistory FHistory;
 };

@@ -131,10 +131,11 @@
     lines.delete();
   }
 
-  function fitPicture() {
+  // Drawn anew for a new size only (the observer's first call finds the size the start drew
+  // at), or where asked.
+  function fitPicture(always = false) {
     const box = picture.getBoundingClientRect();
-    session.setSize(Math.floor(box.width), Math.floor(box.height));
-    render();
+    if (session.setSize(Math.floor(box.width), Math.floor(box.height)) || always) render();
   }
 
   // ---- Dialogs, modal, their focus back on the picture's key afterwards
@@ -878,14 +879,18 @@
       showFocus();
     } else if (key === " " && event.shiftKey) {
       reply = session.previousStep();
+      render();
     } else if (event.shiftKey) {
       return;
     } else if (key === " ") {
       reply = session.nextStep();
+      render();
     } else if (key === "Backspace") {
       reply = session.previousStep();
+      render();
     } else if (key === "Escape") {
       session.allSteps();
+      render();
       reply = { said: "", beep: false };
     } else if (key === "w" || key === "W") {
       reply = session.path();
@@ -893,7 +898,6 @@
       return;
     }
     event.preventDefault();
-    if (!moves[key]) render();
     if (reply.beep) beep();
     say(reply.said);
   });
@@ -973,8 +977,8 @@
     loadOptions();
     applyOptions();
     performance.mark("baumdemo-session");
-    new ResizeObserver(fitPicture).observe(picture);
-    fitPicture();
+    fitPicture(true);
+    new ResizeObserver(() => fitPicture()).observe(picture);
     performance.mark("baumdemo-drawn");
     picture.focus();
     // A link "baumdemo.html#ueben=4711" starts set 4711, as --ueben 4711 does.

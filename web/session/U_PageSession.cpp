@@ -104,50 +104,44 @@ TPageReply TPageSession::InsertMany(const std::string& text) {
 }
 
 TPageReply TPageSession::Undo() {
-  return Moved(FHistory.Undo(), words::kUndone, words::kNothingToUndo);
+  const std::optional<THistoryMove> move = FHistory.Undo();
+  return Moved(move, UndoneSentence(move));
 }
 
 TPageReply TPageSession::Redo() {
-  return Moved(FHistory.Redo(), words::kRedone, words::kNothingToRedo);
+  const std::optional<THistoryMove> move = FHistory.Redo();
+  return Moved(move, RedoneSentence(move));
 }
 
-TPageReply TPageSession::Moved(const std::optional<THistoryMove>& move, const TPhrase& said,
-                               const TPhrase& nothing) {
+TPageReply TPageSession::Moved(const std::optional<THistoryMove>& move, std::string said) {
   TPageReply reply;
+  reply.said = std::move(said);
   if (!move) {
     reply.beep = true;
-    reply.said = Say(nothing);
     return reply;
   }
   if (move->kind) FKind = *move->kind;
   FShown = true;
   Show(nullptr, move->focus);
-  reply.said = Fill(said, {move->name});
   return reply;
 }
 
-std::string TPageSession::UndoText() const {
-  if (!FHistory.CanUndo()) return std::string(Say(words::kUndo));
-  return Fill(words::kUndoNamed, {FHistory.UndoName()});
-}
-
-std::string TPageSession::RedoText() const {
-  if (!FHistory.CanRedo()) return std::string(Say(words::kRedo));
-  return Fill(words::kRedoNamed, {FHistory.RedoName()});
-}
-
-void TPageSession::SetSize(int width, int height) {
-  if (width == FBox.Width() && height == FBox.Height()) return;
+bool TPageSession::SetSize(int width, int height) {
+  if (width == FBox.Width() && height == FBox.Height()) return false;
   FBox.SetSize(width, height);
+  Redraw();
+  return true;
+}
+
+void TPageSession::Redraw() {
   FDrawn.reset();
-  FWalk.SetDrawn(nullptr);
+  FWalk.SetDrawn(nullptr);  // told the new drawing when next asked
 }
 
 TPageReply TPageSession::SetZoom(int percent) {
   FZoom = zoom::Clamped(percent);
   FBox.SetScale(FZoom);
-  FDrawn.reset();
-  FWalk.SetDrawn(nullptr);
+  Redraw();
   TPageReply reply;
   reply.said = Fill(words::kZoomPercent, {std::to_string(FZoom)});
   return reply;
@@ -155,8 +149,7 @@ TPageReply TPageSession::SetZoom(int percent) {
 
 void TPageSession::Show(const TCourse* course, const std::optional<TCourseKey>& focus) {
   FPath.Clear();
-  FDrawn.reset();
-  FWalk.SetDrawn(nullptr);
+  Redraw();
   if (focus) FWalk.Keep(TKeyIdentity{focus->Text(), focus->kind});
   if (course) {
     FPath.ShowCourse(*course, FStepwise);
@@ -220,24 +213,20 @@ TPageReply TPageSession::Path() {
   return reply;
 }
 
-TPageReply TPageSession::Stepped(const std::optional<std::string>& step) {
+TPageReply TPageSession::Stepped(const std::optional<std::string>& step, bool beepWithout) {
   TPageReply reply;
-  if (!step) {
-    reply.beep = true;
-    return reply;
-  }
-  reply.said = *step;
+  reply.said = step.value_or(std::string());
+  // Going back past the first step is a mistake; going on past the last is not.
+  reply.beep = !step && beepWithout;
   return reply;
 }
 
 TPageReply TPageSession::NextStep() {
-  TPageReply reply = Stepped(FPath.Next());
-  reply.beep = false;  // the end of the steps is no mistake going forwards
-  return reply;
+  return Stepped(FPath.Next(), false);
 }
 
 TPageReply TPageSession::PreviousStep() {
-  return Stepped(FPath.Previous());
+  return Stepped(FPath.Previous(), true);
 }
 
 TPageReply TPageSession::Traversal(TTraversal order) {
@@ -360,8 +349,7 @@ TPageReply TPageSession::StartPracticeNamed(const std::string& number) {
 
 void TPageSession::ShowQuestion() {
   FPath.Clear();
-  FDrawn.reset();
-  FWalk.SetDrawn(nullptr);
+  Redraw();
   FWalk.Forget();
   FWalk.SetFreePlacesShown(!FRun->IsShowingResult() && FRun->IsWalk());
   if (const int item = FRun->FocusItem(Walk()); item >= 0) Walk().Focus(item);

@@ -60,11 +60,12 @@ class TPageSession {
   bool CanUndo() const { return FHistory.CanUndo(); }
   bool CanRedo() const { return FHistory.CanRedo(); }
   // "Rückgängig: Einfügen von 44", or "Rückgängig" alone where there is nothing to undo.
-  std::string UndoText() const;
-  std::string RedoText() const;
+  std::string UndoText() const { return FHistory.UndoText(); }
+  std::string RedoText() const { return FHistory.RedoText(); }
 
   // The picture: its size, its zoom, and the SVG of what it shows now.
-  void SetSize(int width, int height);
+  // False where the size is the one it had: nothing to draw anew.
+  bool SetSize(int width, int height);
   int Width() const { return FBox.Width(); }
   int Height() const { return FBox.Height(); }
   TPageReply SetZoom(int percent);
@@ -142,9 +143,10 @@ class TPageSession {
   // The tree has changed or is drawn again: the keys drawn anew, the course of a command over
   // them and the focus on the key it ends at.
   void Show(const TCourse* course = nullptr, const std::optional<TCourseKey>& focus = std::nullopt);
-  TPageReply Moved(const std::optional<THistoryMove>& move, const TPhrase& said,
-                   const TPhrase& nothing);
-  TPageReply Stepped(const std::optional<std::string>& step);
+  TPageReply Moved(const std::optional<THistoryMove>& move, std::string said);
+  TPageReply Stepped(const std::optional<std::string>& step, bool beepWithout);
+  // The keys are drawn anew when next asked for: every index from before is void.
+  void Redraw();
   void Replace(std::unique_ptr<TOrderedTree> tree, std::string name, TKeyKind kindAfter);
 
   TTreeHistory FHistory;

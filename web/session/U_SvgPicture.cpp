@@ -8,16 +8,7 @@
 
 namespace {
 
-// At 100 %: a thin frame around each key compared with, a thick one where the command ends, the
-// edges on the path thicker than the tree's lines, a margin for the footer.
-constexpr int kFrameGap = 1;
-constexpr int kEndFrameWidth = 3;
-constexpr int kEdgeWidth = 3;
-constexpr int kFooterMargin = 4;
-
-int Scaled(int pixels, double scale) {
-  return std::max(pixels, static_cast<int>(std::lround(pixels * scale)));
-}
+using namespace marks;
 
 std::string Number(int value) {
   return std::to_string(value);

@@ -35,6 +35,30 @@ async function focused(page) {
   });
 }
 
+// Ctrl with a key, held as a person holds it.
+async function withControl(page, key) {
+  await page.keyboard.down("Control");
+  await page.keyboard.press(key);
+  await page.keyboard.up("Control");
+}
+
+// Datei → Neu → String, by keyboard.
+async function newStringTree(page) {
+  await page.click('#menubar [data-menu="file"]');
+  await page.keyboard.press("Enter");
+  await page.keyboard.press("ArrowDown");
+  await page.keyboard.press("Enter");
+}
+
+// The picture's items as a screen reader finds them: their names, with their levels if asked.
+function items(page, withLevels = false) {
+  return page.$$eval(
+    "#picture [role=treeitem]",
+    (found, levels) => found.map((i) => i.getAttribute("aria-label") + (levels ? "@" + i.getAttribute("aria-level") : "")),
+    withLevels,
+  );
+}
+
 async function pictureMenu(page, ...path) {
   await page.focus("#picture");
   await page.keyboard.down("Shift");
@@ -43,9 +67,9 @@ async function pictureMenu(page, ...path) {
   for (const text of path) {
     await page.waitForSelector(".menu");
     const menus = await page.$$(".menu");
-    const items = await menus.at(-1).$$("button");
+    const buttons = await menus.at(-1).$$("button");
     let found = false;
-    for (const item of items) {
+    for (const item of buttons) {
       const label = await item.evaluate((button) => button.firstChild.textContent);
       if (label === text) {
         await item.click();
@@ -94,16 +118,13 @@ test("the commands say the desktop's sentences and show its boxes", async () => 
   assert.equal(await closeBox(page), "Sortiert: 20 | 35 | 40 | 50 | 70 | ");
 
   // Datei → Neu → String: the picture blank, the prompts for texts.
-  await page.click('#menubar [data-menu="file"]');
-  await page.keyboard.press("Enter");
-  await page.keyboard.press("ArrowDown");
-  await page.keyboard.press("Enter");
-  assert.equal(await page.$$eval("#picture [role=treeitem]", (items) => items.length), 0);
+  await newStringTree(page);
+  assert.equal((await items(page)).length, 0);
   await page.keyboard.press("F4");
   assert.equal(await page.$eval("#input-label", (e) => e.textContent), "Geben Sie die Zeichenkette an:");
   await answer(page, "<b>&amp;");
   assert.equal(await lastSaid(page), "<b>&amp; eingefügt: Ebene 3, rechtes Kind von 70. 2 Vergleiche.");
-  const names = await page.$$eval("#picture [role=treeitem]", (items) => items.map((i) => i.getAttribute("aria-label")));
+  const names = await items(page);
   assert.ok(names.includes("<b>&amp;"));
 
   assert.deepEqual(requests, []);
@@ -113,10 +134,7 @@ test("the commands say the desktop's sentences and show its boxes", async () => 
 
 test("a character a key cannot hold is refused in the dialog, as on the desktop", async () => {
   const { page } = await openPage(browser);
-  await page.click('#menubar [data-menu="file"]');
-  await page.keyboard.press("Enter");
-  await page.keyboard.press("ArrowDown");
-  await page.keyboard.press("Enter");
+  await newStringTree(page);
   await page.keyboard.press("F4");
   await page.waitForSelector("#input-dialog[open]");
   await page.$eval("#input-text", (field) => (field.value = ""));
@@ -171,24 +189,18 @@ test("the keys walk the tree, and its items carry the desktop's names", async ()
 test("undo and redo take a step back and make it again, and say so", async () => {
   const { page } = await openPage(browser);
   await page.focus("#picture");
-  await page.keyboard.down("Control");
-  await page.keyboard.press("z");
-  await page.keyboard.up("Control");
+  await withControl(page, "z");
   assert.equal(await lastSaid(page), "Nichts rückgängig zu machen.");
   await insert(page, "44", "22");
   await page.keyboard.press("F3");
   await answer(page, "44");
-  await page.keyboard.down("Control");
-  await page.keyboard.press("z");
-  await page.keyboard.up("Control");
+  await withControl(page, "z");
   assert.equal(await lastSaid(page), "Rückgängig: Löschen von 44.");
   assert.equal((await focused(page)).name, "44");
-  await page.keyboard.down("Control");
-  await page.keyboard.press("y");
-  await page.keyboard.up("Control");
+  await withControl(page, "y");
   assert.equal(await lastSaid(page), "Wiederholt: Löschen von 44.");
   assert.deepEqual(
-    await page.$$eval("#picture [role=treeitem]", (items) => items.map((i) => i.getAttribute("aria-label"))),
+    await items(page),
     ["22"],
   );
   // The picture's menu names the steps.
@@ -205,7 +217,7 @@ test("a tree file goes out and comes back the same, and a bad one changes nothin
   const cdp = await page.createCDPSession();
   await cdp.send("Browser.setDownloadBehavior", { behavior: "allow", downloadPath: folder });
   await insert(page, ...five, "35");
-  const outline = await page.$$eval("#picture [role=treeitem]", (items) => items.map((i) => i.getAttribute("aria-label") + "@" + i.getAttribute("aria-level")));
+  const outline = await items(page, true);
   await pictureMenu(page, "Baum", "Baum speichern …");
   let files = [];
   for (let i = 0; i < 50 && !files.includes("baum.txt"); ++i) {
@@ -223,7 +235,7 @@ test("a tree file goes out and comes back the same, and a bad one changes nothin
   await fresh.page.waitForFunction(() => window.baumdemo.said.length > 0);
   assert.equal(await lastSaid(fresh.page), "6 Schlüssel aus „baum.txt“ geladen.");
   assert.deepEqual(
-    await fresh.page.$$eval("#picture [role=treeitem]", (items) => items.map((i) => i.getAttribute("aria-label") + "@" + i.getAttribute("aria-level"))),
+    await items(fresh.page, true),
     outline,
   );
 
@@ -234,7 +246,7 @@ test("a tree file goes out and comes back the same, and a bad one changes nothin
   await (await chooser2).accept([bad]);
   const warning = await closeBox(fresh.page);
   assert.match(warning, /„kaputt\.txt“/);
-  assert.equal(await fresh.page.$$eval("#picture [role=treeitem]", (items) => items.length), 6);
+  assert.equal((await items(fresh.page)).length, 6);
   await fresh.page.close();
   await page.close();
 });
@@ -260,9 +272,7 @@ test("a tree deeper than a file may build is refused, and the page goes on", asy
   await page.keyboard.press("F3");
   await answer(page, "10000");
   assert.equal(await lastSaid(page), "10000 gelöscht. 10000 Vergleiche.");
-  await page.keyboard.down("Control");
-  await page.keyboard.press("z");
-  await page.keyboard.up("Control");
+  await withControl(page, "z");
   assert.equal(await lastSaid(page), "Rückgängig: Löschen von 10000.");
   assert.equal(await page.$eval("#picture", (p) => p.getAttribute("aria-description")), "10001 Schlüssel, 10000 Ebenen");
   assert.deepEqual(errors, []);
@@ -430,13 +440,9 @@ test("the picture's menu is laid out as on the desktop, and its keys run its com
     ["Größe", "▸"],
   ]);
   await page.keyboard.press("Escape");
-  await page.keyboard.down("Control");
-  await page.keyboard.press("k");
-  await page.keyboard.up("Control");
+  await withControl(page, "k");
   assert.match(await closeBox(page), /^5 Schlüssel, 3 Ebenen/);
-  await page.keyboard.down("Control");
-  await page.keyboard.press("u");
-  await page.keyboard.up("Control");
+  await withControl(page, "u");
   await page.waitForSelector("#practice-dialog[open]");
   await page.keyboard.press("Escape");
   await page.close();
