@@ -2,12 +2,14 @@
 // answer, each well under a millisecond of CPU time.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <optional>
 #include <string>
 
 #include "Paired.h"
-#include "U_Practice.h"
+#include "U_PracticeRecord.h"
+#include "U_PracticeSet.h"
 
 namespace {
 
@@ -59,8 +61,32 @@ void CheckAnswer(benchmark::State& state) {
             break;
           case TQuestionKind::Delete:
             // The other rule's key, where there is one, is looked up for a wrong answer.
-            benchmark::DoNotOptimize(question.Choose(question.Key()));
+            while (!question.Done()) {
+              benchmark::DoNotOptimize(question.Choose(question.Key()));
+              ++given;
+            }
+            break;
+          case TQuestionKind::SearchTreeCheck:
+            // "Is a search tree": the break is named where there is one.
+            benchmark::DoNotOptimize(question.Choose(std::nullopt));
             ++given;
+            break;
+          case TQuestionKind::MaxComparisons:
+            benchmark::DoNotOptimize(question.Count(3));
+            ++given;
+            break;
+          case TQuestionKind::InsertOrder:
+            // The last key first (a wrong one, below keys still missing), then in pre-order.
+            benchmark::DoNotOptimize(question.Give(question.Expected().back()));
+            ++given;
+            for (const std::string& key : question.Expected()) {
+              if (question.Done()) break;
+              if (std::find(question.Given().begin(), question.Given().end(), key) !=
+                  question.Given().end())
+                continue;
+              benchmark::DoNotOptimize(question.Give(key));
+              ++given;
+            }
             break;
           case TQuestionKind::Traversal:
             for (bool wrong = true; !question.Done(); wrong = false, ++given) {
@@ -78,8 +104,54 @@ void CheckAnswer(benchmark::State& state) {
   state.counters["cpu_ms"] = total / static_cast<double>(answers) / 1e6;
 }
 
+// A class's results read and counted together: 30 companions of sets answered with mistakes.
+void EvaluateClass(benchmark::State& state) {
+  std::vector<std::string> files;
+  for (std::uint32_t student = 1; student <= 30; ++student) {
+    TPracticeSet set(4711, {{}, TKeyKind::Integer, TDeleteRule::Predecessor});
+    for (int i = 0; i < set.Count(); ++i) {
+      TQuestion& question = set.Question(i);
+      // Each student a different mix of right and wrong answers.
+      for (int answers = 0; !question.Done() && answers < 30; ++answers) {
+        const bool wrong = (student + static_cast<std::uint32_t>(i + answers)) % 3 == 0;
+        if (question.Standing() || question.FreePlace()) {
+          if (question.Standing()) {
+            benchmark::DoNotOptimize(question.Step(wrong));
+          } else {
+            benchmark::DoNotOptimize(question.Stop());
+          }
+        } else if (question.Kind() == TQuestionKind::MaxComparisons) {
+          benchmark::DoNotOptimize(question.Count(wrong ? 3 : 4));
+        } else if (question.Kind() == TQuestionKind::Traversal ||
+                   question.Kind() == TQuestionKind::InsertOrder) {
+          benchmark::DoNotOptimize(question.Give(question.Expected()[question.Given().size()]));
+        } else {
+          benchmark::DoNotOptimize(question.Choose(std::nullopt));
+        }
+      }
+    }
+    std::string text;
+    for (const std::string& line : RecordLines(set))
+      text += line + "\n";
+    files.push_back(std::move(text));
+  }
+  double total = 0;
+  for (auto _ : state) {
+    const double time = CpuTimed([&] {
+      TEvaluation evaluation;
+      for (const std::string& file : files)
+        benchmark::DoNotOptimize(evaluation.Add(file));
+      benchmark::DoNotOptimize(evaluation.TableLines());
+    });
+    total += time;
+    state.SetIterationTime(time / 1e9);
+  }
+  state.counters["cpu_ms"] = total / static_cast<double>(state.iterations()) / 1e6;
+}
+
 }  // namespace
 
+BENCHMARK(EvaluateClass)->UseManualTime()->Unit(benchmark::kMicrosecond);
 BENCHMARK(MakeSet)->Arg(0)->Arg(1)->UseManualTime()->Unit(benchmark::kMicrosecond);
 // A fixed number of sets: each is made anew, outside the time measured.
 BENCHMARK(CheckAnswer)

@@ -2,39 +2,105 @@
 
 #include <algorithm>
 #include <array>
-#include <functional>
-#include <limits>
-#include <map>
+#include <cmath>
 #include <utility>
 
+#include "U_Baumausgabe.h"
 #include "U_KeyWords.h"
-#include "U_Random.h"
-#include "U_TreeGenerator.h"
 #include "U_Words.h"
 
 namespace {
 
-constexpr std::array kAllKinds = {TQuestionKind::Insert, TQuestionKind::Search,
-                                  TQuestionKind::Delete, TQuestionKind::Traversal};
 constexpr std::array kAllOrders = {TTraversal::Preorder, TTraversal::Inorder, TTraversal::Postorder,
                                    TTraversal::Levelorder};
-// The keys a question's tree is drawn from; those left over are asked for where a key must be
-// missing.
-constexpr std::int32_t kCandidates = 40;
 
 std::string NodeText(const TBinTree* node) {
   return CourseKeyOf(TBinTree::GetItem(node)).Text();
 }
 
+const TItem* ItemAt(const TBinTree* node) {
+  return static_cast<const TItem*>(TBinTree::GetItem(node));
+}
+
+std::vector<const TBinTree*> Traversed(const TBinTree* root, TTraversal order) {
+  return Traverse(root, static_cast<const TBinTree*>(nullptr), order, [](const TBinTree* node) {
+    return std::pair(TBinTree::GetLeft(node), TBinTree::GetRight(node));
+  });
+}
+
 // The keys of the tree in one traversal's order.
-std::vector<std::string> Traversed(const TBinTree* root, TTraversal order) {
+std::vector<std::string> TraversedKeys(const TBinTree* root, TTraversal order) {
   std::vector<std::string> keys;
-  for (const TBinTree* node :
-       Traverse(root, static_cast<const TBinTree*>(nullptr), order, [](const TBinTree* node) {
-         return std::pair(TBinTree::GetLeft(node), TBinTree::GetRight(node));
-       }))
+  for (const TBinTree* node : Traversed(root, order))
     keys.push_back(NodeText(node));
   return keys;
+}
+
+const TBinTree* NodeOf(const TBinTree* root, const std::string& text) {
+  for (const TBinTree* node : Traversed(root, TTraversal::Preorder)) {
+    if (NodeText(node) == text) return node;
+  }
+  return nullptr;
+}
+
+// The parent of the key `text`, and whether the key is its left child; none for the root or a
+// key not in the tree.
+std::optional<std::pair<const TBinTree*, bool>> ParentOf(const TBinTree* root,
+                                                         const std::string& text) {
+  for (const TBinTree* node : Traversed(root, TTraversal::Preorder)) {
+    for (const bool left : {true, false}) {
+      const TBinTree* child = left ? TBinTree::GetLeft(node) : TBinTree::GetRight(node);
+      if (child && NodeText(child) == text) return std::pair(node, left);
+    }
+  }
+  return std::nullopt;
+}
+
+int LevelIn(const TBinTree* root, const std::string& text) {
+  int level = 1;
+  for (auto parent = ParentOf(root, text); parent; parent = ParentOf(root, NodeText(parent->first)))
+    ++level;
+  return level;
+}
+
+bool Contains(const std::vector<std::string>& keys, const std::string& key) {
+  return std::find(keys.begin(), keys.end(), key) != keys.end();
+}
+
+// A copy of a search tree, made by inserting its keys in pre-order, which gives the same shape.
+std::unique_ptr<TOrderedTree> CopyOf(const TBinTree* root) {
+  auto copy = std::make_unique<TOrderedTree>();
+  for (const TBinTree* node : Traversed(root, TTraversal::Preorder))
+    copy->Insert(CopyKey(*ItemAt(node)));
+  return copy;
+}
+
+// Where a tree breaks the order: the first key in pre-order that does not lie between the keys
+// above it it must lie between, and the one of those it breaks with.
+struct TBreak {
+  const TBinTree* node;
+  const TBinTree* ancestor;
+  bool inLeftSubtree;  // of the ancestor
+};
+
+std::optional<TBreak> BreakOf(const TBinTree* root) {
+  struct TPending {
+    const TBinTree* node;
+    const TBinTree* low;   // the key it must be greater than, if any
+    const TBinTree* high;  // the key it must be less than, if any
+  };
+  std::vector<TPending> pending = {{root, nullptr, nullptr}};
+  while (!pending.empty()) {
+    const TPending at = pending.back();
+    pending.pop_back();
+    if (!at.node) continue;
+    const TItem& key = *ItemAt(at.node);
+    if (at.low && !key.Greater(*ItemAt(at.low))) return TBreak{at.node, at.low, false};
+    if (at.high && !key.Less(*ItemAt(at.high))) return TBreak{at.node, at.high, true};
+    pending.push_back({TBinTree::GetRight(at.node), at.node, at.high});
+    pending.push_back({TBinTree::GetLeft(at.node), at.low, at.node});
+  }
+  return std::nullopt;
 }
 
 std::string SideText(bool left) {
@@ -93,6 +159,28 @@ TDeleteRule OtherRule(TDeleteRule rule) {
   return rule == TDeleteRule::Successor ? TDeleteRule::Predecessor : TDeleteRule::Successor;
 }
 
+const TPhrase& OrderRule(TTraversal order) {
+  switch (order) {
+    case TTraversal::Preorder:
+      return words::kPreorderRule;
+    case TTraversal::Inorder:
+      return words::kInorderRule;
+    case TTraversal::Postorder:
+      return words::kPostorderRule;
+    case TTraversal::Levelorder:
+      break;
+  }
+  return words::kLevelorderRule;
+}
+
+// The levels a tree of `keys` keys has at the fewest.
+int BalancedLevels(std::size_t keys) {
+  int levels = 0;
+  for (std::size_t full = 0; full < keys; full = full * 2 + 1)
+    ++levels;
+  return levels;
+}
+
 }  // namespace
 
 TQuestion::TQuestion(TQuestionKind kind, std::unique_ptr<TOrderedTree> tree,
@@ -104,7 +192,23 @@ TQuestion::TQuestion(TQuestionKind kind, std::unique_ptr<TOrderedTree> tree,
   if (FKeyItem) FCourse = WorkOutCourse(command, FTree->GetRoot(), *FKeyItem, rule);
   FCourse.rule = rule;
   for (TTraversal each : kAllOrders)
-    FOrders.push_back(Traversed(FTree->GetRoot(), each));
+    FOrders.push_back(TraversedKeys(FTree->GetRoot(), each));
+}
+
+TQuestion::TQuestion(TShownTree shown, TDeleteRule rule)
+    : FKind(TQuestionKind::SearchTreeCheck),
+      FShown(std::move(shown)),
+      FOrder(TTraversal::Preorder) {
+  FCourse.rule = rule;
+  for (TTraversal each : kAllOrders)
+    FOrders.push_back(TraversedKeys(FShown.get(), each));
+  if (const auto broken = BreakOf(FShown.get())) FBreaking = NodeText(broken->node);
+}
+
+const TBinTree* TQuestion::Shown() const {
+  if (FShown) return FShown.get();
+  if (FAfter && FDone) return FAfter->GetRoot();
+  return FTree->GetRoot();
 }
 
 std::string TQuestion::Text() const {
@@ -114,11 +218,20 @@ std::string TQuestion::Text() const {
     case TQuestionKind::Search:
       return Fill(words::kAskSearch, {KeyWords(Key())});
     case TQuestionKind::Delete:
-      return Fill(words::kAskDelete, {KeyWords(Key())});
+      if (AsksOldPlace()) return Fill(words::kAskOldPlace, {KeyWords(FCourse.replacement->Text())});
+      return Fill(words::kAskDelete, {KeyWords(Key()), Say(Rule() == TDeleteRule::Successor
+                                                               ? words::kSmallestRightUp
+                                                               : words::kGreatestLeftUp)});
     case TQuestionKind::Traversal:
+      return Fill(words::kAskTraversal, {TraversalName(FOrder)});
+    case TQuestionKind::SearchTreeCheck:
+      return std::string(Say(words::kAskSearchTree));
+    case TQuestionKind::InsertOrder:
+      return std::string(Say(words::kAskInsertOrder));
+    case TQuestionKind::MaxComparisons:
       break;
   }
-  return Fill(words::kAskTraversal, {TraversalName(FOrder)});
+  return std::string(Say(words::kAskMaxComparisons));
 }
 
 bool TQuestion::Right() const {
@@ -140,7 +253,38 @@ TFeedback TQuestion::Answer(std::string given, bool right, std::optional<TMistak
                             std::string text, bool done) {
   FAnswers.push_back(TGivenAnswer{std::move(given), right, mistake});
   FDone = done;
-  return TFeedback{right, mistake, std::move(text), done};
+  TFeedback feedback{right, mistake, std::move(text), done};
+  if (done && (FKind == TQuestionKind::Insert || FKind == TQuestionKind::Search))
+    FindWalkPattern(feedback);
+  return feedback;
+}
+
+void TQuestion::NamePattern(TMistake variant) {
+  FPattern = variant;
+  for (TGivenAnswer& answer : FAnswers) {
+    if (!answer.right && answer.mistake != TMistake::StoppedEarly) answer.mistake = variant;
+  }
+}
+
+void TQuestion::FindWalkPattern(TFeedback& feedback) {
+  // A variant is named where every step fits it, at least two of them are wrong, and the steps do
+  // not fit the other variant as well. A step off both (stopping early, going past the key
+  // found) rules both out.
+  const bool offBoth = std::any_of(FAnswers.begin(), FAnswers.end(), [](const TGivenAnswer& a) {
+    return a.mistake == TMistake::StoppedEarly || a.mistake == TMistake::WentPastFound;
+  });
+  const auto wrong = std::count_if(FWalkSteps.begin(), FWalkSteps.end(),
+                                   [](const TWalkStep& s) { return s.given != s.right; });
+  if (offBoth || wrong < 2) return;
+  const bool swapped = std::all_of(FWalkSteps.begin(), FWalkSteps.end(),
+                                   [](const TWalkStep& s) { return s.given != s.right; });
+  const bool rootOnly = std::all_of(FWalkSteps.begin(), FWalkSteps.end(),
+                                    [](const TWalkStep& s) { return s.given == s.rootSide; });
+  if (swapped == rootOnly) return;
+  NamePattern(swapped ? TMistake::SidesSwapped : TMistake::RootOnly);
+  feedback.mistake = FPattern;
+  feedback.text += Fill(words::kPatternSaid,
+                        {Say(swapped ? words::kPatternSidesSwapped : words::kPatternRootOnly)});
 }
 
 TFeedback TQuestion::Step(bool left) {
@@ -166,6 +310,10 @@ TFeedback TQuestion::Step(bool left) {
       said = Fill(words::kSaidRightAtGreater, {stored});
     }
   }
+  if (comparison.step != TDescentStep::Found) {
+    const bool rootSide = FCourse.comparisons.front().step == TDescentStep::Left;
+    FWalkSteps.push_back({left, comparison.step == TDescentStep::Left, rootSide});
+  }
   // The right step is taken in any case; a key found ends the way.
   const bool done = comparison.step == TDescentStep::Found;
   if (!done) ++FStepsTaken;
@@ -189,280 +337,251 @@ TFeedback TQuestion::Stop() {
 
 TFeedback TQuestion::Choose(const std::optional<std::string>& key) {
   if (FDone) return {};
+  switch (FKind) {
+    case TQuestionKind::Delete:
+      return AsksOldPlace() ? ChooseOldPlace(key) : ChooseMovingUp(key);
+    case TQuestionKind::SearchTreeCheck:
+      return ChooseBreaking(key);
+    case TQuestionKind::MaxComparisons:
+      if (key) return CountAnswer(LevelIn(Shown(), *key), KeyWords(*key));
+      return {};
+    default:
+      return {};
+  }
+}
+
+TFeedback TQuestion::ChooseMovingUp(const std::optional<std::string>& key) {
   const std::optional<std::string> up =
       FCourse.replacement ? std::optional(FCourse.replacement->Text()) : std::nullopt;
   const std::string given = key ? KeyWords(*key) : std::string(Say(words::kNone));
   const std::string reason = DeleteReason(FCourse);
-  if (key == up) return Answer(given, true, std::nullopt, Feedback(true, reason, {}), true);
+  // With two children the key that moved up leaves a place of its own: asked next.
+  const bool twoChildren = FCourse.deleteCase == TDeleteCase::TwoChildren;
+  if (twoChildren) FDeleteStage = 1;
+  if (!twoChildren) FAfter = CopyOf(FTree->GetRoot());
+  if (FAfter) FAfter->DeleteNoting(*FKeyItem, Rule());
+  const auto answered = [&](bool right, std::optional<TMistake> mistake, const std::string& said) {
+    std::string text = Feedback(right, reason, said);
+    if (twoChildren) text += " " + Text();
+    return Answer(given, right, mistake, std::move(text), !twoChildren);
+  };
+  if (key == up) return answered(true, std::nullopt, {});
 
-  std::optional<TMistake> mistake;
+  std::optional<TMistake> mistake = TMistake::Other;
   std::string said;
-  if (key && FCourse.deleteCase == TDeleteCase::TwoChildren) {
-    // Each rule's walk to the key that moves up begins at the child on its side.
-    const TCourse other =
-        WorkOutCourse(TCommand::Delete, FTree->GetRoot(), *FKeyItem, OtherRule(Rule()));
-    const bool isChild = FCourse.walkToReplacement.front().Text() == *key ||
-                         other.walkToReplacement.front().Text() == *key;
-    if (other.replacement && other.replacement->Text() == *key) {
-      mistake = TMistake::OtherDeleteRule;
-      said = Fill(Rule() == TDeleteRule::Successor ? words::kSaidOtherRuleGreatest
-                                                   : words::kSaidOtherRuleSmallest,
-                  {KeyWords(*key)});
-    } else if (isChild) {
-      mistake = TMistake::ChildNotReplacement;
-      said = Fill(words::kSaidChild, {KeyWords(*key), KeyWords(Key())});
+  switch (FCourse.deleteCase.value_or(TDeleteCase::Leaf)) {
+    case TDeleteCase::TwoChildren: {
+      if (!key) break;
+      // Each rule's walk to the key that moves up begins at the child on its side.
+      const TCourse other =
+          WorkOutCourse(TCommand::Delete, FTree->GetRoot(), *FKeyItem, OtherRule(Rule()));
+      const bool isChild = FCourse.walkToReplacement.front().Text() == *key ||
+                           other.walkToReplacement.front().Text() == *key;
+      if (other.replacement && other.replacement->Text() == *key) {
+        mistake = TMistake::OtherDeleteRule;
+        said = Fill(Rule() == TDeleteRule::Successor ? words::kSaidOtherRuleGreatest
+                                                     : words::kSaidOtherRuleSmallest,
+                    {KeyWords(*key)});
+      } else if (isChild) {
+        mistake = TMistake::ChildNotReplacement;
+        said = Fill(words::kSaidChild, {KeyWords(*key), KeyWords(Key())});
+      }
+      break;
     }
+    case TDeleteCase::OnlyLeftChild:
+    case TDeleteCase::OnlyRightChild:
+      if (!key) {
+        mistake = TMistake::NoneForOneChild;
+        said = Fill(words::kSaidNoneForOneChild, {KeyWords(Key()), KeyWords(*up)});
+      }
+      break;
+    case TDeleteCase::Leaf:
+      if (const auto parent = ParentOf(FTree->GetRoot(), Key());
+          key && parent && NodeText(parent->first) == *key) {
+        mistake = TMistake::LeafParent;
+        said = Fill(words::kSaidLeafParent, {KeyWords(*key), KeyWords(Key())});
+      }
+      break;
   }
-  return Answer(given, false, mistake.value_or(TMistake::Other), Feedback(false, reason, said),
-                true);
+  return answered(false, mistake, said);
+}
+
+TFeedback TQuestion::ChooseOldPlace(const std::optional<std::string>& key) {
+  // The key that moved up has at most one child, on the side away from the deleted key's.
+  const std::string up = FCourse.replacement->Text();
+  const bool successor = Rule() == TDeleteRule::Successor;
+  const TBinTree* node = NodeOf(FTree->GetRoot(), up);
+  const TBinTree* child = successor ? TBinTree::GetRight(node) : TBinTree::GetLeft(node);
+  const std::optional<std::string> right = child ? std::optional(NodeText(child)) : std::nullopt;
+  const std::string reason =
+      child ? Fill(successor ? words::kOldPlaceRightChild : words::kOldPlaceLeftChild,
+                   {KeyWords(up), KeyWords(*right)})
+            : Fill(words::kOldPlaceEmpty, {KeyWords(up)});
+  FDeleteStage = 2;
+  FAfter = CopyOf(FTree->GetRoot());
+  FAfter->DeleteNoting(*FKeyItem, Rule());
+  const std::string given = key ? KeyWords(*key) : std::string(Say(words::kNothing));
+  const bool isRight = key == right;
+  return Answer(given, isRight, isRight ? std::nullopt : std::optional(TMistake::Other),
+                Feedback(isRight, reason, {}), true);
+}
+
+TFeedback TQuestion::ChooseBreaking(const std::optional<std::string>& key) {
+  const auto broken = BreakOf(FShown.get());
+  std::string reason = std::string(Say(words::kIsSearchTree));
+  if (broken) {
+    reason = Fill(broken->inLeftSubtree ? words::kBreaksInLeft : words::kBreaksInRight,
+                  {KeyWords(NodeText(broken->node)), KeyWords(NodeText(broken->ancestor))});
+  }
+  const std::string given = key ? KeyWords(*key) : std::string(Say(words::kIsSearchTreeAnswer));
+  if (key == FBreaking) return Answer(given, true, std::nullopt, Feedback(true, reason, {}), true);
+  if (!key) {
+    const std::string said =
+        Fill(broken->inLeftSubtree ? words::kSaidParentOnlyLeft : words::kSaidParentOnlyRight,
+             {KeyWords(NodeText(broken->node)), KeyWords(NodeText(broken->ancestor))});
+    return Answer(given, false, TMistake::ParentOnly, Feedback(false, reason, said), true);
+  }
+  return Answer(given, false, TMistake::OrderedKeyBlamed,
+                Feedback(false, reason, Fill(words::kSaidOrderedKey, {KeyWords(*key)})), true);
+}
+
+TFeedback TQuestion::Count(int comparisons) {
+  if (FDone || FKind != TQuestionKind::MaxComparisons) return {};
+  return CountAnswer(comparisons, std::to_string(comparisons));
+}
+
+TFeedback TQuestion::CountAnswer(int comparisons, std::string given) {
+  const int levels = TreeHeight(Shown());
+  const auto keys = Expected().size();
+  const int balanced = BalancedLevels(keys);
+  const std::string reason = Fill(words::kMostComparisons, {std::to_string(levels)});
+  if (comparisons == levels)
+    return Answer(std::move(given), true, std::nullopt, Feedback(true, reason, {}), true);
+  TMistake mistake = TMistake::Other;
+  std::string said;
+  if (comparisons == balanced) {
+    mistake = TMistake::AssumedBalanced;
+    said = Fill(words::kSaidAssumedBalanced, {std::to_string(levels), std::to_string(balanced)});
+  } else if (comparisons == static_cast<int>(keys)) {
+    mistake = TMistake::CountedKeys;
+    said = Fill(words::kSaidCountedKeys, {std::to_string(keys)});
+  }
+  return Answer(std::move(given), false, mistake, Feedback(false, reason, said), true);
 }
 
 TFeedback TQuestion::Give(const std::string& key) {
+  if (FDone) return {};
+  if (FKind == TQuestionKind::Traversal) return GiveTraversed(key);
+  if (FKind == TQuestionKind::InsertOrder) return GiveInserted(key);
+  return {};
+}
+
+TFeedback TQuestion::GiveTraversed(const std::string& key) {
   const std::vector<std::string>& expected = Expected();
-  if (FDone || FGiven.size() >= expected.size()) return {};
+  if (FGiven.size() >= expected.size()) return {};
   const std::size_t at = FGiven.size();
   const std::string& next = expected[at];
   const bool last = at + 1 == expected.size();
-  const std::string reason = Fill(last ? words::kLastInOrder : words::kNthInOrder,
-                                  {KeyWords(next), std::to_string(at + 1), TraversalName(FOrder)});
+  const std::string reason = Fill(
+      words::kRuleThen, {Say(OrderRule(FOrder)),
+                         Fill(last ? words::kLastInOrder : words::kNthInOrder,
+                              {KeyWords(next), std::to_string(at + 1), TraversalName(FOrder)})});
+  const std::vector<std::string> before = FGiven;
   FGiven.push_back(next);
   if (key == next)
     return Answer(KeyWords(key), true, std::nullopt, Feedback(true, reason, {}), last);
 
   std::optional<TMistake> mistake = TMistake::Other;
   std::string said;
-  if (std::find(FGiven.begin(), FGiven.end() - 1, key) != FGiven.end() - 1) {
+  const TBinTree* root = FTree->GetRoot();
+  const TBinTree* node = NodeOf(root, key);
+  const auto parent = ParentOf(root, key);
+  const bool parentGiven = !parent || Contains(before, NodeText(parent->first));
+  if (Contains(before, key)) {
     mistake = TMistake::AlreadyGiven;
     said = Fill(words::kSaidAlreadyGiven, {KeyWords(key)});
-  } else {
-    for (TTraversal other : kAllOrders) {
-      const std::vector<std::string>& order = FOrders[static_cast<std::size_t>(other)];
-      if (other != FOrder && at < order.size() && order[at] == key) {
-        mistake = TMistake::OtherTraversal;
-        said = Fill(words::kSaidOtherTraversal, {KeyWords(key), TraversalName(other)});
-        break;
+  } else if (const auto other =
+                 std::find_if(kAllOrders.begin(), kAllOrders.end(),
+                              [&](TTraversal each) {
+                                const auto& order = FOrders[static_cast<std::size_t>(each)];
+                                // The keys so far and this one begin that order.
+                                return each != FOrder && at < order.size() && order[at] == key &&
+                                       std::equal(before.begin(), before.end(), order.begin());
+                              });
+             other != kAllOrders.end()) {
+    mistake = TMistake::OtherTraversal;
+    said = Fill(words::kSaidOtherTraversal, {KeyWords(key), TraversalName(*other)});
+  } else if (node) {
+    // What happened, in the order's own terms.
+    const auto missingBelow = [&] {
+      for (const TBinTree* below : Traversed(node, TTraversal::Preorder)) {
+        if (below != node && !Contains(before, NodeText(below))) return true;
       }
+      return false;
+    };
+    switch (FOrder) {
+      case TTraversal::Levelorder:
+        if (LevelIn(root, key) > LevelIn(root, next)) {
+          mistake = TMistake::LevelSkipped;
+          said = Fill(words::kSaidLevelSkipped,
+                      {KeyWords(key), std::to_string(LevelIn(root, next)), KeyWords(next)});
+          break;
+        }
+        [[fallthrough]];
+      case TTraversal::Preorder:
+        if (!parentGiven) {
+          mistake = TMistake::ChildBeforeParent;
+          said = Fill(words::kSaidChildBeforeParent,
+                      {KeyWords(key), TraversalName(FOrder), KeyWords(NodeText(parent->first))});
+        }
+        break;
+      case TTraversal::Postorder:
+        if (missingBelow()) {
+          mistake = TMistake::ParentBeforeChildren;
+          said = Fill(words::kSaidParentBeforeChildren, {KeyWords(key)});
+        }
+        break;
+      case TTraversal::Inorder:
+        mistake = TMistake::SmallerSkipped;
+        said = Fill(words::kSaidSmallerSkipped, {KeyWords(key), KeyWords(next)});
+        break;
     }
   }
   return Answer(KeyWords(key), false, mistake, Feedback(false, reason, said), last);
 }
 
-namespace {
-
-// The tree of a question: keys from `candidates` in their order, each one whose place would lie
-// deeper than the levels allowed left out, until `count` are in. The keys not used stay in
-// `candidates`.
-std::unique_ptr<TOrderedTree> SmallTree(std::vector<std::unique_ptr<TItem>>& candidates,
-                                        int count) {
-  auto tree = std::make_unique<TOrderedTree>();
-  std::vector<std::unique_ptr<TItem>> left;
-  int inserted = 0;
-  for (std::unique_ptr<TItem>& key : candidates) {
-    if (inserted < count &&
-        WorkOutCourse(TCommand::Insert, tree->GetRoot(), *key).level <= kMostPracticeLevels) {
-      tree->Insert(std::move(key));
-      ++inserted;
-    } else {
-      left.push_back(std::move(key));
-    }
+TFeedback TQuestion::GiveInserted(const std::string& key) {
+  const TBinTree* root = FTree->GetRoot();
+  const std::size_t keys = Expected().size();
+  if (Contains(FGiven, key)) {
+    return Answer(KeyWords(key), false, TMistake::AlreadyGiven,
+                  Feedback(false, Fill(words::kSaidAlreadyGiven, {KeyWords(key)}), {}), false);
   }
-  candidates = std::move(left);
-  return tree;
-}
-
-int LevelOf(const TOrderedTree& tree, const TItem& key) {
-  return WorkOutCourse(TCommand::Search, tree.GetRoot(), key).level;
-}
-
-// One of the keys, drawn; where some lie at least three levels deep, one of those, so that the
-// way has steps to predict.
-std::unique_ptr<TItem> DrawDeep(TSeededRandom& random, const TOrderedTree& tree,
-                                std::vector<const TItem*> keys) {
-  std::vector<const TItem*> deep;
-  for (const TItem* key : keys) {
-    if (LevelOf(tree, *key) >= 3) deep.push_back(key);
+  if (!NodeOf(root, key)) return {};
+  const auto parent = ParentOf(root, key);
+  if (!parent || Contains(FGiven, NodeText(parent->first))) {
+    const std::string reason =
+        parent ? Fill(words::kHangsUnderGiven, {KeyWords(key), KeyWords(NodeText(parent->first))})
+               : Fill(words::kRootFirst, {KeyWords(key)});
+    FGiven.push_back(key);
+    return Answer(KeyWords(key), true, std::nullopt, Feedback(true, reason, {}),
+                  FGiven.size() == keys);
   }
-  const std::vector<const TItem*>& from = deep.empty() ? keys : deep;
-  return CopyKey(*from[random.Below(static_cast<std::uint32_t>(from.size()))]);
-}
-
-// The nodes in pre-order, left before right.
-std::vector<const TBinTree*> TreeNodes(const TBinTree* root) {
-  std::vector<const TBinTree*> nodes;
-  const std::function<void(const TBinTree*)> visit = [&](const TBinTree* at) {
-    if (!at) return;
-    nodes.push_back(at);
-    visit(TBinTree::GetLeft(at));
-    visit(TBinTree::GetRight(at));
-  };
-  visit(root);
-  return nodes;
-}
-
-const TItem* ItemAt(const TBinTree* node) {
-  return static_cast<const TItem*>(TBinTree::GetItem(node));
-}
-
-std::vector<const TItem*> TreeKeys(const TBinTree* root) {
-  std::vector<const TItem*> keys;
-  for (const TBinTree* node : TreeNodes(root))
-    keys.push_back(ItemAt(node));
-  return keys;
-}
-
-std::vector<const TItem*> Pointers(const std::vector<std::unique_ptr<TItem>>& keys) {
-  std::vector<const TItem*> pointers;
-  for (const auto& key : keys)
-    pointers.push_back(key.get());
-  return pointers;
-}
-
-int Children(const TBinTree* node) {
-  return (TBinTree::GetLeft(node) ? 1 : 0) + (TBinTree::GetRight(node) ? 1 : 0);
-}
-
-// The key to delete: mostly one with two children, where the rule matters, else one with one
-// child or a leaf.
-std::unique_ptr<TItem> DrawToDelete(TSeededRandom& random, const TOrderedTree& tree) {
-  const std::uint32_t draw = random.Below(4);
-  const int wanted = draw < 2 ? 2 : draw == 2 ? 1 : 0;
-  const std::vector<const TBinTree*> nodes = TreeNodes(tree.GetRoot());
-  for (int children : {wanted, 2, 1, 0}) {
-    std::vector<const TItem*> keys;
-    for (const TBinTree* node : nodes) {
-      if (Children(node) == children) keys.push_back(ItemAt(node));
-    }
-    if (!keys.empty()) return CopyKey(*keys[random.Below(static_cast<std::uint32_t>(keys.size()))]);
-  }
-  return nullptr;
-}
-
-TQuestion MakeQuestion(TSeededRandom& random, TQuestionKind kind, const TPracticeChoice& choice) {
-  TTreeRequest request;
-  request.count = kCandidates;
-  request.kind = choice.keys;
-  request.seed = random.Below(std::numeric_limits<std::uint32_t>::max());
-  std::vector<std::unique_ptr<TItem>> candidates = GenerateKeys(request);
-  const int count = kFewestPracticeKeys +
-                    static_cast<int>(random.Below(kMostPracticeKeys - kFewestPracticeKeys + 1));
-  std::unique_ptr<TOrderedTree> tree = SmallTree(candidates, count);
-
-  std::unique_ptr<TItem> key;
-  TTraversal order = TTraversal::Preorder;
-  switch (kind) {
-    case TQuestionKind::Insert:
-      key = DrawDeep(random, *tree, Pointers(candidates));
-      break;
-    case TQuestionKind::Search:
-      key = DrawDeep(random, *tree,
-                     random.Below(3) < 2 ? TreeKeys(tree->GetRoot()) : Pointers(candidates));
-      break;
-    case TQuestionKind::Delete:
-      key = DrawToDelete(random, *tree);
-      break;
-    case TQuestionKind::Traversal:
-      order = kAllOrders[random.Below(kAllOrders.size())];
-      break;
-  }
-  return TQuestion(kind, std::move(tree), std::move(key), order, choice.rule);
-}
-
-}  // namespace
-
-TPracticeSet::TPracticeSet(std::uint32_t number, TPracticeChoice choice)
-    : FNumber(number), FChoice(std::move(choice)) {
-  std::vector<TQuestionKind> kinds;
-  for (TQuestionKind kind : kAllKinds) {
-    if (std::find(FChoice.kinds.begin(), FChoice.kinds.end(), kind) != FChoice.kinds.end())
-      kinds.push_back(kind);
-  }
-  if (kinds.empty()) kinds.assign(kAllKinds.begin(), kAllKinds.end());
-  FChoice.kinds = kinds;
-
-  TSeededRandom random(number);
-  // Each kind as often as the others, give or take one, in a drawn order.
-  std::vector<TQuestionKind> sequence;
-  for (int i = 0; i < kQuestionsPerSet; ++i)
-    sequence.push_back(kinds[static_cast<std::size_t>(i) % kinds.size()]);
-  random.Shuffle(sequence);
-  FQuestions.reserve(sequence.size());
-  for (TQuestionKind kind : sequence)
-    FQuestions.push_back(MakeQuestion(random, kind, FChoice));
-}
-
-int TPracticeSet::RightCount() const {
-  return static_cast<int>(std::count_if(FQuestions.begin(), FQuestions.end(),
-                                        [](const TQuestion& q) { return q.Right(); }));
-}
-
-namespace {
-
-// The mistakes of the set, counted by kind, in the order of their kinds.
-std::vector<std::pair<TMistake, int>> MistakesByKind(const TPracticeSet& set) {
-  std::map<TMistake, int> counted;
-  for (int i = 0; i < set.Count(); ++i) {
-    for (const TGivenAnswer& answer : set.Question(i).Answers()) {
-      if (!answer.right) ++counted[answer.mistake.value_or(TMistake::Other)];
-    }
-  }
-  return {counted.begin(), counted.end()};
-}
-
-std::string MistakesText(const TPracticeSet& set) {
-  const auto mistakes = MistakesByKind(set);
-  if (mistakes.empty()) return std::string(Say(words::kResultNoMistakes));
-  std::string list;
-  for (const auto& [mistake, count] : mistakes) {
-    if (!list.empty()) list += "; ";
-    list += Fill(words::kResultTimes, {std::to_string(count), MistakeName(mistake)});
-  }
-  return Fill(words::kResultMistakes, {list}) + ".";
-}
-
-std::string AnswersText(const TQuestion& question) {
-  std::string text;
-  for (const TGivenAnswer& answer : question.Answers()) {
-    if (!text.empty()) text += ", ";
-    text += answer.given;
-    if (!answer.right) {
-      text.append(" (").append(Say(words::kResultWrong));
-      if (answer.mistake && *answer.mistake != TMistake::Other)
-        text.append(": ").append(MistakeName(*answer.mistake));
-      text += ")";
-    }
-  }
-  return text;
-}
-
-}  // namespace
-
-std::string TPracticeSet::ResultSentence() const {
-  return Fill(words::kResult,
-              {std::to_string(FNumber), std::to_string(RightCount()), std::to_string(Count())}) +
-         ". " + MistakesText(*this);
-}
-
-std::vector<std::string> TPracticeSet::ResultLines(std::string_view date) const {
-  const std::string_view rule =
-      Say(FChoice.rule == TDeleteRule::Successor ? words::kSuccessorRule : words::kPredecessorRule);
-  std::vector<std::string> lines = {
-      Fill(words::kResult,
-           {std::to_string(FNumber), std::to_string(RightCount()), std::to_string(Count())}),
-      MistakesText(*this),
-      Fill(words::kResultChoice, {ChoiceText(FChoice), rule}),
-      Fill(words::kResultDate, {date}),
-  };
-  for (int i = 0; i < Count(); ++i) {
-    const TQuestion& question = Question(i);
-    const std::string_view verdict = Say(!question.Done()   ? words::kResultUnanswered
-                                         : question.Right() ? words::kResultRight
-                                                            : words::kResultWrong);
-    lines.push_back(
-        Fill(words::kResultQuestion, {std::to_string(i + 1), question.Text(), verdict}));
-    if (!question.Answers().empty())
-      lines.push_back(Fill(words::kResultAnswers, {AnswersText(question)}));
-  }
-  return lines;
+  // The key given too early hangs below keys still missing; the highest of them is taken, and
+  // the key would have gone where that one belongs.
+  std::string first = NodeText(parent->first);
+  auto above = ParentOf(root, first);
+  for (; above && !Contains(FGiven, NodeText(above->first)); above = ParentOf(root, first))
+    first = NodeText(above->first);
+  const std::string place = above ? Fill(above->second ? words::kLeftChildOf : words::kRightChildOf,
+                                         {KeyWords(NodeText(above->first))})
+                                  : std::string(Say(words::kAsRoot));
+  const std::string reason = Fill(words::kLiesBelowMissing, {KeyWords(key), KeyWords(first)});
+  const std::string said =
+      Fill(words::kSaidInsertedBeforeParent, {KeyWords(key), KeyWords(first), place});
+  FGiven.push_back(first);
+  return Answer(KeyWords(key), false, TMistake::InsertedBeforeParent, Feedback(false, reason, said),
+                FGiven.size() == keys);
 }
 
 std::string_view QuestionKindName(TQuestionKind kind) {
@@ -474,9 +593,15 @@ std::string_view QuestionKindName(TQuestionKind kind) {
     case TQuestionKind::Delete:
       return Say(words::kDelete);
     case TQuestionKind::Traversal:
+      return Say(words::kTraversal);
+    case TQuestionKind::SearchTreeCheck:
+      return Say(words::kKindSearchTreeCheck);
+    case TQuestionKind::InsertOrder:
+      return Say(words::kKindInsertOrder);
+    case TQuestionKind::MaxComparisons:
       break;
   }
-  return Say(words::kTraversal);
+  return Say(words::kKindMaxComparisons);
 }
 
 std::string_view MistakeName(TMistake mistake) {
@@ -497,37 +622,53 @@ std::string_view MistakeName(TMistake mistake) {
       return Say(words::kMistakeOtherTraversal);
     case TMistake::AlreadyGiven:
       return Say(words::kMistakeAlreadyGiven);
+    case TMistake::NoneForOneChild:
+      return Say(words::kMistakeNoneForOneChild);
+    case TMistake::LeafParent:
+      return Say(words::kMistakeLeafParent);
+    case TMistake::ChildBeforeParent:
+      return Say(words::kMistakeChildBeforeParent);
+    case TMistake::LevelSkipped:
+      return Say(words::kMistakeLevelSkipped);
+    case TMistake::ParentBeforeChildren:
+      return Say(words::kMistakeParentBeforeChildren);
+    case TMistake::SmallerSkipped:
+      return Say(words::kMistakeSmallerSkipped);
+    case TMistake::ParentOnly:
+      return Say(words::kMistakeParentOnly);
+    case TMistake::OrderedKeyBlamed:
+      return Say(words::kMistakeOrderedKeyBlamed);
+    case TMistake::InsertedBeforeParent:
+      return Say(words::kMistakeInsertedBeforeParent);
+    case TMistake::AssumedBalanced:
+      return Say(words::kMistakeAssumedBalanced);
+    case TMistake::CountedKeys:
+      return Say(words::kMistakeCountedKeys);
+    case TMistake::SidesSwapped:
+      return Say(words::kMistakeSidesSwapped);
+    case TMistake::RootOnly:
+      return Say(words::kMistakeRootOnly);
+    case TMistake::OtherRuleAlways:
+      return Say(words::kMistakeOtherRuleAlways);
     case TMistake::Other:
       break;
   }
   return Say(words::kMistakeOther);
 }
 
-std::string ChoiceText(const TPracticeChoice& choice) {
-  std::string kinds;
-  const bool mixed = choice.kinds.empty() || choice.kinds.size() == kAllKinds.size();
-  if (mixed) {
-    kinds = Say(words::kChoiceMixed);
-  } else {
-    for (std::size_t i = 0; i < choice.kinds.size(); ++i) {
-      const std::string_view name = QuestionKindName(choice.kinds[i]);
-      if (i == 0) {
-        kinds = name;
-      } else if (i + 1 == choice.kinds.size()) {
-        kinds = Fill(words::kChoiceLastAnd, {kinds, name});
-      } else {
-        kinds.append(", ").append(name);
-      }
-    }
-  }
-  return Fill(choice.keys == TKeyKind::String ? words::kChoiceTexts : words::kChoiceIntegers,
-              {kinds});
+std::string_view RuleName(TDeleteRule rule) {
+  return Say(rule == TDeleteRule::Successor ? words::kSuccessorName : words::kPredecessorName);
 }
 
 TPathMarks QuestionMarks(const TQuestion& question, const TDrawnTree& drawn, TKeyKind keys) {
   using TKind = TPathMark::TKind;
   const auto key = [&](const std::string& text) { return drawn.Find(text, keys); };
   TPathMarks marks;
+  const auto numbered = [&](const std::vector<std::string>& given) {
+    int number = 0;
+    for (const std::string& each : given)
+      marks.marks.push_back({TKind::Number, key(each), ++number, -1, false});
+  };
   switch (question.Kind()) {
     case TQuestionKind::Insert:
     case TQuestionKind::Search: {
@@ -548,18 +689,24 @@ TPathMarks QuestionMarks(const TQuestion& question, const TDrawnTree& drawn, TKe
       break;
     }
     case TQuestionKind::Delete: {
-      marks.marks.push_back({TKind::EndFrame, key(question.Key()), 0, -1, false});
+      // Once done, the tree drawn is the one the delete leaves: the deleted key is gone.
+      if (const int deleted = key(question.Key()); deleted >= 0)
+        marks.marks.push_back({TKind::EndFrame, deleted, 0, -1, false});
       const auto& up = question.Course().replacement;
-      if (question.Done() && up)
+      if ((question.Done() || question.AsksOldPlace()) && up && key(up->Text()) >= 0)
         marks.marks.push_back({TKind::Number, key(up->Text()), 1, -1, false});
       break;
     }
-    case TQuestionKind::Traversal: {
-      int number = 0;
-      for (const std::string& given : question.Given())
-        marks.marks.push_back({TKind::Number, key(given), ++number, -1, false});
+    case TQuestionKind::Traversal:
+    case TQuestionKind::InsertOrder:
+      numbered(question.Given());
       break;
-    }
+    case TQuestionKind::SearchTreeCheck:
+      if (question.Done() && question.Breaking())
+        marks.marks.push_back({TKind::EndFrame, key(*question.Breaking()), 0, -1, false});
+      break;
+    case TQuestionKind::MaxComparisons:
+      break;
   }
   return marks;
 }

@@ -13,41 +13,57 @@
 #include "U_OrderedTree.h"
 #include "U_PathMarks.h"
 
-// Practice: numbered sets of questions on small trees, where the student predicts each step of a
-// command and every step is checked at once, with the reason in the words of the lesson and, for
-// a wrong step, the name of the mistake it matches. The number decides every tree and every
-// question, the same on every machine. Keys are Windows-1252, as the tree holds them; questions,
-// feedback and results are UTF-8 sentences.
+// Practice: questions on small trees, where the student predicts each step of a command and
+// every step is checked at once, with the reason in the words of the lesson and, for a wrong
+// step, the name of the mistake it matches. Keys are Windows-1252, as the tree holds them;
+// questions, feedback and results are UTF-8 sentences. The sets these questions come in are in
+// U_PracticeSet.
 
-enum class TQuestionKind { Insert, Search, Delete, Traversal };
+// The first four are the commands' own; the last three ask what the tree as a whole means: is it
+// a search tree at all, in which order were its keys inserted, how long can a search take.
+enum class TQuestionKind {
+  Insert,
+  Search,
+  Delete,
+  Traversal,
+  SearchTreeCheck,
+  InsertOrder,
+  MaxComparisons,
+};
 
-// The mistakes the checks recognise; Other for a wrong answer that matches none of them.
+// The mistakes the checks recognise; Other for a wrong answer that matches none of them. The last
+// three are whole wrong variants of an algorithm, named where several steps fit one of them.
 enum class TMistake {
-  RightAtGreater,       // went right at a key greater than the one sought
-  LeftAtSmaller,        // went left at a key smaller than the one sought
-  StoppedEarly,         // answered at a key although the way goes on
-  WentPastFound,        // went on past the key sought
-  OtherDeleteRule,      // the key the other delete rule moves up
-  ChildNotReplacement,  // a child of the deleted key, which does not move up
-  OtherTraversal,       // the next key of another traversal
-  AlreadyGiven,         // a key of the order given before
+  RightAtGreater,        // went right at a key greater than the one sought
+  LeftAtSmaller,         // went left at a key smaller than the one sought
+  StoppedEarly,          // answered at a key although the way goes on
+  WentPastFound,         // went on past the key sought
+  OtherDeleteRule,       // the key the other delete rule moves up
+  ChildNotReplacement,   // a child of the deleted key, which does not move up
+  OtherTraversal,        // the next key of another traversal, which the keys so far fit
+  AlreadyGiven,          // a key of the order given before
+  NoneForOneChild,       // "none" for a key whose one child moves up
+  LeafParent,            // a leaf's parent named as moving up
+  ChildBeforeParent,     // Preorder or Levelorder: a key before its parent
+  LevelSkipped,          // Levelorder: a key of a deeper level before its own level is done
+  ParentBeforeChildren,  // Postorder: a key before the keys below it
+  SmallerSkipped,        // Inorder: a key before a smaller one
+  ParentOnly,            // a search tree check that compared only with the parent
+  OrderedKeyBlamed,      // a key in order with every key above it named as breaking the order
+  InsertedBeforeParent,  // a key given before the key it hangs under
+  AssumedBalanced,       // the levels of a balanced tree of as many keys
+  CountedKeys,           // every key counted as a comparison
+  SidesSwapped,          // variant: every step to the other side
+  RootOnly,              // variant: every step from a comparison with the root
+  OtherRuleAlways,       // variant: the other delete rule, every time
   Other,
 };
 
-inline constexpr int kQuestionsPerSet = 10;
-inline constexpr std::uint32_t kMaxSetNumber = 99999;
-// The questions' trees: 6 to 15 keys, at most 5 levels.
+// The questions' trees: 6 to 15 keys, at most 5 levels; a chain for counting comparisons up to 9.
 inline constexpr int kFewestPracticeKeys = 6;
 inline constexpr int kMostPracticeKeys = 15;
 inline constexpr std::int32_t kMostPracticeLevels = 5;
-
-// What a set is made of: the kinds of question (none for all of them, mixed), the kind of key,
-// and the delete rule the answers follow.
-struct TPracticeChoice {
-  std::vector<TQuestionKind> kinds;
-  TKeyKind keys = TKeyKind::Integer;
-  TDeleteRule rule = TDeleteRule::Predecessor;
-};
+inline constexpr std::int32_t kMostChainLevels = 9;
 
 // The answer to one step, checked.
 struct TFeedback {
@@ -65,16 +81,24 @@ struct TGivenAnswer {
   std::optional<TMistake> mistake;
 };
 
+// The tree a question shows: a search tree, or for "Ist das ein Suchbaum?" one that may break the
+// order at one key.
+using TShownTree = std::unique_ptr<TBinTree>;
+
 // One question on its own tree. The student's place always lies on the right way: after a wrong
 // step the right one is taken, and the question goes on from there.
 class TQuestion {
  public:
   TQuestion(TQuestionKind kind, std::unique_ptr<TOrderedTree> tree, std::unique_ptr<TItem> key,
             TTraversal order, TDeleteRule rule);
+  // "Ist das ein Suchbaum?" on a tree that need not be one.
+  TQuestion(TShownTree shown, TDeleteRule rule);
 
   TQuestionKind Kind() const { return FKind; }
-  const TOrderedTree& Tree() const { return *FTree; }
-  // "Wo wird 37 eingefügt?", "Preorder: welcher Schlüssel kommt als Nächstes?"
+  // The tree to draw now: after a delete is answered, the tree it leaves.
+  const TBinTree* Shown() const;
+  // "Wo wird 37 eingefügt?", "Preorder: welcher Schlüssel kommt als Nächstes?"; a delete's second
+  // step asks its own.
   std::string Text() const;
   // The key of an insert, search or delete.
   std::string Key() const { return FCourse.key.Text(); }
@@ -92,66 +116,77 @@ class TQuestion {
   int StepsTaken() const { return FStepsTaken; }
   const TCourse& Course() const { return FCourse; }
 
-  // Delete: the key that moves up, or none for "keiner".
+  // Delete: the key that moves up, or none for "keiner"; then, where it had a place of its own,
+  // what takes that place. Search tree check: the key that breaks the order, or none for "ist ein
+  // Suchbaum". Counting comparisons: a key on the level the answer names.
   TFeedback Choose(const std::optional<std::string>& key);
+  // Delete: the key that moved up has been named, and what takes its old place is asked.
+  bool AsksOldPlace() const { return FDeleteStage == 1; }
 
-  // Traversal: the next key, and the keys given so far (the right ones, in order).
+  // Traversal: the next key; insert order: a key whose parent is in. The keys given so far (the
+  // right ones, in order).
   TFeedback Give(const std::string& key);
   const std::vector<std::string>& Given() const { return FGiven; }
   const std::vector<std::string>& Expected() const {
     return FOrders[static_cast<std::size_t>(FOrder)];
   }
+  TTraversal Order() const { return FOrder; }
+
+  // Counting comparisons: the number of comparisons, typed.
+  TFeedback Count(int comparisons);
+  // Search tree check: the key that breaks the order, if any.
+  const std::optional<std::string>& Breaking() const { return FBreaking; }
 
   bool Done() const { return FDone; }
   // Right once done without a wrong answer.
   bool Right() const;
   const std::vector<TGivenAnswer>& Answers() const { return FAnswers; }
+  // The whole wrong variant the steps fitted, once named.
+  std::optional<TMistake> Pattern() const { return FPattern; }
+  // Names the variant for the answers it fitted (a set sees it across its questions).
+  void NamePattern(TMistake variant);
 
  private:
   TFeedback Answer(std::string given, bool right, std::optional<TMistake> mistake, std::string text,
                    bool done);
+  TFeedback ChooseMovingUp(const std::optional<std::string>& key);
+  TFeedback ChooseOldPlace(const std::optional<std::string>& key);
+  TFeedback ChooseBreaking(const std::optional<std::string>& key);
+  TFeedback GiveTraversed(const std::string& key);
+  TFeedback GiveInserted(const std::string& key);
+  TFeedback CountAnswer(int comparisons, std::string given);
+  // Insert and search, once done: the variant every step fitted, added to the feedback.
+  void FindWalkPattern(TFeedback& feedback);
 
   TQuestionKind FKind;
   std::unique_ptr<TOrderedTree> FTree;
-  std::unique_ptr<TItem> FKeyItem;  // none for a traversal
+  TShownTree FShown;                     // the check's tree, in place of FTree
+  std::unique_ptr<TOrderedTree> FAfter;  // the tree a delete leaves
+  std::unique_ptr<TItem> FKeyItem;       // none for the questions on the whole tree
   TCourse FCourse;
   TTraversal FOrder;
   // Every traversal's order of the tree, to tell one from another.
   std::vector<std::vector<std::string>> FOrders;
   int FStepsTaken = 0;
+  // Insert and search: each step's side given, the right side and the root's side.
+  struct TWalkStep {
+    bool given;
+    bool right;
+    bool rootSide;
+  };
+  std::vector<TWalkStep> FWalkSteps;
+  int FDeleteStage = 0;
+  std::optional<std::string> FBreaking;
   std::vector<std::string> FGiven;
   std::vector<TGivenAnswer> FAnswers;
+  std::optional<TMistake> FPattern;
   bool FDone = false;
-};
-
-// Ten questions, made from the set's number and the choice.
-class TPracticeSet {
- public:
-  // `number` from 1 to kMaxSetNumber.
-  TPracticeSet(std::uint32_t number, TPracticeChoice choice);
-
-  std::uint32_t Number() const { return FNumber; }
-  const TPracticeChoice& Choice() const { return FChoice; }
-  int Count() const { return static_cast<int>(FQuestions.size()); }
-  TQuestion& Question(int index) { return FQuestions[static_cast<std::size_t>(index)]; }
-  const TQuestion& Question(int index) const { return FQuestions[static_cast<std::size_t>(index)]; }
-  int RightCount() const;
-
-  // "Aufgabe 4711: 8 von 10 richtig", then the mistakes by kind, the set's choice, the date
-  // given, and each question with its answers: the lines a student hands in.
-  std::vector<std::string> ResultLines(std::string_view date) const;
-  // "Aufgabe 4711: 8 von 10 richtig. Fehler: …", one sentence to say.
-  std::string ResultSentence() const;
-
- private:
-  std::uint32_t FNumber;
-  TPracticeChoice FChoice;
-  std::vector<TQuestion> FQuestions;
 };
 
 // What lies over a question's picture: a walk's keys passed, numbered, with the edges gone down
 // and every free place as a ring, its end framed once found; a delete's key framed and, once
-// answered, the key that moved up numbered; a traversal's keys given, numbered.
+// answered, the key that moved up numbered; the keys given of a traversal or an insert order,
+// numbered; a search tree check's answer framed.
 TPathMarks QuestionMarks(const TQuestion& question, const TDrawnTree& drawn, TKeyKind keys);
 
 // The steps down (true for left) from the drawn key `from` to the key `to`, and then to the free
@@ -159,9 +194,9 @@ TPathMarks QuestionMarks(const TQuestion& question, const TDrawnTree& drawn, TKe
 std::optional<std::vector<bool>> StepsDown(const TDrawnTree& drawn, int from, int to,
                                            std::optional<bool> side = std::nullopt);
 
-// "Einfügen", "Suchen", "Löschen", "Durchlauf".
+// "Einfügen", "Suchen", "Löschen", "Durchlauf", …
 std::string_view QuestionKindName(TQuestionKind kind);
 // The mistake's name as the result counts it: "rechts abgebogen bei größerem Schlüssel".
 std::string_view MistakeName(TMistake mistake);
-// The kinds of a choice in words: "gemischt, Zahlen", "Einfügen und Suchen, Texte".
-std::string ChoiceText(const TPracticeChoice& choice);
+// The delete rule as a set's number shows it: "Vorgänger", "Nachfolger".
+std::string_view RuleName(TDeleteRule rule);

@@ -1,27 +1,33 @@
 #include "U_PracticeRun.h"
 
 #include <algorithm>
-#include <cctype>
-#include <charconv>
 #include <utility>
 
 #include "U_Words.h"
 
-std::string PracticeHint(TQuestionKind kind) {
-  switch (kind) {
+std::string PracticeHint(const TQuestion& question) {
+  switch (question.Kind()) {
     case TQuestionKind::Insert:
     case TQuestionKind::Search:
       return std::string(Say(words::kHintWay));
     case TQuestionKind::Delete:
-      return std::string(Say(words::kHintDelete));
+      return std::string(Say(question.AsksOldPlace() ? words::kHintOldPlace : words::kHintDelete));
     case TQuestionKind::Traversal:
+      return std::string(Say(words::kHintTraversal));
+    case TQuestionKind::SearchTreeCheck:
+      return std::string(Say(words::kHintSearchTree));
+    case TQuestionKind::InsertOrder:
+      return std::string(Say(words::kHintInsertOrder));
+    case TQuestionKind::MaxComparisons:
       break;
   }
-  return std::string(Say(words::kHintTraversal));
+  return std::string(Say(words::kHintMaxComparisons));
 }
 
 TPracticeRun::TPracticeRun(std::uint32_t number, TPracticeChoice choice)
     : FSet(number, std::move(choice)) {}
+
+TPracticeRun::TPracticeRun(TPracticeSet set) : FSet(std::move(set)) {}
 
 bool TPracticeRun::IsWalk() const {
   const TQuestionKind kind = Current().Kind();
@@ -29,19 +35,18 @@ bool TPracticeRun::IsWalk() const {
 }
 
 std::string TPracticeRun::Title() const {
-  return Fill(words::kQuestionTitle, {std::to_string(FSet.Number()), std::to_string(FIndex + 1),
+  return Fill(words::kQuestionTitle, {FSet.Label(), std::to_string(FIndex + 1),
                                       std::to_string(FSet.Count()), Current().Text()});
 }
 
 std::string TPracticeRun::Hint() const {
-  return PracticeHint(Current().Kind());
+  return PracticeHint(Current());
 }
 
 std::string TPracticeRun::Spoken() const {
   if (FShowingResult) return FSet.ResultSentence();
   // The set's number first, so that a student who cannot see it can name it.
-  const std::string set =
-      FIndex == 0 ? Fill(words::kSetNumber, {std::to_string(FSet.Number())}) : std::string();
+  const std::string set = FIndex == 0 ? Fill(words::kSetNumber, {FSet.Label()}) : std::string();
   return set + Fill(words::kQuestionSaid, {std::to_string(FIndex + 1), std::to_string(FSet.Count()),
                                            Current().Text(), Hint()});
 }
@@ -69,12 +74,20 @@ int TPracticeRun::FocusItem(TFocusWalk& walk) const {
     case TQuestionKind::Search:
       return StandingItem(walk);
     case TQuestionKind::Delete: {
-      // On the key deleted, and once answered on the one that moved up.
+      // On the key deleted, and once answered on the one that moves up.
       const auto& up = question.Course().replacement;
-      return ItemOfKey(question.Done() && up ? up->Text() : question.Key(), *walk.Drawn());
+      return ItemOfKey(
+          (question.Done() || question.AsksOldPlace()) && up ? up->Text() : question.Key(),
+          *walk.Drawn());
     }
+    case TQuestionKind::SearchTreeCheck:
+      if (question.Done() && question.Breaking())
+        return ItemOfKey(*question.Breaking(), *walk.Drawn());
+      [[fallthrough]];
     case TQuestionKind::Traversal:
-      return question.Given().empty() ? 0 : walk.FocusedItem();
+    case TQuestionKind::InsertOrder:
+    case TQuestionKind::MaxComparisons:
+      return question.Answers().empty() ? 0 : walk.FocusedItem();
   }
   return -1;
 }
@@ -85,8 +98,14 @@ TPracticeRun::TOutcome TPracticeRun::Answered(const TFeedback& feedback) {
   if (feedback.text.empty()) return outcome;
   FFeedback = feedback.text;
   if (feedback.questionDone) {
+    FFeedback += FSet.NotePattern(FIndex);
+    // A delete shows the tree it leaves.
+    outcome.redraw = Current().Kind() == TQuestionKind::Delete;
     FWaitingForNext = true;
     FFeedback += Say(FIndex + 1 < FSet.Count() ? words::kOnWithEnter : words::kToResultWithEnter);
+  } else if (Current().AsksOldPlace()) {
+    // The second step of a delete: its question and its marks are new.
+    outcome.redraw = true;
   }
   outcome.said = FFeedback;
   return outcome;
@@ -129,9 +148,12 @@ TPracticeRun::TOutcome TPracticeRun::Key(TKey key, TFocusWalk& walk) {
         return {true, true, std::string(Say(words::kWayGoesDown)), false};
       return {};
     case TQuestionKind::Delete:
+    case TQuestionKind::SearchTreeCheck:
       if (key == TKey::Delete) return Answered(question.Choose(std::nullopt));
-      return enter ? AnswerWithKey(walk.FocusedKey(), *walk.Drawn()) : TOutcome{};
+      [[fallthrough]];
     case TQuestionKind::Traversal:
+    case TQuestionKind::InsertOrder:
+    case TQuestionKind::MaxComparisons:
       return enter ? AnswerWithKey(walk.FocusedKey(), *walk.Drawn()) : TOutcome{};
   }
   return {};
@@ -141,8 +163,29 @@ TPracticeRun::TOutcome TPracticeRun::AnswerWithKey(int item, const TDrawnTree& d
   if (!drawn.Contains(item)) return {};
   const std::string& key = drawn.Key(item).text;
   TQuestion& question = Question();
-  return Answered(question.Kind() == TQuestionKind::Delete ? question.Choose(key)
-                                                           : question.Give(key));
+  const bool inTurn =
+      question.Kind() == TQuestionKind::Traversal || question.Kind() == TQuestionKind::InsertOrder;
+  return Answered(inTurn ? question.Give(key) : question.Choose(key));
+}
+
+TPracticeRun::TOutcome TPracticeRun::Digit(int value) {
+  if (FShowingResult || FWaitingForNext || Current().Kind() != TQuestionKind::MaxComparisons)
+    return {};
+  return Answered(Question().Count(value));
+}
+
+TPracticeRun::TOutcome TPracticeRun::FollowUp() {
+  if (!FShowingResult) return {};
+  FSet = FSet.FollowUp();
+  FIndex = 0;
+  FShowingResult = false;
+  FWaitingForNext = false;
+  FFeedback.clear();
+  TOutcome outcome;
+  outcome.taken = true;
+  outcome.moved = true;
+  outcome.said = Spoken();
+  return outcome;
 }
 
 TPracticeRun::TOutcome TPracticeRun::Click(int item, TFocusWalk& walk) {
@@ -154,8 +197,10 @@ TPracticeRun::TOutcome TPracticeRun::Click(int item, TFocusWalk& walk) {
     case TQuestionKind::Search:
       return WalkTo(item, walk);
     case TQuestionKind::Delete:
-      return AnswerWithKey(item, *walk.Drawn());
+    case TQuestionKind::SearchTreeCheck:
     case TQuestionKind::Traversal:
+    case TQuestionKind::InsertOrder:
+    case TQuestionKind::MaxComparisons:
       // The focus stays where the student has clicked.
       if (walk.Drawn()->Contains(item)) walk.Focus(item);
       return AnswerWithKey(item, *walk.Drawn());
@@ -185,15 +230,4 @@ TPracticeRun::TOutcome TPracticeRun::WalkTo(int item, TFocusWalk& walk) {
 TPathMarks TPracticeRun::Marks(const TDrawnTree& drawn) const {
   if (FShowingResult) return {};
   return QuestionMarks(Current(), drawn, FSet.Choice().keys);
-}
-
-std::optional<std::uint32_t> SetNumberOf(std::string_view text) {
-  const bool digits = !text.empty() && std::all_of(text.begin(), text.end(), [](char c) {
-    return std::isdigit(static_cast<unsigned char>(c)) != 0;
-  });
-  std::uint32_t number = 0;
-  if (!digits || std::from_chars(text.data(), text.data() + text.size(), number).ec != std::errc())
-    return std::nullopt;
-  if (number < 1 || number > kMaxSetNumber) return std::nullopt;
-  return number;
 }

@@ -9,7 +9,7 @@
 
 #include "U_FocusWalk.h"
 #include "U_PathMarks.h"
-#include "U_Practice.h"
+#include "U_PracticeSet.h"
 
 // A set being practised, as every front-end runs it: the questions one after another, what the
 // student's keys and clicks on a question's picture answer, where the focus goes, and what is
@@ -18,8 +18,11 @@
 //
 // Insert and search: the arrow keys walk down from the root and every step is answered at once;
 // the free places take the focus; Enter answers "the way ends here". Delete: Enter on the key
-// that moves up, Del for none. Traversal: Enter on each key in turn. A click does what moving
-// there and Enter would do. After a question, Enter (or a click) goes on to the next.
+// that moves up, Del for none; then Enter on the key that takes its old place, Del for nothing.
+// Traversal and insert order: Enter on each key in turn. Search tree check: Enter on the key
+// that breaks the order, Del for "ist ein Suchbaum". Most comparisons: Enter on a key of the
+// deepest level, or the number typed. A click does what moving there and Enter would do. After a
+// question, Enter (or a click) goes on to the next.
 class TPracticeRun {
  public:
   enum class TKey { Enter, Left, Right, Up, Home, Delete, SayAgain };
@@ -31,20 +34,23 @@ class TPracticeRun {
     std::string said;
     // Another question is on, or the result: the front-end draws and shows it anew.
     bool moved = false;
+    // The question's tree has changed (a delete done): the front-end draws it anew.
+    bool redraw = false;
   };
 
   TPracticeRun(std::uint32_t number, TPracticeChoice choice);
+  TPracticeRun(TPracticeSet set);
 
   const TPracticeSet& Set() const { return FSet; }
   int Index() const { return FIndex; }
   bool IsShowingResult() const { return FShowingResult; }
   const TQuestion& Current() const { return FSet.Question(FIndex); }
   // The current question's tree.
-  const TBinTree* Root() const { return Current().Tree().GetRoot(); }
+  const TBinTree* Root() const { return Current().Shown(); }
   // Insert and search: the free places are items of the picture.
   bool IsWalk() const;
 
-  // "Aufgabe 4711, Frage 1 von 10: Wo wird 37 eingefügt?"
+  // "Aufgabe 4711 (Vorgänger), Frage 1 von 10: Wo wird 37 eingefügt?"
   std::string Title() const;
   // What the keys do for this question.
   std::string Hint() const;
@@ -56,6 +62,10 @@ class TPracticeRun {
 
   TOutcome Key(TKey key, TFocusWalk& walk);
   TOutcome Click(int item, TFocusWalk& walk);
+  // A digit typed: the number of comparisons, where that is asked.
+  TOutcome Digit(int value);
+  // "Weiter üben" on the result page: the follow-up set from this one's mistakes.
+  TOutcome FollowUp();
   // The item the focus belongs on: where the student stands on a walk's way, the deleted key
   // (once answered, the one that moved up), a traversal's key given last; -1 for none.
   int FocusItem(TFocusWalk& walk) const;
@@ -83,12 +93,5 @@ class TPracticeRun {
   std::string FFeedback;
 };
 
-// "Wege: Pfeil links und rechts, Eingabetaste: hier. …": what the keys do for a question.
-std::string PracticeHint(TQuestionKind kind);
-
-// The kinds of question in the order the practice dialog offers them.
-inline constexpr TQuestionKind kQuestionKinds[] = {TQuestionKind::Insert, TQuestionKind::Search,
-                                                   TQuestionKind::Delete, TQuestionKind::Traversal};
-
-// The number of a set written as digits alone, from 1 to kMaxSetNumber; none for any other text.
-std::optional<std::uint32_t> SetNumberOf(std::string_view text);
+// "Pfeil links und rechts gehen …": what the keys do for a question.
+std::string PracticeHint(const TQuestion& question);

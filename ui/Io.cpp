@@ -141,7 +141,12 @@ bool TF_Baum::event(QEvent* event) {
     // it is open, waiting for the end of practice).
     if (FPracticeAtStart) {
       QTimer::singleShot(0, this, [this] {
-        Guarded([this] { FPractice->Start(*std::exchange(FPracticeAtStart, std::nullopt), {}); });
+        Guarded([this] {
+          const TSetName name = *std::exchange(FPracticeAtStart, std::nullopt);
+          TPracticeChoice choice;
+          choice.rule = name.rule;
+          FPractice->Start(name.number, choice);
+        });
       });
     }
   }

@@ -16,6 +16,7 @@
 #include "U_Feature.h"
 #include "U_Items.h"
 #include "U_OrderedTree.h"
+#include "U_PracticeSet.h"
 
 class TDemonstration;
 class TLessonTools;
@@ -70,7 +71,8 @@ class TF_Baum final : public QMainWindow, private TFeatureContext {
 
   // Opens the file, or starts a set, once the window has been activated for the first time.
   void OpenAtStart(const QString& path) { FOpenAtStart = path; }
-  void PracticeAtStart(std::uint32_t number) { FPracticeAtStart = number; }
+  // A number of 0 draws a new set.
+  void PracticeAtStart(TSetName name) { FPracticeAtStart = name; }
 
  protected:
   bool event(QEvent* event) override;
@@ -117,5 +119,5 @@ class TF_Baum final : public QMainWindow, private TFeatureContext {
   bool FActivated = false;
   bool FRestoredFrameFitted = false;
   QString FOpenAtStart;
-  std::optional<std::uint32_t> FPracticeAtStart;
+  std::optional<TSetName> FPracticeAtStart;
 };

@@ -21,6 +21,8 @@ void TPracticeMode::PracticeClick() {
     if (FAnswer.kinds[i]) choice.kinds.push_back(kQuestionKinds[i]);
   }
   choice.keys = FAnswer.texts ? TKeyKind::String : TKeyKind::Integer;
+  // The set's own rule, whatever the demonstration deletes with: the number means one rule.
+  choice.rule = FAnswer.successor ? TDeleteRule::Successor : TDeleteRule::Predecessor;
   const std::uint32_t number = FAnswer.number;
   FAnswer.number = 0;  // the next set a new one, unless a number is given again
   Start(number, choice);
@@ -28,9 +30,6 @@ void TPracticeMode::PracticeClick() {
 
 void TPracticeMode::Start(std::uint32_t number, const TPracticeChoice& choice) {
   if (number == 0) number = static_cast<std::uint32_t>(Random(kMaxSetNumber)) + 1;
-  TPracticeChoice withRule = choice;
-  withRule.rule =
-      Context().Settings().SuccessorDelete() ? TDeleteRule::Successor : TDeleteRule::Predecessor;
   if (!FView) {
     // The demonstration waits; its picture steps aside, whole, kept as a hidden child of the
     // window, so that it goes with the window in any case.
@@ -49,7 +48,7 @@ void TPracticeMode::Start(std::uint32_t number, const TPracticeChoice& choice) {
     // Shown now, not once the layout gets round to it, so that its picture takes the focus.
     FView->show();
   }
-  FView->Start(number, withRule);
+  FView->Start(number, choice);
 }
 
 void TPracticeMode::End() {

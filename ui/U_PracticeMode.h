@@ -5,7 +5,7 @@
 
 #include "U_Dialogs.h"
 #include "U_Feature.h"
-#include "U_Practice.h"
+#include "U_PracticeSet.h"
 
 class TPracticeView;
 

@@ -20,6 +20,7 @@
 #include "U_Baumausgabe.h"
 #include "U_Dialogs.h"
 #include "U_Notice.h"
+#include "U_PracticeRecord.h"
 #include "U_Tr.h"
 #include "U_TreeAccessible.h"
 #include "U_Win1252.h"
@@ -81,13 +82,17 @@ TPracticeView::TPracticeView(TDialogs& dialogs, QWidget* parent)
   FResultNotice->setObjectName(QStringLiteral("Ansage"));
   FResultNotice->setFixedSize(0, 0);
   auto* save = new QPushButton(Tr(words::kSaveResultItem), result);
+  auto* followUp = new QPushButton(Tr(words::kFollowUpItem), result);
+  followUp->setObjectName(QStringLiteral("WeiterUeben"));
   auto* again = new QPushButton(Tr(words::kNewSetItem), result);
   auto* leave = new QPushButton(Tr(words::kEndPracticeItem), result);
   connect(save, &QPushButton::clicked, this, [this] { SaveResult(); });
+  connect(followUp, &QPushButton::clicked, this, [this] { FollowUp(); });
   connect(again, &QPushButton::clicked, this, &TPracticeView::NewSetAsked);
   connect(leave, &QPushButton::clicked, this, &TPracticeView::LeaveAsked);
   auto* buttons = new QHBoxLayout;
   buttons->addWidget(save);
+  buttons->addWidget(followUp);
   buttons->addWidget(again);
   buttons->addStretch(1);
   buttons->addWidget(leave);
@@ -126,7 +131,17 @@ TPracticeView::~TPracticeView() {
 }
 
 void TPracticeView::Start(std::uint32_t number, const TPracticeChoice& choice) {
+  // The picture lets go of the question's tree before the set it belongs to goes.
+  FPicture->Blank();
   FRun = std::make_unique<TPracticeRun>(number, choice);
+  FPages->setCurrentIndex(0);
+  ShowQuestion();
+}
+
+void TPracticeView::FollowUp() {
+  if (!FRun || !IsShowingResult()) return;
+  FPicture->Blank();
+  FRun->FollowUp();
   FPages->setCurrentIndex(0);
   ShowQuestion();
 }
@@ -183,6 +198,12 @@ void TPracticeView::Answered(const TPracticeRun::TOutcome& outcome) {
   }
   if (outcome.beep) QApplication::beep();
   if (outcome.said.empty()) return;
+  if (outcome.redraw) {
+    // A delete's second step, or the tree the delete leaves.
+    FQuestion->setText(FromUtf8(FRun->Title()));
+    FHint->setText(FromUtf8(FRun->Hint()));
+    if (FRun->Current().Done()) FPicture->ShowTree(FRun->Root());
+  }
   FFeedbackLabel->setText(FromUtf8(FRun->Feedback()));
   FocusStanding();
   FPicture->update();
@@ -218,12 +239,19 @@ void TPracticeView::CopyResult() {
 
 void TPracticeView::SaveResult() {
   const QString path = FDialogs.GetTextFileName(Tr(words::kSaveResult));
-  if (path.isEmpty()) return;
-  const QByteArray text = (ResultLines().join(u'\n') + u'\n').toUtf8();
-  QSaveFile file(path);
-  if (!file.open(QIODevice::WriteOnly) || file.write(text) != text.size() || !file.commit()) {
-    FDialogs.ShowWarning(Tr(words::kCannotWrite).arg(path, file.errorString()));
-    return;
+  if (path.isEmpty() || !FRun) return;
+  // The result to read, and beside it the same for a program to count.
+  QStringList record;
+  for (const std::string& line : RecordLines(FRun->Set()))
+    record.push_back(FromUtf8(line));
+  const QString companion = FromUtf8(CompanionPath(path.toStdString()));
+  for (const auto& [name, lines] : {std::pair(path, ResultLines()), std::pair(companion, record)}) {
+    const QByteArray text = (lines.join(u'\n') + u'\n').toUtf8();
+    QSaveFile file(name);
+    if (!file.open(QIODevice::WriteOnly) || file.write(text) != text.size() || !file.commit()) {
+      FDialogs.ShowWarning(Tr(words::kCannotWrite).arg(name, file.errorString()));
+      return;
+    }
   }
   Say(Tr(words::kResultSaved));
 }
@@ -256,6 +284,11 @@ bool TPracticeView::KeyPressed(int key) {
       answer = TKey::SayAgain;
       break;
     default:
+      if (key >= Qt::Key_1 && key <= Qt::Key_9) {
+        const TPracticeRun::TOutcome outcome = FRun->Digit(key - Qt::Key_0);
+        if (outcome.taken) Answered(outcome);
+        return outcome.taken;
+      }
       return false;
   }
   const TPracticeRun::TOutcome outcome = FRun->Key(*answer, FPicture->FocusWalk());

@@ -8,7 +8,7 @@
 #include <QStringList>
 #include <QWidget>
 
-#include "U_Practice.h"
+#include "U_PracticeSet.h"
 #include "U_PracticeRun.h"
 #include "U_TreePicture.h"
 
@@ -50,6 +50,8 @@ class TPracticeView final : public QWidget, private TPictureInput {
   void SaveResult();
   // Puts the result's lines on the clipboard.
   void CopyResult();
+  // Starts the follow-up set from the result's mistakes ("Weiter üben").
+  void FollowUp();
 
  signals:
   // The student leaves practice (Esc, "Üben beenden").

@@ -14,8 +14,8 @@
 #include <QIcon>
 
 #include "Io.h"
-#include "U_Practice.h"
 #include "U_PracticeRun.h"
+#include "U_PracticeSet.h"
 #include "U_Quoted.h"
 #include "U_TactileExport.h"
 #include "U_Tr.h"
@@ -172,14 +172,13 @@ int main(int argc, char** argv) {
                                Tr(words::kArgumentSyntax));
   parser.process(application);  // --help and --version print and end here
   QStringList files = parser.positionalArguments();
-  // --ueben takes the number of a set after it, where one is given.
-  std::optional<std::uint32_t> practice;
+  // --ueben takes the name of a set after it, where one is given: its number, and the delete
+  // rule after it where that is not the predecessor's ("4711N").
+  std::optional<TSetName> practice;
   if (parser.isSet(practiceOption)) {
-    practice = 0;
-    if (!files.isEmpty() && !files.constFirst().isEmpty() &&
-        std::all_of(files.constFirst().begin(), files.constFirst().end(),
-                    [](QChar c) { return c.isDigit(); })) {
-      practice = SetNumberOf(files.takeFirst().toStdString());
+    practice = TSetName{};
+    if (!files.isEmpty() && !files.constFirst().isEmpty() && files.constFirst().front().isDigit()) {
+      practice = SetNameOf(files.takeFirst().toStdString());
       if (!practice) return Fail(Tr(words::kBadSetNumber));
     }
   }

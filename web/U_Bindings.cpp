@@ -189,6 +189,9 @@ EMSCRIPTEN_BINDINGS(baumdemo) {
       .function("setNumber", &TPageSession::SetNumber)
       .function("practiceKey", &TPageSession::PracticeKey)
       .function("practiceClick", &TPageSession::PracticeClick)
+      .function("practiceDigit", &TPageSession::PracticeDigit)
+      .function("followUp", &TPageSession::FollowUp)
+      .function("recordLines", &TPageSession::RecordLines)
       .function("resultLines", &TPageSession::ResultLines)
       .function("endPractice", &TPageSession::EndPractice);
 

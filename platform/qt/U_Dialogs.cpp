@@ -253,6 +253,13 @@ bool AskPractice(const QStringList& kinds, std::uint32_t maxNumber, TPracticeAns
   auto* keysLayout = new QHBoxLayout(keys);
   keysLayout->addWidget(integers);
   keysLayout->addWidget(texts);
+  auto* rule = new QGroupBox(Tr(words::kPracticeRule), &dialog);
+  auto* predecessor = new QRadioButton(Tr(words::kPracticePredecessor), rule);
+  auto* successor = new QRadioButton(Tr(words::kPracticeSuccessor), rule);
+  (answer.successor ? successor : predecessor)->setChecked(true);
+  auto* ruleLayout = new QHBoxLayout(rule);
+  ruleLayout->addWidget(predecessor);
+  ruleLayout->addWidget(successor);
   auto* form = new QFormLayout;
   form->addRow(Tr(words::kPracticeNumber), number);
   auto* buttons = OkCancelButtons(dialog);
@@ -269,6 +276,7 @@ bool AskPractice(const QStringList& kinds, std::uint32_t maxNumber, TPracticeAns
   layout->addLayout(form);
   layout->addWidget(questions);
   layout->addWidget(keys);
+  layout->addWidget(rule);
   layout->addWidget(buttons);
   number->setFocus();
   number->selectAll();
@@ -278,6 +286,7 @@ bool AskPractice(const QStringList& kinds, std::uint32_t maxNumber, TPracticeAns
   for (QCheckBox* box : boxes)
     answer.kinds.push_back(box->isChecked());
   answer.texts = texts->isChecked();
+  answer.successor = successor->isChecked();
   return true;
 }
 

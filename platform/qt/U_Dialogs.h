@@ -57,6 +57,7 @@ struct TPracticeAnswer {
   std::uint32_t number = 0;
   std::vector<bool> kinds;
   bool texts = false;
+  bool successor = false;  // the delete rule of the set
 };
 bool AskPractice(const QStringList& kinds, std::uint32_t maxNumber, TPracticeAnswer& answer);
 // A text file to write to, for a result handed in.

@@ -14,7 +14,7 @@
 #include "RecordingPaintBox.h"
 #include "U_Baumausgabe.h"
 #include "U_CodePage.h"
-#include "U_Practice.h"
+#include "U_PracticeSet.h"
 #include "U_Words.h"
 #include "core/TreeTestSupport.h"
 
@@ -33,11 +33,23 @@ TQuestion Walk(TQuestionKind kind, std::int32_t key) {
   return TQuestion(kind, TreeOf(kLesson), Int(key), TTraversal::Preorder, TDeleteRule::Predecessor);
 }
 
-// One line for a question as the test writes it out: its kind, its tree and what it asks.
+// One line for a question as the test writes it out: its kind, its tree and what it asks. A
+// delete question states its rule; written without it, the lines stay those the sets were first
+// written out with.
 std::string Written(const TQuestion& question) {
+  std::string text = question.Text();
+  for (const char* rule :
+       {" (größter Schlüssel links rückt nach)", " (kleinster Schlüssel rechts rückt nach)"}) {
+    if (const auto at = text.find(rule); at != std::string::npos)
+      text.erase(at, std::string_view(rule).size());
+  }
   return std::string(QuestionKindName(question.Kind())) + " " +
-         Utf8FromWin1252(Shape(question.Tree().GetRoot())) + " " + question.Text();
+         Utf8FromWin1252(Shape(question.Shown())) + " " + text;
 }
+
+// The four kinds there were first: a choice of these keeps the questions of its number.
+const std::vector<TQuestionKind> kFirstFour = {TQuestionKind::Insert, TQuestionKind::Search,
+                                               TQuestionKind::Delete, TQuestionKind::Traversal};
 
 std::vector<std::string> WrittenSet(std::uint32_t number, TPracticeChoice choice) {
   const TPracticeSet set(number, std::move(choice));
@@ -67,7 +79,9 @@ TEST(PracticeSet, TheSameNumberGivesTheSameSetOnEveryMachine) {
       "Löschen 86(66(55(33(26,48),56(-,64)),79(78(68,-),80)),88(-,98(94,-))) 88 wird gelöscht: "
       "welcher Schlüssel rückt an seine Stelle?",
   };
-  EXPECT_EQ(WrittenSet(4711, {}), mixed);
+  // Mixed meant these four once; it means all seven kinds now.
+  EXPECT_EQ(WrittenSet(4711, {kFirstFour}), mixed);
+  EXPECT_NE(WrittenSet(4711, {}), mixed);
   const std::vector<std::string> deletesOfTexts = {
       "Löschen mut(dar(bid(-,bip),ken(gog(fof,-),mep)),woz(sug(rur,wob(tip,-)),zim(zik,-))) sug "
       "wird gelöscht: welcher Schlüssel rückt an seine Stelle?",
@@ -91,13 +105,16 @@ TEST(PracticeSet, TheSameNumberGivesTheSameSetOnEveryMachine) {
       "rückt an seine Stelle?",
   };
   EXPECT_EQ(WrittenSet(1, {{TQuestionKind::Delete}, TKeyKind::String}), deletesOfTexts);
-  // The delete rule decides the answers, never the questions.
-  EXPECT_EQ(WrittenSet(4711, {{}, TKeyKind::Integer, TDeleteRule::Successor}), mixed);
-  EXPECT_NE(WrittenSet(4712, {}), mixed);
+  // The delete rule decides the answers and is said in the question, but the trees and keys are
+  // the same.
+  EXPECT_EQ(WrittenSet(4711, {kFirstFour, TKeyKind::Integer, TDeleteRule::Successor}), mixed);
+  EXPECT_NE(WrittenSet(4712, {kFirstFour}), mixed);
 }
 
 TEST(PracticeSet, EveryQuestionFitsItsKindAndItsBounds) {
   const std::vector<TQuestionKind> walks = {TQuestionKind::Search, TQuestionKind::Insert};
+  std::map<bool, int> checks;  // search tree checks, by whether the tree breaks the order
+  std::map<int, int> levels;   // trees to count comparisons on, by their levels
   for (std::uint32_t number = 1; number <= 300; ++number) {
     for (const TPracticeChoice& choice :
          {TPracticeChoice{}, TPracticeChoice{walks, TKeyKind::String}}) {
@@ -107,11 +124,12 @@ TEST(PracticeSet, EveryQuestionFitsItsKindAndItsBounds) {
       for (int i = 0; i < set.Count(); ++i) {
         const TQuestion& question = set.Question(i);
         ++kinds[question.Kind()];
-        const TBinTree* root = question.Tree().GetRoot();
+        const TBinTree* root = question.Shown();
         const auto keys = question.Expected().size();
-        EXPECT_GE(keys, static_cast<std::size_t>(kFewestPracticeKeys)) << number;
+        const bool chain = question.Kind() == TQuestionKind::MaxComparisons;
+        EXPECT_GE(keys, static_cast<std::size_t>(kFewestPracticeKeys - (chain ? 1 : 0))) << number;
         EXPECT_LE(keys, static_cast<std::size_t>(kMostPracticeKeys)) << number;
-        EXPECT_LE(TreeHeight(root), kMostPracticeLevels) << number;
+        EXPECT_LE(TreeHeight(root), chain ? kMostChainLevels : kMostPracticeLevels) << number;
         switch (question.Kind()) {
           case TQuestionKind::Insert:
             EXPECT_FALSE(question.Course().found) << number;
@@ -119,18 +137,32 @@ TEST(PracticeSet, EveryQuestionFitsItsKindAndItsBounds) {
           case TQuestionKind::Delete:
             EXPECT_TRUE(question.Course().found) << number;
             break;
+          case TQuestionKind::SearchTreeCheck:
+            ++checks[question.Breaking().has_value()];
+            break;
+          case TQuestionKind::MaxComparisons:
+            ++levels[TreeHeight(root)];
+            break;
           case TQuestionKind::Search:
           case TQuestionKind::Traversal:
+          case TQuestionKind::InsertOrder:
             break;
         }
       }
       // Each kind chosen as often as the others, give or take one.
-      const std::size_t chosen = choice.kinds.empty() ? 4 : choice.kinds.size();
+      const std::size_t chosen =
+          choice.kinds.empty() ? std::size(kQuestionKinds) : choice.kinds.size();
       EXPECT_EQ(kinds.size(), chosen) << number;
       for (const auto& [kind, count] : kinds)
         EXPECT_LE(std::abs(count - kQuestionsPerSet / static_cast<int>(chosen)), 1) << number;
     }
   }
+  // Both answers come up, and low trees, chains and the ones between.
+  EXPECT_GT(checks[true], checks[false]);
+  EXPECT_GT(checks[false], 0);
+  EXPECT_GT(levels[3], 0);
+  EXPECT_GT(levels[4] + levels[5], 0);
+  EXPECT_GT(levels[7] + levels[8] + levels[9], 0);
 }
 
 // A walk answered step by step: L and R go left and right, S says "the way ends here".
@@ -270,9 +302,10 @@ TEST(PracticeDelete, TheKeyThatMovesUpAndTheMistakesAroundIt) {
        TMistake::OtherDeleteRule},
       {"a child that is the one moving up", 30, kPre, "20", true, std::nullopt},
       {"one child moves up", 20, kPre, "10", true, std::nullopt},
-      {"one child, none given", 20, kPre, std::nullopt, false, TMistake::Other},
+      {"one child, none given", 20, kPre, std::nullopt, false, TMistake::NoneForOneChild},
       {"a leaf: none", 10, kPre, std::nullopt, true, std::nullopt},
-      {"a leaf: its parent does not move", 10, kPre, "20", false, TMistake::Other},
+      {"a leaf: its parent does not move", 10, kPre, "20", false, TMistake::LeafParent},
+      {"a leaf: another key", 10, kPre, "80", false, TMistake::Other},
   };
   for (const DeleteCase& c : cases) {
     SCOPED_TRACE(c.name);
@@ -281,14 +314,70 @@ TEST(PracticeDelete, TheKeyThatMovesUpAndTheMistakesAroundIt) {
     const TFeedback feedback = question.Choose(c.answer);
     EXPECT_EQ(feedback.right, c.right);
     EXPECT_EQ(feedback.mistake, c.mistake);
-    EXPECT_TRUE(feedback.questionDone);
-    EXPECT_EQ(question.Right(), c.right);
+    // Where the key that moved up had a place of its own, that place is asked next.
+    const bool twoChildren = question.Course().deleteCase == TDeleteCase::TwoChildren;
+    EXPECT_EQ(feedback.questionDone, !twoChildren);
+    EXPECT_EQ(question.AsksOldPlace(), twoChildren);
   }
   TQuestion question(TQuestionKind::Delete, TreeOf(kLesson), Int(50), TTraversal::Preorder, kPre);
-  EXPECT_EQ(question.Text(), "50 wird gelöscht: welcher Schlüssel rückt an seine Stelle?");
+  EXPECT_EQ(question.Text(),
+            "50 wird gelöscht (größter Schlüssel links rückt nach): welcher Schlüssel rückt an "
+            "seine Stelle?");
   EXPECT_EQ(question.Choose("60").text,
             "Falsch: 50 hat zwei Kinder: der größte Schlüssel links, 45, rückt an seine Stelle. "
-            "Fehler: 60 ist der kleinste Schlüssel rechts, das wäre die andere Löschregel.");
+            "Fehler: 60 ist der kleinste Schlüssel rechts, das wäre die andere Löschregel. 45 "
+            "rückt nach oben: was kommt an seine alte Stelle?");
+}
+
+// The delete goes to its end: what takes the old place of the key that moved up, and then the
+// tree the delete leaves.
+TEST(PracticeDelete, TheOldPlaceOfTheKeyThatMovedUpAndTheTreeLeft) {
+  struct OldPlaceCase {
+    std::int32_t key;
+    TDeleteRule rule;
+    const char* up;
+    std::optional<std::string> answer;
+    bool right;
+    const char* reason;
+    const char* after;
+  };
+  const auto kPre = TDeleteRule::Predecessor;
+  const auto kSucc = TDeleteRule::Successor;
+  const OldPlaceCase cases[] = {
+      {50, kPre, "45", std::nullopt, true,
+       "45 hatte kein Kind an dieser Seite: seine alte Stelle bleibt leer",
+       "45(30(20(10,-),40(35,-)),70(60,80))"},
+      {50, kPre, "45", "35", false, "45 hatte kein Kind an dieser Seite",
+       "45(30(20(10,-),40(35,-)),70(60,80))"},
+      {30, kPre, "20", "10", true, "an die alte Stelle von 20 rückt sein linkes Kind 10",
+       "50(20(10,40(35,45)),70(60,80))"},
+      {30, kPre, "20", std::nullopt, false, "sein linkes Kind 10",
+       "50(20(10,40(35,45)),70(60,80))"},
+      {50, kSucc, "60", std::nullopt, true, "seine alte Stelle bleibt leer",
+       "60(30(20(10,-),40(35,45)),70(-,80))"},
+      {40, kSucc, "45", std::nullopt, true, "seine alte Stelle bleibt leer",
+       "50(30(20(10,-),45(35,-)),70(60,80))"},
+  };
+  for (const OldPlaceCase& c : cases) {
+    SCOPED_TRACE(std::to_string(c.key) + " " + c.up);
+    TQuestion question(TQuestionKind::Delete, TreeOf(kLesson), Int(c.key), TTraversal::Preorder,
+                       c.rule);
+    const std::string before = Utf8FromWin1252(Shape(question.Shown()));
+    EXPECT_TRUE(question.Choose(std::string(c.up)).right);
+    EXPECT_EQ(question.Text(),
+              std::string(c.up) + " rückt nach oben: was kommt an seine alte Stelle?");
+    EXPECT_EQ(Utf8FromWin1252(Shape(question.Shown())), before);  // not yet deleted
+    const TFeedback feedback = question.Choose(c.answer);
+    EXPECT_EQ(feedback.right, c.right);
+    EXPECT_NE(feedback.text.find(c.reason), std::string::npos) << feedback.text;
+    EXPECT_TRUE(feedback.questionDone);
+    EXPECT_EQ(question.Right(), c.right);
+    EXPECT_EQ(Utf8FromWin1252(Shape(question.Shown())), c.after);
+  }
+  // A leaf or a key with one child is deleted at once.
+  TQuestion leaf(TQuestionKind::Delete, TreeOf(kLesson), Int(20), TTraversal::Preorder, kPre);
+  EXPECT_TRUE(leaf.Choose(std::string("10")).questionDone);
+  EXPECT_EQ(Utf8FromWin1252(Shape(leaf.Shown())), "50(30(10,40(35,45)),70(60,80))");
 }
 
 // 30 and 70 are leaves: each rule's key is also a child of 50, and the other rule is what the
@@ -324,6 +413,7 @@ TEST(PracticeDelete, ASuccessorSetAsksAndAnswersByTheSuccessorRule) {
     TPracticeSet copy(4711, {{TQuestionKind::Delete}, TKeyKind::Integer, TDeleteRule::Successor});
     const TFeedback feedback = copy.Question(i).Choose(course.replacement->Text());
     EXPECT_TRUE(feedback.right);
+    EXPECT_NE(asked.Text().find("(kleinster Schlüssel rechts rückt nach)"), std::string::npos);
     EXPECT_NE(feedback.text.find("der kleinste Schlüssel rechts"), std::string::npos)
         << feedback.text;
   }
@@ -334,7 +424,7 @@ TEST(PracticeDelete, ASuccessorSetAsksAndAnswersByTheSuccessorRule) {
 TEST(PracticeWalk, StepsDownToAClickAndTheMarksOfTheWayGone) {
   TQuestion question = Walk(TQuestionKind::Insert, 37);
   TRecordingPaintBox box{800, 600};
-  const TDrawnTree drawn(question.Tree().GetRoot(), box);
+  const TDrawnTree drawn(question.Shown(), box);
   const auto at = [&](int key) { return drawn.Find(std::to_string(key), TKeyKind::Integer); };
   using Steps = std::vector<bool>;
   EXPECT_EQ(StepsDown(drawn, at(50), at(35), true), (Steps{true, false, true, true}));
@@ -367,7 +457,7 @@ struct TraversalCase {
 
 TEST(PracticeTraversal, EveryKeyIsCheckedAndAnotherOrderNamed) {
   // Pre-order 50 30 20 10 40 35 45 70 60 80, in-order 10 20 30 35 40 45 50 60 70 80,
-  // level order 50 30 70 20 40 60 80 10 35 45.
+  // post-order 10 20 35 45 40 30 60 80 70 50, level order 50 30 70 20 40 60 80 10 35 45.
   const TraversalCase cases[] = {
       {"all right",
        TTraversal::Preorder,
@@ -390,7 +480,29 @@ TEST(PracticeTraversal, EveryKeyIsCheckedAndAnotherOrderNamed) {
        "++-",
        {TMistake::OtherTraversal}},
       {"a key given before", TTraversal::Preorder, {"50", "50"}, "+-", {TMistake::AlreadyGiven}},
-      {"a key no order has there", TTraversal::Inorder, {"80"}, "-", {TMistake::Other}},
+      // 60 is in-order's 8th key too, but in-order does not begin 50 30 20: 70's child before
+      // 70.
+      {"a child before its parent, not another order",
+       TTraversal::Preorder,
+       {"50", "30", "20", "10", "40", "35", "45", "60"},
+       "+++++++-",
+       {TMistake::ChildBeforeParent}},
+      {"a level skipped",
+       TTraversal::Levelorder,
+       {"50", "30", "70", "10"},
+       "+++-",
+       {TMistake::LevelSkipped}},
+      {"a key before the keys below it",
+       TTraversal::Postorder,
+       {"20"},
+       "-",
+       {TMistake::ParentBeforeChildren}},
+      {"a smaller key skipped", TTraversal::Inorder, {"80"}, "-", {TMistake::SmallerSkipped}},
+      {"a key of no order there",
+       TTraversal::Postorder,
+       {"10", "20", "80"},
+       "++-",
+       {TMistake::Other}},
   };
   for (const TraversalCase& c : cases) {
     SCOPED_TRACE(c.name);
@@ -414,9 +526,49 @@ TEST(PracticeTraversal, EveryKeyIsCheckedAndAnotherOrderNamed) {
   TQuestion question(TQuestionKind::Traversal, TreeOf(kLesson), nullptr, TTraversal::Preorder,
                      TDeleteRule::Predecessor);
   EXPECT_EQ(question.Text(), "Preorder: welcher Schlüssel kommt als Nächstes?");
+  // Every answer gives its order's rule as the reason.
   EXPECT_EQ(question.Give("10").text,
-            "Falsch: 50 ist der 1. Schlüssel in Preorder. Fehler: 10 käme hier in Inorder.");
-  EXPECT_EQ(question.Give("30").text, "Richtig: 30 ist der 2. Schlüssel in Preorder.");
+            "Falsch: Preorder nennt jeden Schlüssel vor seinem linken, dann seinem rechten "
+            "Teilbaum: 50 ist der 1. Schlüssel in Preorder. Fehler: 10 käme hier in Inorder.");
+  EXPECT_EQ(question.Give("30").text,
+            "Richtig: Preorder nennt jeden Schlüssel vor seinem linken, dann seinem rechten "
+            "Teilbaum: 30 ist der 2. Schlüssel in Preorder.");
+  for (const char* key : {"20", "10", "40", "35", "45"})
+    question.Give(key);
+  const std::string childFirst = question.Give("60").text;
+  EXPECT_EQ(childFirst.find("Inorder"), std::string::npos) << childFirst;
+  EXPECT_NE(childFirst.find("Fehler: 60 kommt in Preorder erst nach seinem Elternknoten 70."),
+            std::string::npos)
+      << childFirst;
+
+  TQuestion levels(TQuestionKind::Traversal, TreeOf(kLesson), nullptr, TTraversal::Levelorder,
+                   TDeleteRule::Predecessor);
+  levels.Give("50");
+  EXPECT_EQ(levels.Give("20").text,
+            "Falsch: Levelorder geht jede Ebene von links nach rechts: 30 ist der 2. Schlüssel "
+            "in Levelorder. Fehler: 20 liegt tiefer, aber Ebene 2 ist noch nicht fertig: erst "
+            "30.");
+  levels.Give("70");
+  EXPECT_EQ(levels.Give("10").text,
+            "Falsch: Levelorder geht jede Ebene von links nach rechts: 20 ist der 4. Schlüssel "
+            "in Levelorder. Fehler: 10 liegt tiefer, aber Ebene 3 ist noch nicht fertig: erst "
+            "20.");
+}
+
+// The key that takes the old place of the key that moved up: its child away from the deleted
+// key, if any.
+std::optional<std::string> OldPlaceTaker(const TQuestion& question) {
+  const bool successor = question.Rule() == TDeleteRule::Successor;
+  const std::string up = question.Course().replacement->Text();
+  const auto find = [&up](const auto& self, const TBinTree* at) -> const TBinTree* {
+    if (!at || CourseKeyOf(TBinTree::GetItem(at)).Text() == up) return at;
+    const TBinTree* left = self(self, TBinTree::GetLeft(at));
+    return left ? left : self(self, TBinTree::GetRight(at));
+  };
+  const TBinTree* node = find(find, question.Shown());
+  const TBinTree* child = successor ? TBinTree::GetRight(node) : TBinTree::GetLeft(node);
+  if (!child) return std::nullopt;
+  return CourseKeyOf(TBinTree::GetItem(child)).Text();
 }
 
 // Answers the question as it should be answered.
@@ -434,16 +586,28 @@ void AnswerRight(TQuestion& question) {
       question.Choose(question.Course().replacement
                           ? std::optional(question.Course().replacement->Text())
                           : std::nullopt);
+      if (question.AsksOldPlace()) question.Choose(OldPlaceTaker(question));
       break;
     case TQuestionKind::Traversal:
       while (!question.Done())
         question.Give(question.Expected()[question.Given().size()]);
       break;
+    case TQuestionKind::InsertOrder:
+      // Pre-order gives every parent before its children.
+      for (const std::string& key : question.Expected())
+        question.Give(key);
+      break;
+    case TQuestionKind::SearchTreeCheck:
+      question.Choose(question.Breaking());
+      break;
+    case TQuestionKind::MaxComparisons:
+      question.Count(TreeHeight(question.Shown()));
+      break;
   }
 }
 
 TEST(PracticeResult, CountsRightQuestionsAndMistakesByKind) {
-  TPracticeSet set(4711, {});
+  TPracticeSet set(4711, {kFirstFour});
   // The first question, a level order, has the pre-order's third key third, then the root
   // again; the last is left unanswered; the rest are answered right.
   TQuestion& first = set.Question(0);
@@ -460,19 +624,23 @@ TEST(PracticeResult, CountsRightQuestionsAndMistakesByKind) {
   std::vector<std::string> lines;
   for (const std::string& line : set.ResultLines("16.12.2026"))
     lines.push_back(line);
-  ASSERT_GE(lines.size(), 6U);
-  EXPECT_EQ(lines[0], "Aufgabe 4711: 8 von 10 richtig");
+  ASSERT_GE(lines.size(), 7U);
+  EXPECT_EQ(lines[0], "Aufgabe 4711 (Vorgänger): 8 von 10 richtig");
   EXPECT_EQ(lines[1],
             "Fehler: 1 × Reihenfolge eines anderen Durchlaufs; 1 × Schlüssel doppelt genannt.");
-  EXPECT_EQ(lines[2], "Fragen: gemischt, Zahlen; Löschen mit Vorgänger");
+  EXPECT_EQ(lines[2],
+            "Fragen: Einfügen, Suchen, Löschen und Durchlauf, Zahlen; Löschen mit Vorgänger");
   EXPECT_EQ(lines[3], "Datum: 16.12.2026");
-  EXPECT_EQ(lines[4], "1. Levelorder: welcher Schlüssel kommt als Nächstes? – falsch");
-  EXPECT_EQ(lines[5],
+  // Three inserts and three searches right in a row; the traversals and deletes not yet.
+  EXPECT_EQ(lines[4], "Gemeistert (3 richtig in Folge): Einfügen und Suchen");
+  EXPECT_EQ(lines[5], "1. Levelorder: welcher Schlüssel kommt als Nächstes? – falsch");
+  EXPECT_EQ(lines[6],
             "   Antworten: 9, 2, 1 (falsch: Reihenfolge eines anderen Durchlaufs), 9 (falsch: "
             "Schlüssel doppelt genannt), 3, 93, 5, 15, 95, 8, 19, 94, 97");
   EXPECT_EQ(lines.back(), "10. " + set.Question(9).Text() + " – nicht beantwortet");
   EXPECT_EQ(set.ResultSentence(),
-            "Aufgabe 4711: 8 von 10 richtig. Fehler: 1 × Reihenfolge eines anderen Durchlaufs; "
+            "Aufgabe 4711 (Vorgänger): 8 von 10 richtig. Fehler: 1 × Reihenfolge eines anderen "
+            "Durchlaufs; "
             "1 × Schlüssel doppelt genannt.");
 }
 
@@ -489,9 +657,10 @@ TEST(PracticeAnswers, AnyAnswersEndEveryQuestionAndAreCountedOnce) {
     for (int i = 0; i < set.Count(); ++i) {
       TQuestion& question = set.Question(i);
       const std::vector<std::string>& keys = question.Expected();
-      const std::size_t bound = question.Kind() == TQuestionKind::Traversal
-                                    ? keys.size()
-                                    : static_cast<std::size_t>(question.Course().Comparisons()) + 1;
+      const bool inTurn = question.Kind() == TQuestionKind::Traversal ||
+                          question.Kind() == TQuestionKind::InsertOrder;
+      const std::size_t bound =
+          inTurn ? keys.size() : static_cast<std::size_t>(question.Course().Comparisons()) + 2;
       std::size_t answers = 0;
       while (!question.Done() && answers <= bound) {
         const auto pick = random() % 4;
@@ -502,12 +671,28 @@ TEST(PracticeAnswers, AnyAnswersEndEveryQuestionAndAreCountedOnce) {
             feedback = pick == 0 ? question.Stop() : question.Step(pick == 1);
             break;
           case TQuestionKind::Delete:
+          case TQuestionKind::SearchTreeCheck:
             feedback = question.Choose(pick == 0 ? std::nullopt
                                                  : std::optional(keys[random() % keys.size()]));
+            break;
+          case TQuestionKind::MaxComparisons:
+            feedback = pick == 0 ? question.Count(static_cast<int>(random() % 10))
+                                 : question.Choose(keys[random() % keys.size()]);
             break;
           case TQuestionKind::Traversal:
             feedback = question.Give(keys[random() % keys.size()]);
             break;
+          case TQuestionKind::InsertOrder: {
+            // A key not given yet: each answer, right or wrong, puts one more key in.
+            std::vector<std::string> left;
+            for (const std::string& key : keys) {
+              if (std::find(question.Given().begin(), question.Given().end(), key) ==
+                  question.Given().end())
+                left.push_back(key);
+            }
+            feedback = question.Give(left[random() % left.size()]);
+            break;
+          }
         }
         // A step below a free place is no answer; every other one is.
         if (!feedback.text.empty()) ++answers;

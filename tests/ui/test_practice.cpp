@@ -10,6 +10,7 @@
 #include <QWheelEvent>
 
 #include "U_AlgorithmPanel.h"
+#include "U_Baumausgabe.h"
 #include "U_LessonTools.h"
 #include "U_PracticeMode.h"
 #include "U_PracticeView.h"
@@ -62,6 +63,13 @@ class Practice : public WindowTest {
   int ItemOfKey(const std::string& text) { return Picture().Drawn().Find(text, TKeyKind::Integer); }
   QString Focused() { return Picture().ItemName(Picture().FocusedItem()); }
 
+  // Enter on the key, or Del for none.
+  void PressOnKey(const std::optional<std::string>& key) {
+    if (!key) return Press(Qt::Key_Delete);
+    Picture().FocusItem(ItemOfKey(*key));
+    Press(Qt::Key_Return);
+  }
+
   // Answers the question shown with the keys, as it should be answered, and goes on.
   void AnswerRightByKeys() {
     TQuestion& question = Question();
@@ -75,18 +83,31 @@ class Practice : public WindowTest {
         Press(Qt::Key_Return);
         break;
       case TQuestionKind::Delete:
-        if (const auto& up = question.Course().replacement) {
-          Picture().FocusItem(ItemOfKey(up->Text()));
-          Press(Qt::Key_Return);
-        } else {
-          Press(Qt::Key_Delete);
+        PressOnKey(question.Course().replacement
+                       ? std::optional(question.Course().replacement->Text())
+                       : std::nullopt);
+        if (question.AsksOldPlace()) {
+          // The child of the key that moved up, on the side away from the deleted key.
+          const TDrawnTree& drawn = Picture().Drawn();
+          const int up = ItemOfKey(question.Course().replacement->Text());
+          std::optional<std::string> child;
+          for (int i = 0; i < drawn.Count(); ++i) {
+            if (drawn.Key(i).parent == up && drawn.IsLeftChild(i)) child = drawn.Key(i).text;
+          }
+          PressOnKey(child);
         }
         break;
       case TQuestionKind::Traversal:
-        for (const std::string& key : std::vector<std::string>(question.Expected())) {
-          Picture().FocusItem(ItemOfKey(key));
-          Press(Qt::Key_Return);
-        }
+      case TQuestionKind::InsertOrder:
+        // Pre-order puts every parent before its children, as an order of inserts must.
+        for (const std::string& key : std::vector<std::string>(question.Expected()))
+          PressOnKey(key);
+        break;
+      case TQuestionKind::SearchTreeCheck:
+        PressOnKey(question.Breaking());
+        break;
+      case TQuestionKind::MaxComparisons:
+        Press(static_cast<Qt::Key>(Qt::Key_0 + TreeHeight(question.Shown())));
         break;
     }
     EXPECT_TRUE(question.Right()) << View().FeedbackText().toStdString();
@@ -104,10 +125,11 @@ TEST_F(Practice, LeavingBringsBackTheDemonstrationAsItWas) {
   const int steps = window->Document()->Steps();
   Said();
 
-  Dialogs().PracticeAnswer = TPracticeAnswer{4711, {true, true, true, true}, false};
+  Dialogs().PracticeAnswer = TPracticeAnswer{4711, {true, true, true, true}, false, false};
   Trigger("Ueben");
   EXPECT_EQ(Dialogs().KindsOffered,
-            QStringList({"&Einfügen", "&Suchen", "&Löschen", "&Durchlauf"}));
+            QStringList({"&Einfügen", "&Suchen", "&Löschen", "&Durchlauf", "&Ist das ein Suchbaum?",
+                         "&Reihenfolge beim Einfügen", "&Vergleiche höchstens"}));
   ASSERT_NE(window->Practising().View(), nullptr);
   EXPECT_EQ(window->centralWidget(), window->Practising().View());
   EXPECT_FALSE(window->PaintBox().isVisible());
@@ -118,8 +140,8 @@ TEST_F(Practice, LeavingBringsBackTheDemonstrationAsItWas) {
     EXPECT_TRUE(Action(name)->isEnabled()) << name;
   // The first question of set 4711, as the set writes it out.
   EXPECT_EQ(View().QuestionText(),
-            QStringLiteral("Aufgabe 4711, Frage 1 von 10: Levelorder: welcher Schlüssel kommt als "
-                           "Nächstes?"));
+            QStringLiteral("Aufgabe 4711 (Vorgänger), Frage 1 von 10: Levelorder: welcher "
+                           "Schlüssel kommt als Nächstes?"));
 
   QTest::keyClick(&View().Picture(), Qt::Key_Escape);
   QTest::qWait(20);  // the view goes once its key event is over
@@ -160,8 +182,8 @@ TEST_F(Practice, AWalkIsCheckedStepByStepAndEndsOnAFreePlace) {
   EXPECT_FALSE(Blank(Picture()));
   EXPECT_EQ(static_cast<std::size_t>(Picture().Drawn().Count()), Question().Expected().size());
   // The question is said, after the set's number.
-  EXPECT_TRUE(PracticeSaid().join(' ').startsWith(QStringLiteral("Aufgabe 4711. Frage 1 von 10: ") +
-                                                  FromUtf8(Question().Text())));
+  EXPECT_TRUE(PracticeSaid().join(' ').startsWith(
+      QStringLiteral("Aufgabe 4711 (Vorgänger). Frage 1 von 10: ") + FromUtf8(Question().Text())));
   EXPECT_EQ(Focused(), FromWin1252(course.comparisons[0].stored.Text()));
 
   // The wrong way first: named, counted, and the right step taken for the student.
@@ -256,11 +278,20 @@ TEST_F(Practice, DeletesAndTraversalsAreAnsweredOnTheKeys) {
       // The focus starts on the key deleted; Entf says none moves up.
       EXPECT_EQ(Focused(), FromWin1252(question.Key()));
       Press(Qt::Key_Delete);
-      EXPECT_EQ(question.Right(), !question.Course().replacement);
       EXPECT_TRUE(PracticeSaid().join(' ').contains(View().FeedbackText()));
       if (question.Course().replacement) {
+        // On the key that moves up; where it leaves a place of its own, that is asked next.
         EXPECT_EQ(Focused(), FromWin1252(question.Course().replacement->Text()));
+        if (question.AsksOldPlace()) {
+          EXPECT_EQ(View().QuestionText().section(QStringLiteral(": "), 1),
+                    FromUtf8(question.Text()));
+          Press(Qt::Key_Delete);
+        }
       }
+      ASSERT_TRUE(question.Done());
+      EXPECT_EQ(question.Right(), !question.Course().replacement);
+      // The tree the delete leaves is drawn.
+      EXPECT_EQ(ItemOfKey(question.Key()), -1);
     } else {
       // The first key by Enter, then the same key again, then the rest by clicks.
       const std::string first = question.Expected().front();
@@ -286,10 +317,10 @@ TEST_F(Practice, AWholeSetEndsInAResultToSaveAndCopy) {
   // Said on the result page, where the picture is hidden.
   ASSERT_GE(resultSaid.size(), 1);
   EXPECT_EQ(resultSaid.at(0).at(0).toString(),
-            QStringLiteral("Aufgabe 4711: 10 von 10 richtig. Keine Fehler."));
+            QStringLiteral("Aufgabe 4711 (Vorgänger): 10 von 10 richtig. Keine Fehler."));
   const QStringList lines = View().ResultLines();
   ASSERT_GE(lines.size(), 5);
-  EXPECT_EQ(lines[0], QStringLiteral("Aufgabe 4711: 10 von 10 richtig"));
+  EXPECT_EQ(lines[0], QStringLiteral("Aufgabe 4711 (Vorgänger): 10 von 10 richtig"));
   EXPECT_EQ(lines[2], QStringLiteral("Fragen: gemischt, Zahlen; Löschen mit Vorgänger"));
   EXPECT_TRUE(lines[3].startsWith(QStringLiteral("Datum: ")));
 
@@ -309,13 +340,14 @@ TEST_F(Practice, AWholeSetEndsInAResultToSaveAndCopy) {
 TEST(PracticeAtStart, BeginsOnceTheWindowIsUp) {
   QSettings().clear();
   TF_Baum window;
-  window.PracticeAtStart(4711);
+  window.PracticeAtStart({4711, TDeleteRule::Successor});
   window.show();
   ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
   QTRY_VERIFY(window.Practising().View() != nullptr);
   EXPECT_EQ(window.Practising().View()->Set()->Number(), 4711U);
   EXPECT_EQ(window.Practising().View()->Set()->Choice().keys, TKeyKind::Integer);
-  EXPECT_EQ(window.Practising().View()->Set()->Choice().kinds.size(), 4U);  // mixed
+  EXPECT_EQ(window.Practising().View()->Set()->Choice().kinds.size(), 7U);  // mixed
+  EXPECT_EQ(window.Practising().View()->Set()->Choice().rule, TDeleteRule::Successor);
 }
 
 // The window's options are one object: a zoom chosen while practising is the demonstration's
@@ -335,10 +367,21 @@ TEST_F(Practice, OneZoomForBothPictures) {
   EXPECT_EQ(window->PaintBox().KeyRect(0), usual);
 }
 
-// "Löschen mit Nachfolger" reaches practice: the set's questions and their feedback follow it.
-TEST_F(Practice, TheSuccessorRuleReachesTheQuestionsAndTheirFeedback) {
+// A set's number means one rule on every machine: the demonstration's "Löschen mit Nachfolger"
+// does not reach practice; the dialog's choice does, and is shown with the number.
+TEST_F(Practice, TheSetsRuleIsItsOwnWhateverTheDemonstrationDeletesWith) {
   Trigger("LoeschenMitNachfolger");
-  Start(4711, {TQuestionKind::Delete});
+  Dialogs().PracticeAnswer = TPracticeAnswer{4711, {false, false, true}, false, false};
+  Trigger("Ueben");
+  EXPECT_EQ(View().Set()->Choice().rule, TDeleteRule::Predecessor);
+  EXPECT_TRUE(View().QuestionText().startsWith(QStringLiteral("Aufgabe 4711 (Vorgänger),")));
+  QTest::keyClick(&Picture(), Qt::Key_Escape);
+  QTest::qWait(20);
+
+  Dialogs().PracticeAnswer = TPracticeAnswer{4711, {false, false, true}, false, true};
+  Trigger("Ueben");
+  practiceSaid = std::make_unique<QSignalSpy>(&Picture(), &TTreePicture::Announced);
+  EXPECT_TRUE(View().QuestionText().startsWith(QStringLiteral("Aufgabe 4711 (Nachfolger),")));
   for (int i = 0; i < View().Set()->Count(); ++i) {
     EXPECT_EQ(View().Set()->Question(i).Rule(), TDeleteRule::Successor);
     if (Question().Course().deleteCase == TDeleteCase::TwoChildren) {

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "U_Course.h"
-#include "U_Practice.h"
+#include "U_PracticeSet.h"
 #include "U_TreeFile.h"
 #include "U_TreeGenerator.h"
 
@@ -20,8 +20,9 @@ void WriteSet(std::uint32_t number, TKeyKind keys, TDeleteRule rule) {
   for (int i = 0; i < set.Count(); ++i) {
     const TQuestion& question = set.Question(i);
     std::cout << "set " << number << " " << i + 1 << ": " << question.Text() << "\n";
-    std::cout << *WriteTreeFile(question.Tree().GetRoot());
-    if (question.Kind() == TQuestionKind::Traversal) {
+    std::cout << *WriteTreeFile(question.Shown());
+    if (question.Kind() != TQuestionKind::Insert && question.Kind() != TQuestionKind::Search &&
+        question.Kind() != TQuestionKind::Delete) {
       for (const std::string& key : question.Expected())
         std::cout << key << " | ";
       std::cout << "\n";

@@ -1,6 +1,7 @@
 // The program as the page runs it, without a browser: the commands with the desktop's rules and
 // sentences, the picture as SVG with its ARIA tree, the walk, the history and the tree file.
 
+#include <random>
 #include <regex>
 #include <string>
 #include <vector>
@@ -255,14 +256,18 @@ TEST_F(PageSession, PracticeRunsTheSetOfItsNumberToTheResult) {
   const TPracticeRun::TKey keys[] = {TPracticeRun::TKey::Left, TPracticeRun::TKey::Enter,
                                      TPracticeRun::TKey::Right, TPracticeRun::TKey::Delete,
                                      TPracticeRun::TKey::Enter};
-  for (int press = 0; press < 1000 && !session.ShowingResult(); ++press) {
+  // Where a key is not an answer, the page walks the picture with it, here in a drawn way.
+  const TFocusWalk::TMove moves[] = {TFocusWalk::TMove::LeftChild, TFocusWalk::TMove::RightChild,
+                                     TFocusWalk::TMove::Parent};
+  std::minstd_rand walk(7);
+  for (int press = 0; press < 2000 && !session.ShowingResult(); ++press) {
     const TPageReply reply = session.PracticeKey(keys[press % std::size(keys)]);
-    if (reply.ignored) session.Move(TFocusWalk::TMove::LeftChild);  // as the page walks then
+    if (reply.ignored || walk() % 2 == 0) session.Move(moves[walk() % std::size(moves)]);
   }
   ASSERT_TRUE(session.ShowingResult());
   const std::vector<std::string> result = session.ResultLines("16.12.2026");
   ASSERT_FALSE(result.empty());
-  EXPECT_EQ(result.front().rfind("Aufgabe 4711: ", 0), 0u);
+  EXPECT_EQ(result.front().rfind("Aufgabe 4711 (Vorgänger): ", 0), 0u);
 
   EXPECT_EQ(session.EndPractice().said, "Üben beendet.");
   EXPECT_FALSE(session.Practising());

@@ -361,7 +361,9 @@
         });
       const number = Number($("practice-number").value);
       $("practice-number").value = 0; // the next set a new one, unless a number is given again
-      practised(session.startPractice(number, kinds, $("practice-texts").checked));
+      practised(
+        session.startPractice(number, kinds, $("practice-texts").checked, $("practice-successor").checked),
+      );
     },
     async practiceNamed(number) {
       const reply = session.startPracticeNamed(number);
@@ -376,12 +378,21 @@
       say(reply.said);
     },
     saveResult() {
-      const lines = session.resultLines(today());
-      const text = [];
-      for (let i = 0; i < lines.size(); ++i) text.push(lines.get(i));
-      lines.delete();
-      download(new Blob([text.join("\n") + "\n"], { type: "text/plain;charset=utf-8" }), `aufgabe-${session.setNumber()}.txt`);
+      // The result to read, and beside it the same for a program to count.
+      for (const [lines, type] of [
+        [session.resultLines(today()), "txt"],
+        [session.recordLines(), "tsv"],
+      ]) {
+        const text = [];
+        for (let i = 0; i < lines.size(); ++i) text.push(lines.get(i));
+        lines.delete();
+        const blob = new Blob([text.join("\n") + "\n"], { type: "text/plain;charset=utf-8" });
+        download(blob, `aufgabe-${session.setNumber()}.${type}`);
+      }
       say(phrase("kResultSaved"));
+    },
+    followUp() {
+      practised(session.followUp());
     },
   };
 
@@ -435,6 +446,7 @@
   }
   $("result-save").addEventListener("click", () => commands.saveResult());
   $("result-again").addEventListener("click", () => commands.practice());
+  $("result-follow-up").addEventListener("click", () => commands.followUp());
   $("result-leave").addEventListener("click", () => commands.endPractice());
 
   // ---- Files and pictures
@@ -859,6 +871,13 @@
     const key = event.key;
     let reply = null;
     if (session.practising()) {
+      if (/^[1-9]$/.test(key)) {
+        reply = session.practiceDigit(Number(key));
+        if (!reply.ignored) {
+          event.preventDefault();
+          return practised(reply);
+        }
+      }
       if (practiceKeys[key] && !event.shiftKey) {
         event.preventDefault();
         reply = session.practiceKey(M.PracticeKey[practiceKeys[key]]);

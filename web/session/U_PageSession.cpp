@@ -9,7 +9,8 @@
 #include "U_Baumausgabe.h"
 #include "U_CodePage.h"
 #include "U_KeyWords.h"
-#include "U_Practice.h"
+#include "U_PracticeRecord.h"
+#include "U_PracticeSet.h"
 #include "U_Random.h"
 #include "U_SysUtils.h"
 #include "U_TreeFile.h"
@@ -323,7 +324,8 @@ TPageReply TPageSession::Copied(bool picture, bool text) {
   return reply;
 }
 
-TPageReply TPageSession::StartPractice(std::uint32_t number, int kinds, bool texts) {
+TPageReply TPageSession::StartPractice(std::uint32_t number, int kinds, bool texts,
+                                       bool successor) {
   if (number == 0 || number > kMaxSetNumber)
     number = static_cast<std::uint32_t>(Random(kMaxSetNumber)) + 1;
   TPracticeChoice choice;
@@ -331,7 +333,8 @@ TPageReply TPageSession::StartPractice(std::uint32_t number, int kinds, bool tex
     if (kinds & (1 << i)) choice.kinds.push_back(kQuestionKinds[i]);
   }
   choice.keys = texts ? TKeyKind::String : TKeyKind::Integer;
-  choice.rule = FSuccessor ? TDeleteRule::Successor : TDeleteRule::Predecessor;
+  // The set's own rule, whatever the demonstration deletes with: the number means one rule.
+  choice.rule = successor ? TDeleteRule::Successor : TDeleteRule::Predecessor;
   FRun = std::make_unique<TPracticeRun>(number, std::move(choice));
   ShowQuestion();
   TPageReply reply;
@@ -340,8 +343,8 @@ TPageReply TPageSession::StartPractice(std::uint32_t number, int kinds, bool tex
 }
 
 TPageReply TPageSession::StartPracticeNamed(const std::string& number) {
-  if (const std::optional<std::uint32_t> set = SetNumberOf(number))
-    return StartPractice(*set, 0, false);
+  if (const std::optional<TSetName> set = SetNameOf(number))
+    return StartPractice(set->number, 0, false, set->rule == TDeleteRule::Successor);
   TPageReply reply;
   reply.error = Say(words::kBadSetNumber);
   return reply;
@@ -362,7 +365,10 @@ TPageReply TPageSession::Practised(const TPracticeRun::TOutcome& outcome) {
   reply.said = outcome.said;
   if (outcome.moved) {
     ShowQuestion();
-  } else if (const int item = FRun->FocusItem(Walk()); item >= 0 && outcome.taken) {
+    return reply;
+  }
+  if (outcome.redraw && FRun->Current().Done()) Redraw();
+  if (const int item = FRun->FocusItem(Walk()); item >= 0 && outcome.taken) {
     Walk().Focus(item);
   }
   return reply;
@@ -376,6 +382,20 @@ TPageReply TPageSession::PracticeKey(TPracticeRun::TKey key) {
 TPageReply TPageSession::PracticeClick(int item) {
   if (!FRun) return {};
   return Practised(FRun->Click(item, Walk()));
+}
+
+TPageReply TPageSession::PracticeDigit(int value) {
+  if (!FRun) return {};
+  return Practised(FRun->Digit(value));
+}
+
+TPageReply TPageSession::FollowUp() {
+  if (!FRun) return {};
+  return Practised(FRun->FollowUp());
+}
+
+std::vector<std::string> TPageSession::RecordLines() const {
+  return FRun ? ::RecordLines(FRun->Set()) : std::vector<std::string>();
 }
 
 std::vector<std::string> TPageSession::ResultLines(const std::string& date) const {

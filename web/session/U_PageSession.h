@@ -117,7 +117,7 @@ class TPageSession {
   // Practice: a set's questions on the picture in place of the demonstration's tree, until it
   // ends. `kinds` has a bit for each of kQuestionKinds (none for all, mixed); the delete rule is
   // the option's; a number of 0 makes a new set.
-  TPageReply StartPractice(std::uint32_t number, int kinds, bool texts);
+  TPageReply StartPractice(std::uint32_t number, int kinds, bool texts, bool successor);
   // A set named by its number as a link gives it ("4711"); the desktop's message for any other.
   TPageReply StartPracticeNamed(const std::string& number);
   bool Practising() const { return FRun != nullptr; }
@@ -128,6 +128,13 @@ class TPageSession {
   std::uint32_t SetNumber() const { return FRun ? FRun->Set().Number() : 0; }
   TPageReply PracticeKey(TPracticeRun::TKey key);
   TPageReply PracticeClick(int item);
+  // A digit typed, for the number of comparisons.
+  TPageReply PracticeDigit(int value);
+  // "Weiter üben" on the result page.
+  TPageReply FollowUp();
+  // The result for a program to count, one line a step (U_PracticeRecord).
+  std::vector<std::string> RecordLines() const;
+  std::string SetLabel() const { return FRun ? FRun->Set().Label() : std::string(); }
   // The result as handed in, one line a string, dated `date`.
   std::vector<std::string> ResultLines(const std::string& date) const;
   TPageReply EndPractice();
