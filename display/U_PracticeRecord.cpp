@@ -86,8 +86,8 @@ bool Known(const TTable& table, std::string_view id) {
 
 // "4711.V.Z.1234567.0" → "4711 (Vorgänger)", "… , weiter 1".
 std::string SetLabelOf(const std::string& code) {
-  const std::vector<std::string_view> parts =
-      Fields(std::regex_replace(code, std::regex("\\."), "\t"));
+  const std::string tabbed = std::regex_replace(code, std::regex("\\."), "\t");
+  const std::vector<std::string_view> parts = Fields(tabbed);
   const std::string label = Fill(
       words::kSetLabel,
       {parts[0], RuleName(parts[1] == "N" ? TDeleteRule::Successor : TDeleteRule::Predecessor)});
