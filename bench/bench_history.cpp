@@ -135,6 +135,8 @@ class TAnswer final : public TDialogs {
   }
   bool AskPractice(const QStringList&, std::uint32_t, TPracticeAnswer&) override { return false; }
   QString GetTextFileName(const QString&) override { return {}; }
+  QStringList GetResultFileNames(const QString&) override { return {}; }
+  bool ShowTable(const QString&, const QStringList&) override { return false; }
 
  private:
   std::int32_t& FValue;

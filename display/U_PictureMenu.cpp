@@ -28,6 +28,7 @@ constexpr TMenuPlace kLayout[] = {
     {"TrennerWerkzeuge", TKind::Separator, "MenueBaum", nullptr, ""},
     {"BaumErzeugen", TKind::Command, "MenueBaum", &words::kGenerateItem, ""},
     {"Kennzahlen", TKind::Command, "MenueBaum", &words::kMeasuresItem, "Ctrl+K"},
+    {"Auswerten", TKind::Command, "MenueBaum", &words::kEvaluateItem, ""},
     {"TrennerLoeschregel", TKind::Separator, "MenueBaum", nullptr, ""},
     {"LoeschenMitNachfolger", TKind::Option, "MenueBaum", &words::kSuccessorRule, ""},
     {"MenueBild", TKind::Submenu, kTop, &words::kMenuPicture, ""},

@@ -5,7 +5,9 @@
 
 #include "U_PracticeRun.h"
 #include "U_PracticeView.h"
+#include "U_Quoted.h"
 #include "U_Random.h"
+#include "U_ResultFiles.h"
 #include "U_Tr.h"
 #include "U_TreePicture.h"
 #include "U_Win1252.h"
@@ -26,6 +28,25 @@ void TPracticeMode::PracticeClick() {
   const std::uint32_t number = FAnswer.number;
   FAnswer.number = 0;  // the next set a new one, unless a number is given again
   Start(number, choice);
+}
+
+void TPracticeMode::EvaluateClick() {
+  TDialogs& dialogs = Context().Dialogs();
+  const QStringList paths = dialogs.GetResultFileNames(Tr(words::kOpenResults));
+  if (paths.isEmpty()) return;
+  QString refusal;
+  const std::optional<TEvaluation> evaluation = EvaluateFiles(paths, refusal);
+  if (!evaluation) return dialogs.ShowWarning(refusal);
+  QStringList rows;
+  for (const std::string& line : evaluation->TableLines())
+    rows.push_back(FromUtf8(line));
+  Context().PaintBox().Tell(rows.value(0));
+  if (!dialogs.ShowTable(Tr(words::kEvaluation), rows)) return;
+  const QString path = dialogs.GetTextFileName(Tr(words::kSaveEvaluation));
+  if (path.isEmpty()) return;
+  QString error;
+  if (!WriteTable(path, *evaluation, error)) return dialogs.ShowWarning(error);
+  Context().PaintBox().Tell(Tr(words::kEvaluationSaved).arg(QuotedFileName(path)));
 }
 
 void TPracticeMode::Start(std::uint32_t number, const TPracticeChoice& choice) {
@@ -80,6 +101,9 @@ TActionTable TPracticeMode::Rows() {
       ActionRow(
           "Ueben", Tr(words::kPracticeItem), kPictureMenu, {QKeySequence(Qt::CTRL | Qt::Key_U)},
           [this] { PracticeClick(); }, Tr(words::kHelpPractice)),
+      ActionRow(
+          "Auswerten", Tr(words::kEvaluateItem), "MenueBaum", {}, [this] { EvaluateClick(); },
+          Tr(words::kHelpEvaluate)),
       KeyRow("UebenWeg", Tr(words::kKeysPracticeWay), Tr(words::kHelpPracticeWay)),
       KeyRow("UebenAntwort", Tr(words::kKeysPracticeChoose), Tr(words::kHelpPracticeChoose)),
       KeyRow("UebenTasten", Tr(words::kKeysPracticeOther), Tr(words::kHelpPracticeOther)),

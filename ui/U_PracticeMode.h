@@ -20,6 +20,8 @@ class TPracticeMode final : public TFeature {
   TActionTable Rows() override;
 
   void PracticeClick();
+  // Reads a class's results and shows, and on request saves, their table.
+  void EvaluateClick();
   void Start(std::uint32_t number, const TPracticeChoice& choice);
   void End();
   // The practice shown, or null.

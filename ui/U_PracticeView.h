@@ -8,8 +8,8 @@
 #include <QStringList>
 #include <QWidget>
 
-#include "U_PracticeSet.h"
 #include "U_PracticeRun.h"
+#include "U_PracticeSet.h"
 #include "U_TreePicture.h"
 
 class QLabel;

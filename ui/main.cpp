@@ -9,14 +9,17 @@
 
 #include <QApplication>
 #include <QCommandLineParser>
+#include <QDir>
 #include <QDirIterator>
 #include <QFile>
+#include <QFileInfo>
 #include <QIcon>
 
 #include "Io.h"
 #include "U_PracticeRun.h"
 #include "U_PracticeSet.h"
 #include "U_Quoted.h"
+#include "U_ResultFiles.h"
 #include "U_TactileExport.h"
 #include "U_Tr.h"
 #include "U_TreeExport.h"
@@ -54,7 +57,7 @@ bool WithoutWindow(int argc, char** argv) {
     for (const char* option : {"-h", "-?", "--help", "--help-all", "-v", "--version"}) {
       if (argument == option) return true;
     }
-    for (std::string_view option : {"--export", "--tastbild"}) {
+    for (std::string_view option : {"--export", "--tastbild", "--auswerten"}) {
       if (argument == option || argument.substr(0, option.size() + 1) == std::string(option) + '=')
         return true;
     }
@@ -68,6 +71,23 @@ bool WithoutWindow(int argc, char** argv) {
 int Fail(const QString& message) {
   std::fprintf(stderr, "baumdemo: %s\n", message.toLocal8Bit().constData());
   return 1;
+}
+
+// --auswerten: a class's results counted together, the table printed and saved beside the first
+// of them as auswertung.tsv.
+int Evaluate(const QStringList& paths) {
+  if (paths.isEmpty()) return Fail(Tr(words::kEvaluateNeedsFiles));
+  QString refusal;
+  const std::optional<TEvaluation> evaluation = EvaluateFiles(paths, refusal);
+  if (!evaluation) return Fail(refusal);
+  const QByteArray table = TableText(*evaluation);
+  std::fwrite(table.constData(), 1, static_cast<std::size_t>(table.size()), stdout);
+  const QString path =
+      QFileInfo(paths.constFirst()).dir().filePath(QStringLiteral("auswertung.tsv"));
+  QString error;
+  if (!WriteTable(path, *evaluation, error)) return Fail(error);
+  std::fprintf(stderr, "%s\n", Tr(words::kEvaluationSaved).arg(path).toLocal8Bit().constData());
+  return 0;
 }
 
 // The language, chosen before any text is made: --sprache where it is given (the last one
@@ -163,15 +183,17 @@ int main(int argc, char** argv) {
   const QCommandLineOption paperOption(QStringLiteral("papier"), Tr(words::kOptionPaper),
                                        Tr(words::kValuePaper), QStringLiteral("A4"));
   const QCommandLineOption practiceOption(QStringLiteral("ueben"), Tr(words::kOptionPractice));
+  const QCommandLineOption evaluateOption(QStringLiteral("auswerten"), Tr(words::kOptionEvaluate));
   // Chosen before the parser runs, since its own words depend on it; here for --help.
   const QCommandLineOption languageOption(QStringLiteral("sprache"), Tr(words::kOptionLanguage),
                                           Tr(words::kValueLanguage));
   parser.addOptions({exportOption, widthOption, heightOption, zoomOption, tactileOption,
-                     paperOption, practiceOption, languageOption});
+                     paperOption, practiceOption, evaluateOption, languageOption});
   parser.addPositionalArgument(Tr(words::kValueFile), Tr(words::kArgumentFile),
                                Tr(words::kArgumentSyntax));
   parser.process(application);  // --help and --version print and end here
   QStringList files = parser.positionalArguments();
+  if (parser.isSet(evaluateOption)) return Evaluate(files);
   // --ueben takes the name of a set after it, where one is given: its number, and the delete
   // rule after it where that is not the predecessor's ("4711N").
   std::optional<TSetName> practice;

@@ -14,6 +14,7 @@
 #include <QFormLayout>
 #include <QGridLayout>
 #include <QGroupBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -22,6 +23,7 @@
 #include <QRadioButton>
 #include <QScreen>
 #include <QSpinBox>
+#include <QTableWidget>
 #include <QVBoxLayout>
 #include <QValidator>
 
@@ -295,6 +297,45 @@ QString GetTextFileName(const QString& caption) {
                                       Tr(words::kTextFilter));
 }
 
+QStringList GetResultFileNames(const QString& caption) {
+  return QFileDialog::getOpenFileNames(QApplication::activeWindow(), caption, {},
+                                       Tr(words::kResultFilter));
+}
+
+bool ShowTable(const QString& caption, const QStringList& rows) {
+  QDialog dialog(QApplication::activeWindow());
+  dialog.setWindowTitle(caption);
+  auto* heading = new QLabel(rows.value(0), &dialog);
+  auto* table = new QTableWidget(&dialog);
+  table->setAccessibleName(rows.value(0));
+  table->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  table->verticalHeader()->hide();
+  table->horizontalHeader()->hide();
+  int columns = 0;
+  for (qsizetype i = 1; i < rows.size(); ++i)
+    columns = std::max(columns, static_cast<int>(rows[i].count(u'\t')) + 1);
+  table->setColumnCount(columns);
+  table->setRowCount(static_cast<int>(rows.size()) - 1);
+  for (qsizetype i = 1; i < rows.size(); ++i) {
+    const QStringList cells = rows[i].split(u'\t');
+    for (qsizetype j = 0; j < cells.size(); ++j)
+      table->setItem(static_cast<int>(i - 1), static_cast<int>(j), new QTableWidgetItem(cells[j]));
+  }
+  table->resizeColumnsToContents();
+  auto* buttons = new QDialogButtonBox(QDialogButtonBox::Save | QDialogButtonBox::Close, &dialog);
+  buttons->button(QDialogButtonBox::Save)->setText(Tr(words::kSaveEvaluationItem));
+  buttons->button(QDialogButtonBox::Close)->setText(Tr(words::kButtonClose));
+  QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
+  QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
+  auto* layout = new QVBoxLayout(&dialog);
+  layout->addWidget(heading);
+  layout->addWidget(table, 1);
+  layout->addWidget(buttons);
+  dialog.resize(720, 480);
+  table->setFocus();
+  return dialog.exec() == QDialog::Accepted;
+}
+
 void ShowMessage(const std::string& text) {
   ShowBox(QMessageBox::NoIcon, FromWin1252(text));
 }
@@ -413,4 +454,12 @@ bool TPlatformDialogs::AskPractice(const QStringList& kinds, std::uint32_t maxNu
 
 QString TPlatformDialogs::GetTextFileName(const QString& caption) {
   return ::GetTextFileName(caption);
+}
+
+QStringList TPlatformDialogs::GetResultFileNames(const QString& caption) {
+  return ::GetResultFileNames(caption);
+}
+
+bool TPlatformDialogs::ShowTable(const QString& caption, const QStringList& rows) {
+  return ::ShowTable(caption, rows);
 }

@@ -62,6 +62,11 @@ struct TPracticeAnswer {
 bool AskPractice(const QStringList& kinds, std::uint32_t maxNumber, TPracticeAnswer& answer);
 // A text file to write to, for a result handed in.
 QString GetTextFileName(const QString& caption);
+// Practice results to read together, one or more.
+QStringList GetResultFileNames(const QString& caption);
+// A table, one row a string with its cells parted by tabs, the first row its heading; true where
+// the user asks to save it.
+bool ShowTable(const QString& caption, const QStringList& rows);
 
 // The program's modal dialogs, each a named function: the window and the picture ask through
 // this, so that a test can answer every box the program opens.
@@ -87,6 +92,8 @@ class TDialogs {
   virtual bool AskPractice(const QStringList& kinds, std::uint32_t maxNumber,
                            TPracticeAnswer& answer) = 0;
   virtual QString GetTextFileName(const QString& caption) = 0;
+  virtual QStringList GetResultFileNames(const QString& caption) = 0;
+  virtual bool ShowTable(const QString& caption, const QStringList& rows) = 0;
 };
 
 // The real, modal ones below.
@@ -107,6 +114,8 @@ class TPlatformDialogs final : public TDialogs {
   bool AskPractice(const QStringList& kinds, std::uint32_t maxNumber,
                    TPracticeAnswer& answer) override;
   QString GetTextFileName(const QString& caption) override;
+  QStringList GetResultFileNames(const QString& caption) override;
+  bool ShowTable(const QString& caption, const QStringList& rows) override;
 };
 
 // The display of an error that ended a command: an error box with the application's title and

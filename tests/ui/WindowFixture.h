@@ -75,6 +75,14 @@ class TAnsweredDialogs final : public TDialogs {
   QString GetTextFileName(const QString& caption) override { return FileNameAnswer(caption); }
   QStringList KindsOffered;
   std::optional<TPracticeAnswer> PracticeAnswer;
+  QStringList GetResultFileNames(const QString&) override { return ResultFilesAnswer; }
+  QStringList ResultFilesAnswer;
+  bool ShowTable(const QString&, const QStringList& rows) override {
+    TableShown = rows;
+    return SaveTableAnswer;
+  }
+  QStringList TableShown;
+  bool SaveTableAnswer = false;
 };
 
 // The main window with its dialogs answered by the test: each InputQuery takes the next scripted

@@ -169,6 +169,7 @@ TEST_F(Actions, ThePictureMenuIsLaidOutInItsOrder) {
                                                      "TrennerWerkzeuge",
                                                      "BaumErzeugen",
                                                      "Kennzahlen",
+                                                     "Auswerten",
                                                      "TrennerLoeschregel",
                                                      "LoeschenMitNachfolger",
                                                      "MenueBild",
