@@ -232,7 +232,15 @@ void TPracticeView::ShowResult() {
 }
 
 void TPracticeView::CopyResult() {
-  if (!IsShowingResult()) return;
+  if (!FRun) return;
+  if (!IsShowingResult()) {
+    // During a question, the question and what has been said of it.
+    QStringList lines = {FromUtf8(FRun->Title())};
+    if (!FRun->Feedback().empty()) lines.push_back(FromUtf8(FRun->Feedback()));
+    QApplication::clipboard()->setText(lines.join(u'\n') + u'\n');
+    Say(Tr(words::kQuestionCopied));
+    return;
+  }
   QApplication::clipboard()->setText(ResultLines().join(u'\n') + u'\n');
   Say(Tr(words::kResultCopied));
 }

@@ -48,7 +48,7 @@ class TPracticeView final : public QWidget, private TPictureInput {
   QStringList ResultLines() const;
   // Writes the result as UTF-8 text to a file the student chooses.
   void SaveResult();
-  // Puts the result's lines on the clipboard.
+  // Puts the result's lines on the clipboard; during a question, the question and its feedback.
   void CopyResult();
   // Starts the follow-up set from the result's mistakes ("Weiter üben").
   void FollowUp();

@@ -1,9 +1,12 @@
 // A class's results: saved beside every result for a program to read, read together in the
 // window ("Ergebnisse auswerten …") and on the command line (--auswerten), a file that is not a
 // result refused by name and line.
+#include <QApplication>
+#include <QClipboard>
 #include <QFile>
 #include <QProcess>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 
 #include "PdfTools.h"
@@ -102,6 +105,19 @@ TEST_F(Evaluation, WeiterUebenFollowsTheSetWithItsMistakes) {
   EXPECT_TRUE(View().QuestionText().startsWith(
       QStringLiteral("Aufgabe 4711 (Vorgänger), weiter 1, Frage 1 von 10: ")))
       << View().QuestionText().toStdString();
+}
+
+// Ctrl+C during a question says what it did, as the demonstration always does.
+TEST_F(Evaluation, CopyingDuringAQuestionCopiesItAndSaysSo) {
+  window->Practising().Start(4711, {{TQuestionKind::Search}});
+  QSignalSpy said(&View().Picture(), &TTreePicture::Announced);
+  QTest::keyClick(&View().Picture(), Qt::Key_Right);
+  QTest::keyClick(&View().Picture(), Qt::Key_C, Qt::ControlModifier);
+  const QString copied = QApplication::clipboard()->text();
+  EXPECT_TRUE(copied.startsWith(View().QuestionText() + u'\n')) << copied.toStdString();
+  EXPECT_TRUE(copied.contains(View().FeedbackText()));
+  ASSERT_GE(said.size(), 1);
+  EXPECT_EQ(said.last().at(0).toString(), QStringLiteral("Frage kopiert"));
 }
 
 TEST(CommandLineEvaluation, CountsAClassWithoutADisplayAndRefusesAForeignFile) {

@@ -388,25 +388,39 @@ test("a link starts a set, whose questions are the desktop's, and it runs to its
   const desktop = execFileSync(path.join(native, "tests/fingerprint"), ["27"], { encoding: "utf8" })
     .split("\n")
     .filter((line) => line.startsWith("set 27 "))
-    .map((line) => line.replace(/^set 27 (\d+): /, "Aufgabe 27, Frage $1 von 10: "));
+    .map((line) => line.replace(/^set 27 (\d+): /, "Aufgabe 27 (Vorgänger), Frage $1 von 10: "));
   assert.equal(desktop.length, 10);
 
   const { page, errors } = await openPage(browser, { hash: "#ueben=27" });
-  assert.match(await lastSaid(page), /^Aufgabe 27\. Frage 1 von 10: /);
+  assert.match(await lastSaid(page), /^Aufgabe 27 \(Vorgänger\)\. Frage 1 von 10: /);
   const titles = [];
-  const keys = ["ArrowLeft", "Enter", "ArrowRight", "Delete", "Enter"];
-  for (let press = 0; press < 1500 && titles.length <= 10; ++press) {
+  // Keys in a drawn order (the same every run): where one answers nothing, it walks the picture.
+  const keys = ["ArrowLeft", "ArrowRight", "ArrowUp", "Enter"];
+  let drawn = 1;
+  for (let press = 0; press < 3000 && titles.length <= 10; ++press) {
     const state = await page.evaluate(() => ({
       title: document.getElementById("question").textContent,
       result: !document.getElementById("result").hidden,
     }));
     if (state.result) break;
-    if (titles.at(-1) !== state.title) titles.push(state.title);
-    await page.keyboard.press(keys[press % keys.length]);
+    // A question's first title: a delete's second step asks its own.
+    const number = (title) => /Frage (\d+) von/.exec(title)?.[1];
+    if (number(titles.at(-1)) !== number(state.title)) titles.push(state.title);
+    drawn = (drawn * 48271) % 2147483647;
+    await page.keyboard.press(keys[drawn % keys.length]);
   }
   assert.deepEqual(titles, desktop);
-  assert.match(await page.$eval("#result-heading", (h) => h.textContent), /^Aufgabe 27: \d+ von 10 richtig/);
-  assert.match(await lastSaid(page), /^Aufgabe 27: /);
+  assert.match(
+    await page.$eval("#result-heading", (h) => h.textContent),
+    /^Aufgabe 27 \(Vorgänger\): \d+ von 10 richtig/,
+  );
+  assert.match(await lastSaid(page), /^Aufgabe 27 \(Vorgänger\): /);
+  // "Weiter üben": the follow-up set from the mistakes.
+  await page.click("#result-follow-up");
+  assert.match(
+    await page.$eval("#question", (q) => q.textContent),
+    /^Aufgabe 27 \(Vorgänger\), weiter 1, Frage 1 von 10: /,
+  );
   // The demonstration's menu waits while practising; Esc ends it.
   await page.focus("#picture");
   await page.keyboard.press("Escape");
