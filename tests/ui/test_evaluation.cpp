@@ -116,8 +116,9 @@ TEST_F(Evaluation, CopyingDuringAQuestionCopiesItAndSaysSo) {
   const QString copied = QApplication::clipboard()->text();
   EXPECT_TRUE(copied.startsWith(View().QuestionText() + u'\n')) << copied.toStdString();
   EXPECT_TRUE(copied.contains(View().FeedbackText()));
-  ASSERT_GE(said.size(), 1);
-  EXPECT_EQ(said.last().at(0).toString(), QStringLiteral("Frage kopiert"));
+  const QStringList texts = SaidTo(said);
+  ASSERT_FALSE(texts.isEmpty());
+  EXPECT_EQ(texts.last(), QStringLiteral("Frage kopiert"));
 }
 
 TEST(CommandLineEvaluation, CountsAClassWithoutADisplayAndRefusesAForeignFile) {
