@@ -184,6 +184,10 @@ def main() -> None:
             ms = expect(practice, name.format(arg))["cpu_ms"]
             verdict = "met" if ms < 1 else "**missed**"
             print(f"| practice: {what}, {keys} | {ms * 1e3:.2f} µs | | | | < 1 ms | {verdict} |")
+    # A class's 30 results read and counted together, against 100 ms.
+    ms = expect(practice, "EvaluateClass/manual_time")["cpu_ms"]
+    verdict = "met" if ms < 100 else "**missed**"
+    print(f"| practice: evaluating 30 results | {ms:.2f} ms | | | | < 100 ms | {verdict} |")
 
     print(row("start-up to the first paint (CPU)", startup["program_ms"], startup["floor_ms"],
               [pair["ratio"] for pair in startup["pairs"]], "ms", 1.05))

@@ -8,8 +8,10 @@
 # measures (Ctrl+K) and a search stepped with the algorithm's panel.
 #
 #   scripts/accessibility.sh           the demonstration, as above
-#   scripts/accessibility.sh --ueben   practice instead: set 13 done by keyboard alone, a right
-#                                      and a wrong answer of each kind, the result, Ctrl+C, Esc
+#   scripts/accessibility.sh --ueben   practice instead: set 13 (every kind of question) done by
+#                                      keyboard alone with planned mistakes, the result saved, a
+#                                      follow-up set, two classmates' sets saved, and the three
+#                                      results evaluated
 #   scripts/accessibility.sh --web     the web page in Chromium (from its file) instead of the
 #                                      desktop's window: the same keys, what Orca says of them
 # Needs: xvfb openbox xdotool dbus at-spi2-core python3-pyatspi orca speech-dispatcher
@@ -77,34 +79,127 @@ if [ "$mode" = practice ]; then
   app=$!
   activate_window >/dev/null
   mark "baumdemo --ueben 13" 3
-  # Set 13's answers: the first insert, delete, traversal and search begin with a wrong answer
-  # (a turn the wrong way, the other textbooks' key, in-order's first key for level order, after
-  # which the program gives the root itself), the second search stops at the root; the rest are
-  # right. Return after each question goes on.
-  answers=(
-    "Right Left Left Left Right Return Return"
-    "Right Return Return"
-    "Right Left Return Return"
-    "Home Left Left Left Left Return Home Left Return Home Right Return Home Left Left Return Home Left Left Left Return Home Left Left Left Left Return Return"
-    "Left Return Return"
-    "Right Right Right Right Return Return"
-    "Home Return Home Left Return Home Right Return Home Right Left Return Home Right Left Left Return Home Right Left Right Return Return"
-    "Return Right Left Left Return Return"
-    "Right Right Left Left Left Return Return"
-    "Right Left Right Right Left Return Return"
-  )
-  for question in "${!answers[@]}"; do
-    for key in ${answers[question]}; do
-      xdotool key "$key"
-      # The walks to a key (Home and the arrows of a delete or a traversal) are not answers.
-      if [ "$key" = Home ]; then sleep 0.2; else mark "Frage $((question + 1)): $key" 1.2; fi
+  # Presses the keys of an answer; a key written "~Left" only walks the picture and is not
+  # marked. With $label empty, nothing is marked (a classmate's set).
+  answer() {
+    local key
+    for key in "$@"; do
+      if [[ $key == "~"* ]]; then
+        xdotool key "${key#"~"}"
+        sleep 0.15
+      elif [ -n "$label" ]; then
+        xdotool key "$key"
+        mark "$label: $key" 1.2
+      else
+        xdotool key "$key"
+        sleep 0.3
+      fi
     done
+  }
+  # Saves the result shown (Ctrl+S, the file's name typed into the dialog); the companion for
+  # the evaluation goes beside it.
+  save_result() {
+    press_chord ctrl s
+    sleep 1.5
+    xdotool type "$home/klasse/$1.txt"
+    xdotool key Return
+    sleep 1
+  }
+  mkdir -p "$home/klasse"
+  # Set 13 has every kind of question. Anna's answers: the count of a balanced tree for a chain,
+  # the other rule's key first, a search with every side swapped, an insert right, "ist ein
+  # Suchbaum" for a tree that is none, a child before the root, a check right, an insert with
+  # every turn taken from the root, a traversal begun with pre-order's key, an insert order right.
+  # Return after each question goes on.
+  anna=(
+    "4 Return"
+    "~Home ~Right Return Delete Return"
+    "Right Right Left Left Left Return Return"
+    "Right Left Left Left Left Return Return"
+    "Delete Return"
+    "~Home ~Left Return ~Home ~Left Return ~Home ~Left ~Left Return ~Home ~Left ~Left ~Left Return ~Home ~Left ~Left ~Left ~Left Return ~Home ~Left ~Left ~Left ~Right Return ~Home ~Left ~Left ~Right Return ~Home ~Left ~Left ~Right ~Left Return ~Home ~Left ~Left ~Right ~Right Return ~Home ~Left ~Right Return ~Home ~Left ~Right ~Right Return ~Home ~Left ~Right ~Right ~Right Return Return"
+    "Delete Return"
+    "Right Right Right Right Right Return Return"
+    "~Home Return ~Home ~Left ~Right ~Left ~Left Return ~Home ~Left ~Right ~Left Return ~Home ~Left ~Right ~Left ~Right Return ~Home ~Left ~Right Return ~Home ~Left ~Right ~Right Return ~Home ~Left ~Right ~Right ~Right Return ~Home Return ~Home ~Right ~Left Return ~Home ~Right Return ~Home ~Right ~Right Return Return"
+    "~Home Return ~Home ~Left Return ~Home ~Left ~Right Return ~Home ~Left ~Right ~Right Return ~Home ~Left ~Right ~Right ~Right Return ~Home ~Right Return ~Home ~Right ~Left Return ~Home ~Right ~Right Return Return"
+  )
+  for question in "${!anna[@]}"; do
+    label="Frage $((question + 1))"
+    answer ${anna[question]}
   done
-  press_chord ctrl c; mark "Strg+C"
-  xdotool key Escape; mark "Esc" 4
-  # One more key in the demonstration, so that Orca's log holds all it said for Esc before it
-  # quits.
-  xdotool key Home; mark "Pos1" 4
+  save_result anna
+  mark "Strg+S: anna.txt" 1
+  # The follow-up set from Anna's mistakes, its first question answered.
+  press_chord alt w
+  mark "Alt+W: Weiter üben" 3
+  label="Weiter 1, Frage 1"
+  answer 5
+  xdotool key Escape
+  mark "Esc" 3
+  # Two classmates do set 13 on the same machine (not written out): Ben all right, Cem with an
+  # insert mirrored and a key before its parent.
+  ben=(
+    "9 Return"
+    "~Home ~Left ~Right ~Right ~Right Return Delete Return"
+    "Left Left Right Right Right Return Return"
+    "Right Left Left Left Left Return Return"
+    "~Home ~Right ~Left ~Right Return Return"
+    "~Home Return ~Home ~Left Return ~Home ~Left ~Left Return ~Home ~Left ~Left ~Left Return ~Home ~Left ~Left ~Left ~Left Return ~Home ~Left ~Left ~Left ~Right Return ~Home ~Left ~Left ~Right Return ~Home ~Left ~Left ~Right ~Left Return ~Home ~Left ~Left ~Right ~Right Return ~Home ~Left ~Right Return ~Home ~Left ~Right ~Right Return ~Home ~Left ~Right ~Right ~Right Return Return"
+    "Delete Return"
+    "Right Left Right Right Left Return Return"
+    "~Home ~Left Return ~Home ~Left ~Right ~Left ~Left Return ~Home ~Left ~Right ~Left Return ~Home ~Left ~Right ~Left ~Right Return ~Home ~Left ~Right Return ~Home ~Left ~Right ~Right Return ~Home ~Left ~Right ~Right ~Right Return ~Home Return ~Home ~Right ~Left Return ~Home ~Right Return ~Home ~Right ~Right Return Return"
+    "~Home Return ~Home ~Left Return ~Home ~Left ~Right Return ~Home ~Left ~Right ~Right Return ~Home ~Left ~Right ~Right ~Right Return ~Home ~Right Return ~Home ~Right ~Left Return ~Home ~Right ~Right Return Return"
+  )
+  cem=(
+    "9 Return"
+    "~Home ~Left ~Right ~Right ~Right Return Delete Return"
+    "Left Left Right Right Right Return Return"
+    "Left Right Right Right Right Return Return"
+    "~Home ~Right ~Left ~Right Return Return"
+    "~Home Return ~Home ~Left Return ~Home ~Left ~Left Return ~Home ~Left ~Left ~Left Return ~Home ~Left ~Left ~Left ~Left Return ~Home ~Left ~Left ~Left ~Right Return ~Home ~Left ~Left ~Right Return ~Home ~Left ~Left ~Right ~Left Return ~Home ~Left ~Left ~Right ~Right Return ~Home ~Left ~Right Return ~Home ~Left ~Right ~Right Return ~Home ~Left ~Right ~Right ~Right Return Return"
+    "Delete Return"
+    "Right Left Right Right Left Return Return"
+    "~Home ~Left Return ~Home ~Left ~Right ~Left ~Left Return ~Home ~Left ~Right ~Left Return ~Home ~Left ~Right ~Left ~Right Return ~Home ~Left ~Right Return ~Home ~Left ~Right ~Right Return ~Home ~Left ~Right ~Right ~Right Return ~Home Return ~Home ~Right ~Left Return ~Home ~Right Return ~Home ~Right ~Right Return Return"
+    "~Home ~Left Return ~Home ~Left Return ~Home ~Left ~Right Return ~Home ~Left ~Right ~Right Return ~Home ~Left ~Right ~Right ~Right Return ~Home ~Right Return ~Home ~Right ~Left Return ~Home ~Right ~Right Return Return"
+  )
+  label=
+  for student in ben cem; do
+    press_chord ctrl u
+    sleep 1
+    xdotool type 13
+    xdotool key Return
+    sleep 2
+    declare -n keys=$student
+    for question in "${!keys[@]}"; do answer ${keys[question]}; done
+    unset -n keys
+    save_result "$student"
+    xdotool key Escape
+    sleep 2
+  done
+  mark "(Ben und Cem üben Aufgabe 13)" 1
+  # The teacher reads the three results: the picture's menu, Baum, Ergebnisse auswerten; the
+  # folder typed, then the three files.
+  press_chord shift F10
+  sleep 0.5
+  xdotool key b
+  sleep 0.4
+  xdotool key e
+  sleep 1.5
+  xdotool type "$home/klasse/"
+  xdotool key Return
+  sleep 0.8
+  xdotool type '"anna.tsv" "ben.tsv" "cem.tsv"'
+  xdotool key Return
+  mark "Ergebnisse auswerten: anna.tsv, ben.tsv, cem.tsv" 4
+  for row in 1 2 3; do
+    xdotool key Down
+    mark "Pfeil runter" 1.2
+  done
+  xdotool key Escape
+  mark "Esc" 3
+  # One more key in the demonstration, so that Orca's log holds all it said before it quits.
+  xdotool key Home
+  mark "Pos1" 4
 elif [ "$mode" = web ]; then
   # The page as a student opens it from a stick: its file, in a browser of its own profile, with
   # its accessibility on for the screen reader. (As root Chromium runs only without its sandbox.)
@@ -219,7 +314,8 @@ lines = open(marks, encoding="utf-8").read().split("\n")
 previous = start
 for name, until in zip(lines[0::2], lines[1::2]):
     print(name.removeprefix("=== ") + ":")
-    for when, text in spoken:
+    # A stretch in brackets is done but not written out.
+    for when, text in ([] if name.startswith("=== (") else spoken):
         if previous[:15] < when[:15] <= until[:15]:
             print("    " + text)
     previous = until
