@@ -16,18 +16,10 @@
 #include "U_CodePage.h"
 #include "U_PracticeSet.h"
 #include "U_Words.h"
+#include "LessonTree.h"
 #include "core/TreeTestSupport.h"
 
 namespace {
-
-std::unique_ptr<TOrderedTree> TreeOf(const std::vector<std::int32_t>& keys) {
-  auto tree = std::make_unique<TOrderedTree>();
-  InsertAll(*tree, keys);
-  return tree;
-}
-
-// 50 ( 30 ( 20, 40 ( 35, 45 ) ), 70 ( 60, 80 ) ), and 10 below 20 for a key with one child.
-const std::vector<std::int32_t> kLesson = {50, 30, 70, 20, 40, 60, 80, 35, 45, 10};
 
 TQuestion Walk(TQuestionKind kind, std::int32_t key) {
   return TQuestion(kind, TreeOf(kLesson), Int(key), TTraversal::Preorder, TDeleteRule::Predecessor);

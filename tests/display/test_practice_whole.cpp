@@ -12,18 +12,10 @@
 #include "U_CodePage.h"
 #include "U_PracticeRecord.h"
 #include "U_PracticeSet.h"
+#include "LessonTree.h"
 #include "core/TreeTestSupport.h"
 
 namespace {
-
-std::unique_ptr<TOrderedTree> TreeOf(const std::vector<std::int32_t>& keys) {
-  auto tree = std::make_unique<TOrderedTree>();
-  InsertAll(*tree, keys);
-  return tree;
-}
-
-// 50 ( 30 ( 20 ( 10, - ), 40 ( 35, 45 ) ), 70 ( 60, 80 ) )
-const std::vector<std::int32_t> kLesson = {50, 30, 70, 20, 40, 60, 80, 35, 45, 10};
 
 TQuestion OnLesson(TQuestionKind kind, std::optional<std::int32_t> key = std::nullopt,
                    TDeleteRule rule = TDeleteRule::Predecessor) {
