@@ -177,8 +177,8 @@ if [ "$mode" = practice ]; then
     sleep 2
   done
   mark "(Ben und Cem üben Aufgabe 13)" 1
-  # The teacher reads the three results: the picture's menu, Baum (a), Ergebnisse auswerten (e); the
-  # folder typed, then the three files.
+  # The teacher reads the three results: the picture's menu, Baum (a), Ergebnisse auswerten (e);
+  # the folder typed, then the three files.
   press_chord shift F10
   sleep 0.5
   xdotool key a

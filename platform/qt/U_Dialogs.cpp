@@ -310,16 +310,18 @@ bool ShowTable(const QString& caption, const QStringList& rows) {
   table->setAccessibleName(rows.value(0));
   table->setEditTriggers(QAbstractItemView::NoEditTriggers);
   table->verticalHeader()->hide();
-  table->horizontalHeader()->hide();
-  int columns = 0;
-  for (qsizetype i = 1; i < rows.size(); ++i)
+  // The second row names the columns, so that a screen reader says them with each cell.
+  const QStringList header = rows.value(1).split(u'\t');
+  int columns = static_cast<int>(header.size());
+  for (qsizetype i = 2; i < rows.size(); ++i)
     columns = std::max(columns, static_cast<int>(rows[i].count(u'\t')) + 1);
   table->setColumnCount(columns);
-  table->setRowCount(static_cast<int>(rows.size()) - 1);
-  for (qsizetype i = 1; i < rows.size(); ++i) {
+  table->setHorizontalHeaderLabels(header);
+  table->setRowCount(std::max(0, static_cast<int>(rows.size()) - 2));
+  for (qsizetype i = 2; i < rows.size(); ++i) {
     const QStringList cells = rows[i].split(u'\t');
     for (qsizetype j = 0; j < cells.size(); ++j)
-      table->setItem(static_cast<int>(i - 1), static_cast<int>(j), new QTableWidgetItem(cells[j]));
+      table->setItem(static_cast<int>(i - 2), static_cast<int>(j), new QTableWidgetItem(cells[j]));
   }
   table->resizeColumnsToContents();
   auto* buttons = new QDialogButtonBox(QDialogButtonBox::Save | QDialogButtonBox::Close, &dialog);

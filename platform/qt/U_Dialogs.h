@@ -64,8 +64,8 @@ bool AskPractice(const QStringList& kinds, std::uint32_t maxNumber, TPracticeAns
 QString GetTextFileName(const QString& caption);
 // Practice results to read together, one or more.
 QStringList GetResultFileNames(const QString& caption);
-// A table, one row a string with its cells parted by tabs, the first row its heading; true where
-// the user asks to save it.
+// A table, one row a string with its cells parted by tabs: the first row its heading, the second
+// its columns' names; true where the user asks to save it.
 bool ShowTable(const QString& caption, const QStringList& rows);
 
 // The program's modal dialogs, each a named function: the window and the picture ask through
