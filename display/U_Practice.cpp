@@ -261,8 +261,13 @@ TFeedback TQuestion::Answer(std::string given, bool right, std::optional<TMistak
 
 void TQuestion::NamePattern(TMistake variant) {
   FPattern = variant;
+  // The answers the variant explains: the turns of a walk, or the other rule's key.
+  const auto fits = [variant](std::optional<TMistake> mistake) {
+    if (variant == TMistake::OtherRuleAlways) return mistake == TMistake::OtherDeleteRule;
+    return mistake == TMistake::RightAtGreater || mistake == TMistake::LeftAtSmaller;
+  };
   for (TGivenAnswer& answer : FAnswers) {
-    if (!answer.right && answer.mistake != TMistake::StoppedEarly) answer.mistake = variant;
+    if (!answer.right && fits(answer.mistake)) answer.mistake = variant;
   }
 }
 

@@ -143,7 +143,8 @@ class TQuestion {
   const std::vector<TGivenAnswer>& Answers() const { return FAnswers; }
   // The whole wrong variant the steps fitted, once named.
   std::optional<TMistake> Pattern() const { return FPattern; }
-  // Names the variant for the answers it fitted (a set sees it across its questions).
+  // Names the variant, for the answers it explains (a set sees the delete rule's across its
+  // questions).
   void NamePattern(TMistake variant);
 
  private:

@@ -11,12 +11,12 @@
 #include <tuple>
 #include <vector>
 
+#include "LessonTree.h"
 #include "RecordingPaintBox.h"
 #include "U_Baumausgabe.h"
 #include "U_CodePage.h"
 #include "U_PracticeSet.h"
 #include "U_Words.h"
-#include "LessonTree.h"
 #include "core/TreeTestSupport.h"
 
 namespace {

@@ -8,11 +8,11 @@
 #include <string>
 #include <vector>
 
+#include "LessonTree.h"
 #include "U_Baumausgabe.h"
 #include "U_CodePage.h"
 #include "U_PracticeRecord.h"
 #include "U_PracticeSet.h"
-#include "LessonTree.h"
 #include "core/TreeTestSupport.h"
 
 namespace {
