@@ -130,7 +130,6 @@ class TQuestion {
   const std::vector<std::string>& Expected() const {
     return FOrders[static_cast<std::size_t>(FOrder)];
   }
-  TTraversal Order() const { return FOrder; }
 
   // Counting comparisons: the number of comparisons, typed.
   TFeedback Count(int comparisons);

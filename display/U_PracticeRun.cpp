@@ -1,6 +1,5 @@
 #include "U_PracticeRun.h"
 
-#include <algorithm>
 #include <utility>
 
 #include "U_Words.h"
@@ -26,8 +25,6 @@ std::string PracticeHint(const TQuestion& question) {
 
 TPracticeRun::TPracticeRun(std::uint32_t number, TPracticeChoice choice)
     : FSet(number, std::move(choice)) {}
-
-TPracticeRun::TPracticeRun(TPracticeSet set) : FSet(std::move(set)) {}
 
 bool TPracticeRun::IsWalk() const {
   const TQuestionKind kind = Current().Kind();

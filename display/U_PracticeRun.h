@@ -39,7 +39,6 @@ class TPracticeRun {
   };
 
   TPracticeRun(std::uint32_t number, TPracticeChoice choice);
-  TPracticeRun(TPracticeSet set);
 
   const TPracticeSet& Set() const { return FSet; }
   int Index() const { return FIndex; }

@@ -134,7 +134,6 @@ class TPageSession {
   TPageReply FollowUp();
   // The result for a program to count, one line a step (U_PracticeRecord).
   std::vector<std::string> RecordLines() const;
-  std::string SetLabel() const { return FRun ? FRun->Set().Label() : std::string(); }
   // The result as handed in, one line a string, dated `date`.
   std::vector<std::string> ResultLines(const std::string& date) const;
   TPageReply EndPractice();
