@@ -74,7 +74,7 @@ int Fail(const QString& message) {
 }
 
 // --auswerten: a class's results counted together, the table printed and saved beside the first
-// of them as auswertung.tsv.
+// of them as auswertung.txt (not .tsv, so that the class's *.tsv next time leaves it out).
 int Evaluate(const QStringList& paths) {
   if (paths.isEmpty()) return Fail(Tr(words::kEvaluateNeedsFiles));
   QString refusal;
@@ -83,7 +83,7 @@ int Evaluate(const QStringList& paths) {
   const QByteArray table = TableText(*evaluation);
   std::fwrite(table.constData(), 1, static_cast<std::size_t>(table.size()), stdout);
   const QString path =
-      QFileInfo(paths.constFirst()).dir().filePath(QStringLiteral("auswertung.tsv"));
+      QFileInfo(paths.constFirst()).dir().filePath(QStringLiteral("auswertung.txt"));
   QString error;
   if (!WriteTable(path, *evaluation, error)) return Fail(error);
   std::fprintf(stderr, "%s\n", Tr(words::kEvaluationSaved).arg(path).toLocal8Bit().constData());

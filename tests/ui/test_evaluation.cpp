@@ -3,9 +3,11 @@
 // result refused by name and line.
 #include <QApplication>
 #include <QClipboard>
+#include <QDir>
 #include <QFile>
 #include <QProcess>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 
@@ -159,8 +161,17 @@ TEST(CommandLineEvaluation, CountsAClassWithoutADisplayAndRefusesAForeignFile) {
   const auto [done, table, said] = run(QStringList{QStringLiteral("--auswerten")} + files);
   EXPECT_EQ(done, 0) << said.toStdString();
   EXPECT_TRUE(table.startsWith(QStringLiteral("Auswertung von 3 Ergebnissen\n")));
-  EXPECT_EQ(Read(folder.filePath(QStringLiteral("auswertung.tsv"))), table.toUtf8());
-  EXPECT_TRUE(said.contains(QStringLiteral("auswertung.tsv")));
+  EXPECT_EQ(Read(folder.filePath(QStringLiteral("auswertung.txt"))), table.toUtf8());
+  EXPECT_TRUE(said.contains(QStringLiteral("auswertung.txt")));
+
+  // Run again on the folder's *.tsv: the table saved beside them is not among them.
+  const auto [again, tableAgain, saidAgain] =
+      run(QStringList{QStringLiteral("--auswerten")} +
+          QDir(folder.path())
+              .entryList({QStringLiteral("*.tsv")}, QDir::Files)
+              .replaceInStrings(QRegularExpression(QStringLiteral("^")), folder.path() + u'/'));
+  EXPECT_EQ(again, 0) << saidAgain.toStdString();
+  EXPECT_EQ(tableAgain, table);
 
   Write(folder.filePath(QStringLiteral("fremd.tsv")), "baumdemo-ergebnis\t1\nwas anderes\n");
   const auto [refused, nothing, why] =
