@@ -22,22 +22,16 @@ const TItem* ItemAt(const TBinTree* node) {
   return static_cast<const TItem*>(TBinTree::GetItem(node));
 }
 
-std::vector<const TBinTree*> Traversed(const TBinTree* root, TTraversal order) {
-  return Traverse(root, static_cast<const TBinTree*>(nullptr), order, [](const TBinTree* node) {
-    return std::pair(TBinTree::GetLeft(node), TBinTree::GetRight(node));
-  });
-}
-
 // The keys of the tree in one traversal's order.
 std::vector<std::string> TraversedKeys(const TBinTree* root, TTraversal order) {
   std::vector<std::string> keys;
-  for (const TBinTree* node : Traversed(root, order))
+  for (const TBinTree* node : TreeNodes(root, order))
     keys.push_back(NodeText(node));
   return keys;
 }
 
 const TBinTree* NodeOf(const TBinTree* root, const std::string& text) {
-  for (const TBinTree* node : Traversed(root, TTraversal::Preorder)) {
+  for (const TBinTree* node : TreeNodes(root, TTraversal::Preorder)) {
     if (NodeText(node) == text) return node;
   }
   return nullptr;
@@ -47,7 +41,7 @@ const TBinTree* NodeOf(const TBinTree* root, const std::string& text) {
 // key not in the tree.
 std::optional<std::pair<const TBinTree*, bool>> ParentOf(const TBinTree* root,
                                                          const std::string& text) {
-  for (const TBinTree* node : Traversed(root, TTraversal::Preorder)) {
+  for (const TBinTree* node : TreeNodes(root, TTraversal::Preorder)) {
     for (const bool left : {true, false}) {
       const TBinTree* child = left ? TBinTree::GetLeft(node) : TBinTree::GetRight(node);
       if (child && NodeText(child) == text) return std::pair(node, left);
@@ -70,7 +64,7 @@ bool Contains(const std::vector<std::string>& keys, const std::string& key) {
 // A copy of a search tree, made by inserting its keys in pre-order, which gives the same shape.
 std::unique_ptr<TOrderedTree> CopyOf(const TBinTree* root) {
   auto copy = std::make_unique<TOrderedTree>();
-  for (const TBinTree* node : Traversed(root, TTraversal::Preorder))
+  for (const TBinTree* node : TreeNodes(root, TTraversal::Preorder))
     copy->Insert(CopyKey(*ItemAt(node)));
   return copy;
 }
@@ -202,7 +196,8 @@ TQuestion::TQuestion(TShownTree shown, TDeleteRule rule)
   FCourse.rule = rule;
   for (TTraversal each : kAllOrders)
     FOrders.push_back(TraversedKeys(FShown.get(), each));
-  if (const auto broken = BreakOf(FShown.get())) FBreaking = NodeText(broken->node);
+  if (const auto broken = BreakOf(FShown.get()))
+    FBreak = TOrderBreak{NodeText(broken->node), NodeText(broken->ancestor), broken->inLeftSubtree};
 }
 
 const TBinTree* TQuestion::Shown() const {
@@ -432,18 +427,16 @@ TFeedback TQuestion::ChooseOldPlace(const std::optional<std::string>& key) {
 }
 
 TFeedback TQuestion::ChooseBreaking(const std::optional<std::string>& key) {
-  const auto broken = BreakOf(FShown.get());
-  std::string reason = std::string(Say(words::kIsSearchTree));
-  if (broken) {
-    reason = Fill(broken->inLeftSubtree ? words::kBreaksInLeft : words::kBreaksInRight,
-                  {KeyWords(NodeText(broken->node)), KeyWords(NodeText(broken->ancestor))});
-  }
+  const std::string reason =
+      FBreak ? Fill(FBreak->inLeftSubtree ? words::kBreaksInLeft : words::kBreaksInRight,
+                    {KeyWords(FBreak->key), KeyWords(FBreak->ancestor)})
+             : std::string(Say(words::kIsSearchTree));
   const std::string given = key ? KeyWords(*key) : std::string(Say(words::kIsSearchTreeAnswer));
-  if (key == FBreaking) return Answer(given, true, std::nullopt, Feedback(true, reason, {}), true);
+  if (key == Breaking()) return Answer(given, true, std::nullopt, Feedback(true, reason, {}), true);
   if (!key) {
     const std::string said =
-        Fill(broken->inLeftSubtree ? words::kSaidParentOnlyLeft : words::kSaidParentOnlyRight,
-             {KeyWords(NodeText(broken->node)), KeyWords(NodeText(broken->ancestor))});
+        Fill(FBreak->inLeftSubtree ? words::kSaidParentOnlyLeft : words::kSaidParentOnlyRight,
+             {KeyWords(FBreak->key), KeyWords(FBreak->ancestor)});
     return Answer(given, false, TMistake::ParentOnly, Feedback(false, reason, said), true);
   }
   return Answer(given, false, TMistake::OrderedKeyBlamed,
@@ -519,7 +512,7 @@ TFeedback TQuestion::GiveTraversed(const std::string& key) {
   } else if (node) {
     // What happened, in the order's own terms.
     const auto missingBelow = [&] {
-      for (const TBinTree* below : Traversed(node, TTraversal::Preorder)) {
+      for (const TBinTree* below : TreeNodes(node, TTraversal::Preorder)) {
         if (below != node && !Contains(before, NodeText(below))) return true;
       }
       return false;
@@ -587,6 +580,12 @@ TFeedback TQuestion::GiveInserted(const std::string& key) {
   FGiven.push_back(first);
   return Answer(KeyWords(key), false, TMistake::InsertedBeforeParent, Feedback(false, reason, said),
                 FGiven.size() == keys);
+}
+
+std::vector<const TBinTree*> TreeNodes(const TBinTree* root, TTraversal order) {
+  return Traverse(root, static_cast<const TBinTree*>(nullptr), order, [](const TBinTree* node) {
+    return std::pair(TBinTree::GetLeft(node), TBinTree::GetRight(node));
+  });
 }
 
 std::string_view QuestionKindName(TQuestionKind kind) {

@@ -134,7 +134,9 @@ class TQuestion {
   // Counting comparisons: the number of comparisons, typed.
   TFeedback Count(int comparisons);
   // Search tree check: the key that breaks the order, if any.
-  const std::optional<std::string>& Breaking() const { return FBreaking; }
+  std::optional<std::string> Breaking() const {
+    return FBreak ? std::optional(FBreak->key) : std::nullopt;
+  }
 
   bool Done() const { return FDone; }
   // Right once done without a wrong answer.
@@ -176,7 +178,14 @@ class TQuestion {
   };
   std::vector<TWalkStep> FWalkSteps;
   int FDeleteStage = 0;
-  std::optional<std::string> FBreaking;
+  // Search tree check: the key that breaks the order, the ancestor it breaks it with, and on
+  // which of its sides it lies.
+  struct TOrderBreak {
+    std::string key;
+    std::string ancestor;
+    bool inLeftSubtree;
+  };
+  std::optional<TOrderBreak> FBreak;
   std::vector<std::string> FGiven;
   std::vector<TGivenAnswer> FAnswers;
   std::optional<TMistake> FPattern;
@@ -193,6 +202,9 @@ TPathMarks QuestionMarks(const TQuestion& question, const TDrawnTree& drawn, TKe
 // place on `side` of it where one is given; none where `to` does not lie below `from`.
 std::optional<std::vector<bool>> StepsDown(const TDrawnTree& drawn, int from, int to,
                                            std::optional<bool> side = std::nullopt);
+
+// The nodes of a question's tree in a traversal's order.
+std::vector<const TBinTree*> TreeNodes(const TBinTree* root, TTraversal order);
 
 // "Einfügen", "Suchen", "Löschen", "Durchlauf", …
 std::string_view QuestionKindName(TQuestionKind kind);

@@ -61,13 +61,14 @@ std::string Escaped(std::string_view text) {
   return escaped;
 }
 
-std::vector<std::string_view> Fields(std::string_view line) {
+// The parts of a line between its separators.
+std::vector<std::string_view> Fields(std::string_view line, char separator = '\t') {
   std::vector<std::string_view> fields;
   for (std::size_t start = 0;;) {
-    const std::size_t tab = line.find('\t', start);
-    fields.push_back(line.substr(start, tab - start));
-    if (tab == std::string_view::npos) return fields;
-    start = tab + 1;
+    const std::size_t end = line.find(separator, start);
+    fields.push_back(line.substr(start, end - start));
+    if (end == std::string_view::npos) return fields;
+    start = end + 1;
   }
 }
 
@@ -86,8 +87,7 @@ bool Known(const TTable& table, std::string_view id) {
 
 // "4711.V.Z.1234567.0" → "4711 (Vorgänger)", "… , weiter 1".
 std::string SetLabelOf(const std::string& code) {
-  const std::string tabbed = std::regex_replace(code, std::regex("\\."), "\t");
-  const std::vector<std::string_view> parts = Fields(tabbed);
+  const std::vector<std::string_view> parts = Fields(code, '.');
   const std::string label = Fill(
       words::kSetLabel,
       {parts[0], RuleName(parts[1] == "N" ? TDeleteRule::Successor : TDeleteRule::Predecessor)});

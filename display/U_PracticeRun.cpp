@@ -96,13 +96,13 @@ TPracticeRun::TOutcome TPracticeRun::Answered(const TFeedback& feedback) {
   FFeedback = feedback.text;
   if (feedback.questionDone) {
     FFeedback += FSet.NotePattern(FIndex);
-    // A delete shows the tree it leaves.
-    outcome.redraw = Current().Kind() == TQuestionKind::Delete;
+    // A delete shows the tree it leaves, and its question is its first one again.
+    outcome.newTree = outcome.reworded = Current().Kind() == TQuestionKind::Delete;
     FWaitingForNext = true;
     FFeedback += Say(FIndex + 1 < FSet.Count() ? words::kOnWithEnter : words::kToResultWithEnter);
   } else if (Current().AsksOldPlace()) {
     // The second step of a delete: its question and its marks are new.
-    outcome.redraw = true;
+    outcome.reworded = true;
   }
   outcome.said = FFeedback;
   return outcome;

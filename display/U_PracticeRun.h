@@ -34,8 +34,10 @@ class TPracticeRun {
     std::string said;
     // Another question is on, or the result: the front-end draws and shows it anew.
     bool moved = false;
+    // The question's words have changed (a delete's second step): title and hint anew.
+    bool reworded = false;
     // The question's tree has changed (a delete done): the front-end draws it anew.
-    bool redraw = false;
+    bool newTree = false;
   };
 
   TPracticeRun(std::uint32_t number, TPracticeChoice choice);

@@ -64,17 +64,9 @@ std::unique_ptr<TItem> DrawDeep(TSeededRandom& random, const TOrderedTree& tree,
   return CopyKey(*from[random.Below(static_cast<std::uint32_t>(from.size()))]);
 }
 
-// The nodes in pre-order, left before right.
-std::vector<const TBinTree*> TreeNodes(const TBinTree* root) {
-  return Traverse(root, static_cast<const TBinTree*>(nullptr), TTraversal::Preorder,
-                  [](const TBinTree* node) {
-                    return std::pair(TBinTree::GetLeft(node), TBinTree::GetRight(node));
-                  });
-}
-
 std::vector<const TItem*> TreeKeys(const TBinTree* root) {
   std::vector<const TItem*> keys;
-  for (const TBinTree* node : TreeNodes(root))
+  for (const TBinTree* node : TreeNodes(root, TTraversal::Preorder))
     keys.push_back(ItemAt(node));
   return keys;
 }
@@ -95,7 +87,7 @@ int Children(const TBinTree* node) {
 std::unique_ptr<TItem> DrawToDelete(TSeededRandom& random, const TOrderedTree& tree) {
   const std::uint32_t draw = random.Below(4);
   const int wanted = draw < 2 ? 2 : draw == 2 ? 1 : 0;
-  const std::vector<const TBinTree*> nodes = TreeNodes(tree.GetRoot());
+  const std::vector<const TBinTree*> nodes = TreeNodes(tree.GetRoot(), TTraversal::Preorder);
   for (int children : {wanted, 2, 1, 0}) {
     std::vector<const TItem*> keys;
     for (const TBinTree* node : nodes) {
@@ -122,7 +114,7 @@ TShownTree CheckedTree(TSeededRandom& random, const TOrderedTree& tree,
                        const std::vector<const TItem*>& spare) {
   const TBinTree* root = tree.GetRoot();
   std::vector<std::pair<const TBinTree*, const TItem*>> breaks;
-  for (const TBinTree* leaf : TreeNodes(root)) {
+  for (const TBinTree* leaf : TreeNodes(root, TTraversal::Preorder)) {
     if (Children(leaf) != 0 || leaf == root) continue;
     // The bounds from the ancestors, and the parent's side.
     const TItem* low = nullptr;
@@ -161,11 +153,7 @@ void BalancedOrder(const std::vector<const TItem*>& sorted, std::size_t from, st
 std::unique_ptr<TOrderedTree> ComparisonsTree(TSeededRandom& random,
                                               std::unique_ptr<TOrderedTree> tree) {
   std::vector<const TItem*> sorted;
-  for (const TBinTree* node : Traverse(tree->GetRoot(), static_cast<const TBinTree*>(nullptr),
-                                       TTraversal::Inorder, [](const TBinTree* node) {
-                                         return std::pair(TBinTree::GetLeft(node),
-                                                          TBinTree::GetRight(node));
-                                       }))
+  for (const TBinTree* node : TreeNodes(tree->GetRoot(), TTraversal::Inorder))
     sorted.push_back(ItemAt(node));
   std::vector<const TItem*> order;
   switch (random.Below(3)) {

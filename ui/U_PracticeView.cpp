@@ -198,12 +198,11 @@ void TPracticeView::Answered(const TPracticeRun::TOutcome& outcome) {
   }
   if (outcome.beep) QApplication::beep();
   if (outcome.said.empty()) return;
-  if (outcome.redraw) {
-    // A delete's second step, or the tree the delete leaves.
+  if (outcome.reworded) {
     FQuestion->setText(FromUtf8(FRun->Title()));
     FHint->setText(FromUtf8(FRun->Hint()));
-    if (FRun->Current().Done()) FPicture->ShowTree(FRun->Root());
   }
+  if (outcome.newTree) FPicture->ShowTree(FRun->Root());
   FFeedbackLabel->setText(FromUtf8(FRun->Feedback()));
   FocusStanding();
   FPicture->update();

@@ -16,7 +16,6 @@
 #include <QIcon>
 
 #include "Io.h"
-#include "U_PracticeRun.h"
 #include "U_PracticeSet.h"
 #include "U_Quoted.h"
 #include "U_ResultFiles.h"

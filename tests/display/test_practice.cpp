@@ -547,22 +547,6 @@ TEST(PracticeTraversal, EveryKeyIsCheckedAndAnotherOrderNamed) {
             "20.");
 }
 
-// The key that takes the old place of the key that moved up: its child away from the deleted
-// key, if any.
-std::optional<std::string> OldPlaceTaker(const TQuestion& question) {
-  const bool successor = question.Rule() == TDeleteRule::Successor;
-  const std::string up = question.Course().replacement->Text();
-  const auto find = [&up](const auto& self, const TBinTree* at) -> const TBinTree* {
-    if (!at || CourseKeyOf(TBinTree::GetItem(at)).Text() == up) return at;
-    const TBinTree* left = self(self, TBinTree::GetLeft(at));
-    return left ? left : self(self, TBinTree::GetRight(at));
-  };
-  const TBinTree* node = find(find, question.Shown());
-  const TBinTree* child = successor ? TBinTree::GetRight(node) : TBinTree::GetLeft(node);
-  if (!child) return std::nullopt;
-  return CourseKeyOf(TBinTree::GetItem(child)).Text();
-}
-
 // Answers the question as it should be answered.
 void AnswerRight(TQuestion& question) {
   switch (question.Kind()) {

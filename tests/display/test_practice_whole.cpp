@@ -361,11 +361,11 @@ void Answer(TQuestion& question, bool wrong) {
         break;
       }
       case TQuestionKind::Delete:
-        // None, then nothing: right only where the key is a leaf.
+        // Wrong: none (right only for a leaf). Then the old place as it is.
         question.Choose(wrong || !question.Course().replacement
                             ? std::nullopt
                             : std::optional(question.Course().replacement->Text()));
-        if (question.AsksOldPlace()) question.Choose(std::nullopt);
+        if (question.AsksOldPlace()) question.Choose(OldPlaceTaker(question));
         break;
       case TQuestionKind::Traversal:
         question.Give(

@@ -367,7 +367,7 @@ TPageReply TPageSession::Practised(const TPracticeRun::TOutcome& outcome) {
     ShowQuestion();
     return reply;
   }
-  if (outcome.redraw && FRun->Current().Done()) Redraw();
+  if (outcome.newTree) Redraw();
   if (const int item = FRun->FocusItem(Walk()); item >= 0 && outcome.taken) {
     Walk().Focus(item);
   }
