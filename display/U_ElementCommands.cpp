@@ -30,6 +30,22 @@ std::unique_ptr<TItem> MakeKey(TKeyKind kind, const std::string& text) {
   return std::make_unique<TStringObjekt>(text);
 }
 
+namespace {
+
+std::string TooDeep(std::int32_t levels) {
+  const std::string why =
+      Fill(words::kTooDeep, {std::to_string(levels), std::to_string(kMaxFileLevels)});
+  return Fill(words::kNothingInserted, {why});
+}
+
+}  // namespace
+
+std::string InsertRefusal(const TCourse& course) {
+  if (course.command != TCommand::Insert || course.found || course.level <= kMaxFileLevels)
+    return {};
+  return TooDeep(course.level);
+}
+
 std::string InsertSuggestion(TKeyKind kind) {
   if (kind == TKeyKind::Integer) return IntToStr(Random(kSuggestionRange));
   std::string letters(kSuggestionLetters, 'a');
@@ -55,14 +71,16 @@ TManyKeys PrepareManyKeys(const TOrderedTree& tree, std::string_view text, TKeyK
     many.refusal = Fill(words::kNothingInserted, {list.error});
     return many;
   }
+  if (list.keys.empty()) {
+    many.outcome = Say(words::kNoKeysGiven);
+    return many;
+  }
   std::vector<const TItem*> order;
   for (const auto& key : list.keys)
     order.push_back(key.get());
   if (const std::int32_t levels = LevelsAfterInserting(tree.GetRoot(), order);
       levels > kMaxFileLevels) {
-    const std::string why =
-        Fill(words::kTooDeep, {std::to_string(levels), std::to_string(kMaxFileLevels)});
-    many.refusal = Fill(words::kNothingInserted, {why});
+    many.refusal = TooDeep(levels);
     return many;
   }
   // A key counts as there when the tree holds it or it came earlier in the list.

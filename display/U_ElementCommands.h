@@ -26,6 +26,11 @@ TElementDialog ElementDialog(TCommand command, TKeyKind kind);
 // (EConvertError otherwise, with the message the error box shows).
 std::unique_ptr<TItem> MakeKey(TKeyKind kind, const std::string& text);
 
+// Why an insert of a new key is refused: it would hang deeper than every part of the program
+// (a file read back among them) handles ("Nichts eingefügt: der Baum hätte 10001 Ebenen; …").
+// Empty where the key may go in, and for a key already there.
+std::string InsertRefusal(const TCourse& course);
+
 // What the insert dialog offers: a random number below 1000, or three random letters.
 std::string InsertSuggestion(TKeyKind kind);
 

@@ -23,6 +23,7 @@ constexpr TMenuPlace kLayout[] = {
     {"Postorder", TKind::Command, "Durchlauf", nullptr, ""},
     {"Levelorder", TKind::Command, "Durchlauf", nullptr, ""},
     {"MenueBaum", TKind::Submenu, kTop, &words::kMenuTree, ""},
+    {"NeuerLeererBaum", TKind::Command, "MenueBaum", &words::kNewEmptyTree, ""},
     {"BaumOeffnen", TKind::Command, "MenueBaum", &words::kOpenTreeItem, "Ctrl+O"},
     {"BaumSpeichern", TKind::Command, "MenueBaum", &words::kSaveTreeItem, "Ctrl+S"},
     {"TrennerWerkzeuge", TKind::Separator, "MenueBaum", nullptr, ""},

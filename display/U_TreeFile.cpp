@@ -121,6 +121,8 @@ class TKeyReader {
       FError = Say(words::kNoUtf8);
     } else if (!text.refused.empty()) {
       FError = Fill(words::kNotInWindows1252, {Quoted(text.refused)});
+    } else if (text.bytes.size() > static_cast<std::size_t>(kMaxInputLength)) {
+      FError = Fill(words::kTooLong, {std::to_string(kMaxInputLength)});
     } else {
       return std::make_unique<TStringObjekt>(std::move(text.bytes));
     }
@@ -202,7 +204,8 @@ TKeyList ParseKeyList(std::string_view text, TKeyKind kind) {
       if (end == std::string_view::npos) end = text.size();
       std::string_view line = text.substr(at, end - at);
       if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
-      if (!line.empty()) {
+      // A line of blanks is as blank as an empty one.
+      if (line.find_first_not_of(" \t") != std::string_view::npos) {
         if (line.front() == '#') lines += '#';
         lines.append(line).append("\n");
       }
@@ -264,6 +267,11 @@ std::optional<std::string> WriteTreeFile(const TBinTree* root, std::string* erro
 
 TTreeFileResult ReadTreeFile(std::string_view text, const TFileProgress& progress) {
   TTreeFileResult result;
+  // A text file of another encoding, saved by an editor that marks it (UTF-16 either way round).
+  if (text.substr(0, 2) == "\xFF\xFE" || text.substr(0, 2) == "\xFE\xFF") {
+    result.error = Say(words::kNoUtf8);
+    return result;
+  }
   if (text.find('\0') != std::string_view::npos) {
     result.error = Say(words::kNoTextFile);
     return result;
@@ -273,10 +281,14 @@ TTreeFileResult ReadTreeFile(std::string_view text, const TFileProgress& progres
   // The tree is built aside and its depth looked at once it is complete: building even a long
   // chain is safe (the tree's descents loop), only drawing and listing it are not. A long build
   // can be cancelled through `progress`.
+  std::size_t lines = 0;
   while (std::unique_ptr<TItem> key = reader.Next()) {
-    tree->Insert(std::move(key));
-    ++result.keys;
-    if (result.keys % kProgressEvery == 0 && progress && !progress(reader.Done(), text.size())) {
+    if (tree->InsertNoting(key)) {
+      ++result.keys;
+    } else {
+      ++result.repeated;
+    }
+    if (++lines % kProgressEvery == 0 && progress && !progress(reader.Done(), text.size())) {
       result.cancelled = true;
       return result;
     }
@@ -301,8 +313,11 @@ TTreeFileResult ReadTreeFile(std::string_view text, const TFileProgress& progres
 
 std::string OpenedOutcome(const TTreeFileResult& read, std::string_view fileName) {
   const std::string quoted = Quoted(fileName);
-  return read.keys == 0 ? Fill(words::kFileEmpty, {quoted})
-                        : Fill(words::kLoaded, {std::to_string(read.keys), quoted});
+  const std::string keys = std::to_string(read.keys);
+  if (read.keys == 0) return Fill(words::kFileEmpty, {quoted});
+  if (read.repeated == 0) return Fill(words::kLoaded, {keys, quoted});
+  if (read.repeated == 1) return Fill(words::kLoadedOneRepeated, {keys, quoted});
+  return Fill(words::kLoadedRepeated, {keys, quoted, std::to_string(read.repeated)});
 }
 
 std::string NotOpenedMessage(const TTreeFileResult& read, std::string_view fileName) {

@@ -36,7 +36,8 @@ struct TTreeFileResult {
   std::unique_ptr<TOrderedTree> tree;
   // The kind of the last key read (numbers for a file without a key).
   TKeyKind lastKind = TKeyKind::Integer;
-  std::size_t keys = 0;  // keys read
+  std::size_t keys = 0;      // keys in the tree built
+  std::size_t repeated = 0;  // lines with a key that an earlier line had given
   // Why the file was refused: its first bad line (1 for the first; 0 for the file as a whole)
   // and what is wrong there.
   std::size_t badLine = 0;
@@ -51,8 +52,9 @@ using TFileProgress = std::function<bool(std::size_t done, std::size_t total)>;
 TTreeFileResult ReadTreeFile(std::string_view text, const TFileProgress& progress = {});
 
 // Many keys typed or pasted at once (UTF-8): whole numbers separated by blanks, commas,
-// semicolons or line breaks, or texts one a line (blank lines left out). All are checked before
-// any is used.
+// semicolons or line breaks, or texts one a line (lines empty or of blanks only left out). All
+// are checked before any is used; a text key, here as in a file, is at most as long as the input
+// line takes.
 struct TKeyList {
   std::vector<std::unique_ptr<TItem>> keys;
   // The first that is no key of the kind, with why; empty where all are.

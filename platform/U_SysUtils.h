@@ -10,6 +10,10 @@ class EConvertError : public std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
+// The longest text the input line of InputQuery takes, in characters; every way a key comes in
+// keeps to it, so that any key in the tree can be typed again to delete or search it.
+inline constexpr int kMaxInputLength = 255;
+
 // Converts a Windows-1252 text to a 32-bit signed integer: leading blanks (code 32 only), then
 // either a sign and decimal digits, or a hexadecimal number after "$", "x", "X", "0x" or "0X"
 // (at most FFFFFFFF, taken as a 32-bit pattern), or decimal digits. Anything else, and a decimal

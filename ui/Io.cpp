@@ -202,6 +202,10 @@ void TF_Baum::MI_EinfuegenClick() {
                       // A key already there changes nothing: no step, and what could be
                       // redone stays.
                       if (course.found) return FTree->Tell(CourseChange(std::move(course)));
+                      if (const std::string refusal = InsertRefusal(course); !refusal.empty()) {
+                        FDialogs->ShowWarning(FromUtf8(refusal));
+                        return PB_Baum->ShowTree(FTree->Tree().GetRoot());
+                      }
                       FTree->Insert(std::move(key), CourseChange(std::move(course)));
                     });
 }

@@ -1,5 +1,6 @@
 #include "U_TreeFiles.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
@@ -32,6 +33,8 @@ TActionTable TTreeFiles::Rows() {
   const char* baum = "MenueBaum";
   const char* bild = "MenueBild";
   return {
+      ActionRow("NeuerLeererBaum", Tr(words::kNewEmptyTree), baum, {},
+                on(&TTreeFiles::NewEmptyClick), Tr(words::kHelpNewEmptyTree)),
       ActionRow("BaumOeffnen", Tr(words::kOpenTreeItem), baum, {QKeySequence::Open},
                 on(&TTreeFiles::OpenClick), Tr(words::kHelpOpenTree)),
       ActionRow("BaumSpeichern", Tr(words::kSaveTreeItem), baum, {QKeySequence::Save},
@@ -43,6 +46,17 @@ TActionTable TTreeFiles::Rows() {
       ActionRow("Drucken", Tr(words::kPrintItem), bild, {QKeySequence::Print},
                 on(&TTreeFiles::PrintClick), Tr(words::kHelpPrint)),
   };
+}
+
+void TTreeFiles::NewEmptyClick() {
+  TTreeDocument& document = Context().TreeDocument();
+  if (!document.Tree().GetRoot()) {
+    QApplication::beep();
+    Context().PaintBox().Tell(Tr(words::kAlreadyEmpty));
+    return;
+  }
+  document.Replace(std::make_unique<TOrderedTree>(), Tr(words::kNewEmptyTree), Context().Kind(),
+                   Context().Kind(), SaidChange(Tr(words::kTreeEmptied)));
 }
 
 void TTreeFiles::OpenClick() {

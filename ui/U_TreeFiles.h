@@ -7,7 +7,7 @@
 
 class QMimeData;
 
-// Trees in files and the picture out of the window: opening and saving a tree (the picture's
+// Trees in files and the picture out of the window: a new empty tree, opening and saving a tree (the picture's
 // menu, Ctrl+O and Ctrl+S, a file dropped on the window, the command line), the picture as PNG,
 // SVG or PDF, the tactile picture, printing. Opening replaces the tree only once the whole file
 // has been read correctly, in one step of the history.
@@ -17,6 +17,8 @@ class TTreeFiles final : public TFeature {
 
   TActionTable Rows() override;
 
+  // All keys gone in one step of the history, the kind of key kept.
+  void NewEmptyClick();
   void OpenClick();
   void SaveClick();
   void SavePictureClick();

@@ -10,6 +10,7 @@
 #include "U_Language.h"
 #include "U_PageSession.h"
 #include "U_PictureMenu.h"
+#include "U_SysUtils.h"
 #include "U_TreeGenerator.h"
 #include "U_Words.h"
 
@@ -119,6 +120,7 @@ EMSCRIPTEN_BINDINGS(baumdemo) {
       .field("message", &TPageReply::message)
       .field("said", &TPageReply::said)
       .field("file", &TPageReply::file)
+      .field("found", &TPageReply::found)
       .field("beep", &TPageReply::beep)
       .field("ignored", &TPageReply::ignored);
   value_object<TElementDialog>("Dialog")
@@ -175,6 +177,7 @@ EMSCRIPTEN_BINDINGS(baumdemo) {
       .function("setFreePlacesShown", &TPageSession::SetFreePlacesShown)
       .function("generate", &TPageSession::Generate)
       .function("measures", &TPageSession::Measures)
+      .function("newEmptyTree", &TPageSession::NewEmptyTree)
       .function("save", &TPageSession::Save)
       .function("open", &TPageSession::Open)
       .function("outline", &TPageSession::Outline)
@@ -198,6 +201,7 @@ EMSCRIPTEN_BINDINGS(baumdemo) {
   function("phrase", &Phrase);
   function("offeredShapes", &OfferedShapes);
   function("cannotRead", &CannotRead);
+  constant("maxInputLength", kMaxInputLength);
   function("questionKinds", &QuestionKinds);
   function("pictureMenu", &PictureMenu);
   function("chooseLanguage", &ChooseLanguage);

@@ -35,8 +35,6 @@
 
 namespace {
 
-constexpr int kMaxInputLength = 255;
-
 // Brings the input to the composed form first, so an accent typed or pasted as a combining mark
 // ("e" and U+0301) becomes the one character the user sees ("é"); then refuses any character
 // that the key's text could not hold, so nothing typed or pasted is silently replaced.

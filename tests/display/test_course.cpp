@@ -9,6 +9,7 @@
 #include "TestSupport.h"
 #include "U_CodePage.h"
 #include "U_Course.h"
+#include "U_ElementCommands.h"
 #include "U_Words.h"
 #include "core/TreeTestSupport.h"
 
@@ -121,6 +122,20 @@ const CourseCase kCourses[] = {
      "5> 5=",
      "5 gefunden: Ebene 2. 2 Vergleiche.",
      "5"},
+    {"TheEmptyTextNamedInWords",
+     {"'x"},
+     TCommand::Insert,
+     "'",
+     "x<",
+     "(leerer Text) eingefügt: Ebene 2, linkes Kind von x. 1 Vergleich.",
+     ""},
+    {"AChildOfTheEmptyText",
+     {"'"},
+     TCommand::Insert,
+     "'a",
+     ">",
+     "a eingefügt: Ebene 2, rechtes Kind von (leerer Text). 1 Vergleich.",
+     "a"},
     {"AnIntegerBeforeEveryText",
      {"'m", "'a"},
      TCommand::Insert,
@@ -205,6 +220,29 @@ TEST(CourseAtScale, WalksAChainOfTenThousandKeys) {
   EXPECT_EQ(course.Comparisons(), 10000);
   EXPECT_EQ(Outcome(course), "10000 gelöscht. 10000 Vergleiche.");
   EXPECT_EQ(KeyAfter(course)->Text(), "9999");
+}
+
+// An insert that would hang a key deeper than a tree file can hold again is refused; one level
+// less, a key already there and every other command are not.
+TEST(CourseAtScale, AnInsertBelowTheDeepestLevelIsRefused) {
+  const std::unique_ptr<TBinTree> chain = Chain(10000);
+  struct Case {
+    TCommand command;
+    std::int32_t key;
+    std::string refusal;
+  };
+  const Case cases[] = {
+      {TCommand::Insert, 10001,
+       "Nichts eingefügt: der Baum hätte 10001 Ebenen; gezeichnet werden höchstens 10000."},
+      {TCommand::Insert, 0, ""},
+      {TCommand::Insert, 10000, ""},
+      {TCommand::Search, 10001, ""},
+      {TCommand::Delete, 10001, ""},
+  };
+  for (const Case& c : cases) {
+    const TCourse course = WorkOutCourse(c.command, chain.get(), TIntegerObjekt(c.key));
+    EXPECT_EQ(InsertRefusal(course), c.refusal) << c.key;
+  }
 }
 
 }  // namespace

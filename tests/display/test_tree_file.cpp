@@ -124,6 +124,9 @@ std::string Ascending(int count) {
 const BadFile kBadFiles[] = {
     {"NotText", std::string("1\n\0\n", 4), 0, "keine Textdatei"},
     {"NotUtf8", "#Texte\nGr\xFC\xDF\x65\n", 2, "kein UTF-8-Text"},
+    {"Latin1Number", "1\n\xB2\n", 2, "kein UTF-8-Text"},
+    {"Utf16LittleEndian", std::string("\xFF\xFE" "1\0\n\0" "2\0\n\0", 10), 0, "kein UTF-8-Text"},
+    {"Utf16BigEndian", std::string("\xFE\xFF\0" "1\0\n", 6), 0, "kein UTF-8-Text"},
     {"OutsideWindows1252", "#Texte\nab\nα\n", 3, "„α“ gibt es in Windows-1252 nicht"},
     {"NumberOutOfRange", "1\n2147483648\n", 2,
      "„2147483648“ liegt nicht zwischen -2147483648 und 2147483647"},
@@ -131,6 +134,8 @@ const BadFile kBadFiles[] = {
     {"TextAmongNumbers", "Grüße\n", 1, "„Grüße“ ist keine ganze Zahl"},
     {"NoKindLine", "1\n#Wörter\n", 2,
      "„#Wörter“ ist keine Art: erlaubt sind „#Zahlen“ und „#Texte“"},
+    {"TextLongerThanTheInputLine", "#Texte\nab\n" + std::string(256, 'x') + "\n", 3,
+     "länger als 255 Zeichen"},
     {"TooDeep", Ascending(10001) + "0\n", 0,
      "der Baum hätte 10001 Ebenen; gezeichnet werden höchstens 10000"},
 };
@@ -153,6 +158,30 @@ TEST(TreeFile, MoreThanTenThousandKeysAtExactlyTenThousandLevelsAreRead) {
   ASSERT_NE(read.tree, nullptr) << read.error;
   EXPECT_EQ(read.keys, 10002u);
   EXPECT_EQ(TreeHeight(read.tree->GetRoot()), 10000);
+}
+
+// A key that comes twice is in the tree once, and what opening says counts the keys the tree
+// holds; a text as long as the input line takes is a key like any other.
+TEST(TreeFile, SaysHowManyKeysItLoadedAndWhetherALineRepeatedOne) {
+  struct Case {
+    std::string text;
+    std::size_t keys;
+    std::string said;
+  };
+  const Case cases[] = {
+      {"1\n2\n3\n", 3, "3 Schlüssel aus „baum.txt“ geladen."},
+      {"1\n2\n1\n", 2, "2 Schlüssel aus „baum.txt“ geladen; 1 Zeile wiederholte einen Schlüssel."},
+      {"5\n5\n5\n$5\n", 1,
+       "1 Schlüssel aus „baum.txt“ geladen; 3 Zeilen wiederholten einen Schlüssel."},
+      {"#Texte\n" + std::string(255, 'x') + "\n", 1, "1 Schlüssel aus „baum.txt“ geladen."},
+      {"# nichts\n", 0, "Die Datei „baum.txt“ enthält keinen Schlüssel: der Baum ist jetzt leer."},
+  };
+  for (const Case& c : cases) {
+    const TTreeFileResult read = ReadTreeFile(c.text);
+    ASSERT_NE(read.tree, nullptr) << c.text;
+    EXPECT_EQ(read.keys, c.keys) << c.text;
+    EXPECT_EQ(OpenedOutcome(read, "baum.txt"), c.said) << c.text;
+  }
 }
 
 TEST(TreeFile, ReadingCanBeCancelled) {
@@ -187,13 +216,17 @@ TEST(KeyList, NumbersSplitAnyWayTextsOneALine) {
   EXPECT_TRUE(bad.keys.empty());  // nothing when one is bad
   EXPECT_EQ(bad.error, "der 2. Schlüssel: „x“ ist keine ganze Zahl");
 
-  const TKeyList texts = ParseKeyList("a\n\nb c\r\n#d\nGrüße", TKeyKind::String);
+  const TKeyList texts = ParseKeyList("a\n\nb c\r\n  \t\n#d\nGrüße", TKeyKind::String);
   read.clear();
   for (const auto& key : texts.keys)
     read.push_back(KeyText(key.get()));
   EXPECT_EQ(read, (std::vector<std::string>{"a", "b c", "#d", "Gr\xFC\xDF\x65"}));
   EXPECT_EQ(ParseKeyList("a\nα", TKeyKind::String).error,
             "der 2. Schlüssel: „α“ gibt es in Windows-1252 nicht");
+  // No key longer than the input line takes, so that every key can be typed again.
+  EXPECT_EQ(ParseKeyList("a\n" + std::string(256, 'x'), TKeyKind::String).error,
+            "der 2. Schlüssel: länger als 255 Zeichen");
+  EXPECT_EQ(ParseKeyList(std::string(255, 'x'), TKeyKind::String).keys.size(), 1u);
 }
 
 TEST(KeyList, LevelsAfterInsertingWithoutBuilding) {

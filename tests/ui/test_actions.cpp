@@ -164,6 +164,7 @@ TEST_F(Actions, ThePictureMenuIsLaidOutInItsOrder) {
                                                      "Postorder",
                                                      "Levelorder",
                                                      "MenueBaum",
+                                                     "NeuerLeererBaum",
                                                      "BaumOeffnen",
                                                      "BaumSpeichern",
                                                      "TrennerWerkzeuge",

@@ -1,5 +1,7 @@
 // Trees in files, from the window: opening, saving, dropping, and bad files.
+#include <QAction>
 #include <QFile>
+#include <QMenu>
 #include <QMimeData>
 #include <QTemporaryDir>
 #include <QUrl>
@@ -66,6 +68,12 @@ TEST_F(TreeFiles, BadFilesChangeNothingAndSayWhy) {
       {Write("bild.png", QByteArray("\x89PNG\r\n\x1a\n\0\0", 10)),
        "Die Datei „bild.png“ wurde nicht geöffnet, der Baum bleibt, wie er war.\n"
        "keine Textdatei."},
+      {Write("utf16.txt", QByteArray("\xFF\xFE" "1\0\n\0" "2\0\n\0", 10)),
+       "Die Datei „utf16.txt“ wurde nicht geöffnet, der Baum bleibt, wie er war.\n"
+       "kein UTF-8-Text."},
+      {Write("latin1.txt", "#Texte\nK\xF6ln\n"),
+       "Die Datei „latin1.txt“ wurde nicht geöffnet, der Baum bleibt, wie er war.\n"
+       "Zeile 2: kein UTF-8-Text."},
   };
   for (const Case& c : cases) {
     warnings.clear();
@@ -97,6 +105,49 @@ TEST_F(TreeFiles, ADroppedFileOpens) {
   EXPECT_EQ(KeyText(TBinTree::GetItem(window->Tree()->GetRoot())), "8");
 }
 
+// The deepest tree a file may hold grows no deeper by an insert, so every saved tree opens again.
+TEST_F(TreeFiles, AnInsertBelowTheDeepestLevelIsRefusedAndTheSavedTreeOpensAgain) {
+  QByteArray chain;
+  for (int key = 10000; key >= 1; --key)
+    chain += QByteArray::number(key) + '\n';
+  Open(Write("kette.txt", chain));
+  ASSERT_TRUE(warnings.empty());
+  Insert("0");
+  ASSERT_EQ(warnings.size(), 1u);
+  EXPECT_EQ(warnings.front(), QString::fromUtf8("Nichts eingefügt: der Baum hätte 10001 Ebenen; "
+                                                "gezeichnet werden höchstens 10000."));
+  EXPECT_EQ(window->Tree()->Search(TIntegerObjekt(0)), nullptr);
+  fileToChoose = folder.filePath("wieder.txt");
+  Trigger("BaumSpeichern");
+  warnings.clear();
+  Open(fileToChoose);
+  EXPECT_TRUE(warnings.empty());
+}
+
+// A new empty tree is one step back; on an empty tree it is none and says so.
+TEST_F(TreeFiles, ANewEmptyTreeIsOneStepOfTheHistory) {
+  QStringList said;
+  QObject::connect(window->PaintBox().findChild<TTreeAccessibility*>(), &TTreeAccessibility::Said,
+                   [&said](const QString& text) { said << text; });
+  Trigger("String1");
+  Insert("b");
+  Insert("a");
+  const std::string before = Shape();
+  Trigger("NeuerLeererBaum");
+  QCoreApplication::processEvents();
+  EXPECT_EQ(window->Tree()->GetRoot(), nullptr);
+  EXPECT_EQ(window->Kind(), TKeyKind::String);
+  EXPECT_EQ(said.back(), QString::fromUtf8("Der Baum ist jetzt leer."));
+  emit window->PaintBox().ContextMenu()->aboutToShow();
+  EXPECT_EQ(window->findChild<QAction*>(QStringLiteral("Rueckgaengig"))->text(),
+            QString::fromUtf8("&Rückgängig: Neuer leerer Baum"));
+  Trigger("NeuerLeererBaum");
+  QCoreApplication::processEvents();
+  EXPECT_EQ(said.back(), QString::fromUtf8("Der Baum ist schon leer."));
+  Trigger("Rueckgaengig");
+  EXPECT_EQ(Shape(), before);
+}
+
 TEST_F(TreeFiles, CancelledDialogsDoNothing) {
   Insert("5");
   const std::string before = Shape();
@@ -115,7 +166,7 @@ TEST_F(TreeFiles, ManyKeysAtOnceWithOneRedrawAndOneSentence) {
   linesAnswer = QStringLiteral("30, 70; 20\n40 50 60 80 10 25 35 45 55");
   Trigger("MehrereEinfuegen");
   QCoreApplication::processEvents();
-  EXPECT_EQ(said.back(), QString::fromUtf8("11 Schlüssel eingefügt, 1 war schon im Baum"));
+  EXPECT_EQ(said.back(), QString::fromUtf8("11 Schlüssel eingefügt, 1 war schon im Baum."));
   EXPECT_EQ(window->PaintBox().Drawn().Count(), 12);
   EXPECT_EQ(Sorted(), "Sortiert: 10 | 20 | 25 | 30 | 35 | 40 | 45 | 50 | 55 | 60 | 70 | 80 | ");
 
@@ -133,6 +184,17 @@ TEST_F(TreeFiles, ManyKeysAtOnceWithOneRedrawAndOneSentence) {
   EXPECT_EQ(linesPrompts.back(), "Geben Sie die Zeichenketten an, eine je Zeile:");
   EXPECT_EQ(window->PaintBox().Drawn().Count(), 14);
   Trigger("MehrereEinfuegen");  // cancelled: nothing changes
+  EXPECT_EQ(window->PaintBox().Drawn().Count(), 14);
+
+  // Nothing but blank lines: no key, no step, and it says so.
+  linesAnswer = QStringLiteral("\n  \n\t\n");
+  emit window->PaintBox().ContextMenu()->aboutToShow();
+  const QString undo = window->findChild<QAction*>(QStringLiteral("Rueckgaengig"))->text();
+  Trigger("MehrereEinfuegen");
+  QCoreApplication::processEvents();
+  emit window->PaintBox().ContextMenu()->aboutToShow();
+  EXPECT_EQ(said.back(), QString::fromUtf8("Keine Schlüssel angegeben: nichts eingefügt."));
+  EXPECT_EQ(window->findChild<QAction*>(QStringLiteral("Rueckgaengig"))->text(), undo);
   EXPECT_EQ(window->PaintBox().Drawn().Count(), 14);
 }
 

@@ -155,11 +155,11 @@ TEST_F(TreePicture, TextKeysReadBackExactly) {
   Insert("Gr\xFC\xDF\x65 \x80\x9F");  // "Grüße €Ÿ" in Windows-1252
   Insert("");
   EXPECT_EQ(ChildNames(),
-            QStringList({"50", "30", "20", "40", "70", QString::fromUtf8("Grüße €Ÿ"), ""}));
+            QStringList({"50", "30", "20", "40", "70", QString::fromUtf8("Grüße €Ÿ"), "(leerer Text)"}));
   // Both kinds in one tree: the first text key hangs right of the last integer key, and the
   // descriptions say which kind each key is.
   EXPECT_EQ(Accessible()->child(5)->text(QAccessible::Description),
-            "Text, Ebene 3 von 4, rechtes Kind von 70 (Zahl), linkes Kind:  (Text)");
+            "Text, Ebene 3 von 4, rechtes Kind von 70 (Zahl), linkes Kind: (leerer Text) (Text)");
 }
 
 TEST_F(TreePicture, ArrowKeysWalkTheTree) {

@@ -116,6 +116,48 @@ TEST_F(PageSession, TextKeysTakeWindows1252AndAreCutAsTheDialogCutsThem) {
   EXPECT_EQ(svg.find("<a&b>"), std::string::npos);
 }
 
+// A search that finds the empty text shows its box, empty; the sentences name the empty key.
+TEST_F(PageSession, TheEmptyTextIsFoundAndNamedInWords) {
+  session.NewTree(TKeyKind::String);
+  EXPECT_EQ(Insert("").said, "(leerer Text) eingefügt als Wurzel.");
+  const TPageReply found = session.Run(TCommand::Search, "");
+  EXPECT_TRUE(found.found);
+  EXPECT_EQ(found.message, "");
+  EXPECT_EQ(found.said, "(leerer Text) gefunden: Ebene 1. 1 Vergleich.");
+  EXPECT_FALSE(session.Run(TCommand::Search, "x").found);
+  EXPECT_EQ(Insert("a").said, "a eingefügt: Ebene 2, rechtes Kind von (leerer Text). 1 Vergleich.");
+}
+
+// Every way the tree changes keeps it to what a file can hold again, and a new empty tree is a
+// step of its own.
+TEST_F(PageSession, TheTreeStaysOneThatItsFileGivesBack) {
+  std::string chain;
+  for (int key = 10000; key >= 1; --key)
+    chain += std::to_string(key) + "\n";
+  ASSERT_EQ(session.Open("kette.txt", chain).warning, "");
+  const TPageReply refused = Insert("0");
+  EXPECT_EQ(refused.warning,
+            "Nichts eingefügt: der Baum hätte 10001 Ebenen; gezeichnet werden höchstens 10000.");
+  EXPECT_EQ(refused.said, "");
+  EXPECT_EQ(session.Tree().Search(TIntegerObjekt(0)), nullptr);
+  EXPECT_EQ(session.Open("wieder.txt", session.Save().file).warning, "");
+
+  EXPECT_EQ(session.NewEmptyTree().said, "Der Baum ist jetzt leer.");
+  EXPECT_EQ(session.Tree().GetRoot(), nullptr);
+  EXPECT_EQ(session.UndoText(), "Rückgängig: Neuer leerer Baum");
+  const TPageReply again = session.NewEmptyTree();
+  EXPECT_TRUE(again.beep);
+  EXPECT_EQ(again.said, "Der Baum ist schon leer.");
+  session.Undo();
+  EXPECT_EQ(session.Description(), "10000 Schlüssel, 10000 Ebenen");
+
+  // The page hands over a file's bytes as they are: another encoding is refused as a whole.
+  const TPageReply utf16 = session.Open("utf16.txt", std::string("\xFF\xFE" "1\0\n\0", 6));
+  EXPECT_EQ(utf16.warning,
+            "Die Datei „utf16.txt“ wurde nicht geöffnet, der Baum bleibt, wie er war.\n"
+            "kein UTF-8-Text.");
+}
+
 TEST_F(PageSession, ThePictureIsAnAriaTreeWithTheDesktopsNames) {
   EXPECT_EQ(session.Description(), "nicht gezeichnet");
   EXPECT_TRUE(ItemNames().empty());
@@ -231,7 +273,9 @@ TEST_F(PageSession, MadeTreesAreTheDesktopsTrees) {
 TEST_F(PageSession, ManyKeysAtOnce) {
   InsertAll({"50"});
   EXPECT_EQ(session.InsertMany("10 20, 50; 30\n").said,
-            "3 Schlüssel eingefügt, 1 war schon im Baum");
+            "3 Schlüssel eingefügt, 1 war schon im Baum.");
+  EXPECT_EQ(session.InsertMany(" ,\n;").said, "Keine Schlüssel angegeben: nichts eingefügt.");
+  EXPECT_EQ(session.UndoText(), "Rückgängig: 3 Schlüssel einfügen");
   EXPECT_EQ(session.InsertMany("1 neun").warning,
             "Nichts eingefügt: der 2. Schlüssel: „neun“ ist keine ganze Zahl.");
   EXPECT_EQ(session.Sorted().message, "Sortiert: 10 | 20 | 30 | 50 | ");

@@ -200,20 +200,38 @@
     return answer === "ok" ? field.value : null;
   }
 
-  // A character a key cannot hold is not taken, and the dialog says why, as on the desktop.
+  // A character a key cannot hold is not taken, and the dialog says why, as on the desktop: the
+  // field keeps its text and its selection, so that the next key typed over the suggestion still
+  // replaces it. An accent typed or pasted as a combining mark joins its letter first ("e" and
+  // U+0301 become "é"), as the desktop's input line composes it.
   let lastAccepted = "";
   for (const field of [$("input-text"), $("input-lines")]) {
+    let before = null;
+    field.addEventListener("beforeinput", () => {
+      before = { start: field.selectionStart, end: field.selectionEnd };
+    });
     field.addEventListener("input", () => {
-      const refusal = M.Session.refusal(field.value);
+      const composed = field.value.normalize("NFC");
+      const refusal = M.Session.refusal(composed);
       $("input-refusal").textContent = refusal;
       if (refusal) {
-        const at = Math.max(0, field.selectionStart - (field.value.length - lastAccepted.length));
+        const grown = field.value.length - lastAccepted.length;
+        const start = before ? before.start : Math.max(0, field.selectionStart - grown);
+        const end = before ? before.end : start;
         field.value = lastAccepted;
-        field.setSelectionRange(at, at);
+        field.setSelectionRange(start, end);
         beep();
       } else {
+        if (composed !== field.value) {
+          // Composing only shortens the text; the cursor keeps its distance from the end.
+          const fromEnd = field.value.length - field.selectionEnd;
+          field.value = composed;
+          const at = Math.max(0, composed.length - fromEnd);
+          field.setSelectionRange(at, at);
+        }
         lastAccepted = field.value;
       }
+      before = null;
     });
   }
 
@@ -226,7 +244,8 @@
     }
     if (reply.warning) await messageBox(reply.warning, "warning");
     if (redraw) render();
-    if (reply.message) await messageBox(reply.message, "message");
+    // A search that finds the empty text shows its box all the same, empty.
+    if (reply.message || reply.found) await messageBox(reply.message, "message");
     if (reply.beep) beep();
     backToPicture();
     say(reply.said);
@@ -307,6 +326,9 @@
     },
     async measures() {
       await show(session.measures(), false);
+    },
+    async newEmptyTree() {
+      await show(session.newEmptyTree());
     },
     open() {
       $("open-file").value = "";
@@ -503,15 +525,16 @@
   $("open-file").addEventListener("change", async () => {
     const file = $("open-file").files[0];
     if (!file) return;
-    let text;
+    let bytes;
     try {
       if (file.size > maxFileBytes) throw new RangeError(String(file.size));
-      text = await file.text();
+      // The bytes as they are: the program itself finds a file that is no UTF-8 text.
+      bytes = new Uint8Array(await file.arrayBuffer());
     } catch (error) {
       await show({ warning: M.cannotRead(file.name, String(error.message || error)) }, false);
       return;
     }
-    await show(session.open(file.name, text));
+    await show(session.open(file.name, bytes));
   });
 
   // ---- Menus: the main menu's three, and the picture's with its submenus
@@ -547,6 +570,7 @@
     Inorder: traversal("Inorder"),
     Postorder: traversal("Postorder"),
     Levelorder: traversal("Levelorder"),
+    NeuerLeererBaum: { action: () => commands.newEmptyTree() },
     BaumOeffnen: { action: () => commands.open() },
     BaumSpeichern: { action: () => commands.save() },
     BaumErzeugen: { action: () => commands.generate() },
@@ -805,9 +829,11 @@
     const key = event.key;
     const control = event.ctrlKey || event.metaKey;
     // The browser's find and reload stay away from F3, F4 and F5 on this page.
+    // With a modifier they do nothing, as on the desktop (Alt+F4 stays the system's).
     if (key === "F3" || key === "F4" || key === "F5") {
+      if (event.altKey) return;
       event.preventDefault();
-      if (busy() || openMenus.length || session.practising()) return;
+      if (event.shiftKey || control || busy() || openMenus.length || session.practising()) return;
       if (key === "F4") commands.insert();
       else if (key === "F3") commands.remove();
       else commands.search();
@@ -957,6 +983,7 @@
       element.textContent = plain(phrase(element.dataset.phrase));
     }
     document.title = phrase("kWindowTitle");
+    $("input-text").maxLength = M.maxInputLength;
     $("menubar").setAttribute("aria-label", phrase("kMenu"));
     const kinds = M.questionKinds();
     for (let i = 0; i < kinds.size(); ++i) {
@@ -1003,7 +1030,14 @@
     // A link "baumdemo.html#ueben=4711" starts set 4711, as --ueben 4711 does.
     const fromLink = () => {
       const link = /^#ueben=(.*)$/.exec(window.location.hash);
-      if (link) commands.practiceNamed(decodeURIComponent(link[1]));
+      if (!link) return;
+      let number = link[1];
+      try {
+        number = decodeURIComponent(number);
+      } catch (error) {
+        // A broken escape ("%zz") is no number either: the session says so, as for "abc".
+      }
+      commands.practiceNamed(number);
     };
     window.addEventListener("hashchange", fromLink);
     fromLink();

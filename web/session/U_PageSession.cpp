@@ -48,7 +48,8 @@ TPageReply TPageSession::Run(TCommand command, const std::string& text) {
   reply.error = Refusal(text);
   if (!reply.error.empty()) return reply;
   std::u32string characters = CharactersOfUtf8(text);
-  if (characters.size() > static_cast<std::size_t>(kMaxInput)) characters.resize(kMaxInput);
+  if (characters.size() > static_cast<std::size_t>(kMaxInputLength))
+    characters.resize(kMaxInputLength);
   const std::string input = Win1252(Utf8OfCharacters(characters));
   std::unique_ptr<TItem> key;
   try {
@@ -60,6 +61,11 @@ TPageReply TPageSession::Run(TCommand command, const std::string& text) {
   }
   const TDeleteRule rule = FSuccessor ? TDeleteRule::Successor : TDeleteRule::Predecessor;
   const TCourse course = WorkOutCourse(command, FHistory.Tree().GetRoot(), *key, rule);
+  if (reply.warning = InsertRefusal(course); !reply.warning.empty()) {
+    FShown = true;
+    Show();
+    return reply;
+  }
   switch (command) {
     case TCommand::Insert:
       // A key already there changes nothing: no step, and what could be redone stays.
@@ -69,8 +75,10 @@ TPageReply TPageSession::Run(TCommand command, const std::string& text) {
       if (course.found) FHistory.Delete(*key, rule);
       break;
     case TCommand::Search:
-      if (const TItem* found = FHistory.Tree().Search(*key))
+      if (const TItem* found = FHistory.Tree().Search(*key)) {
+        reply.found = true;
         reply.message = Utf8FromWin1252(KeyText(found));
+      }
       break;
   }
   FShown = true;
@@ -281,6 +289,18 @@ TPageReply TPageSession::Measures() {
   TPageReply reply;
   reply.message = MeasuresText(MeasureTree(FHistory.Tree().GetRoot()));
   reply.said = reply.message;
+  return reply;
+}
+
+TPageReply TPageSession::NewEmptyTree() {
+  TPageReply reply;
+  if (!FHistory.Tree().GetRoot()) {
+    reply.beep = true;
+    reply.said = Say(words::kAlreadyEmpty);
+    return reply;
+  }
+  Replace(std::make_unique<TOrderedTree>(), std::string(Say(words::kNewEmptyTree)), FKind);
+  reply.said = Say(words::kTreeEmptied);
   return reply;
 }
 

@@ -25,6 +25,7 @@ struct TPageReply {
   std::string message;   // a message box's text: the key found, the listing, a traversal
   std::string said;      // the sentence the live region says
   std::string file;      // a tree file's text, to save
+  bool found = false;    // a search found its key: its box shows, also for the empty text
   bool beep = false;     // the command found nothing to do
   bool ignored = false;  // a key practice leaves to the picture's walk
 };
@@ -47,8 +48,6 @@ class TPageSession {
   // Why a dialog's text cannot be a key: its first character outside Windows-1252, said as the
   // desktop's dialog says it; empty where every character fits.
   static std::string Refusal(const std::string& text);
-  // The longest text a dialog takes.
-  static constexpr int kMaxInput = 255;
   TPageReply Run(TCommand command, const std::string& text);
   // The dialog was cancelled: the tree is drawn anew, without a course.
   void Cancelled();
@@ -106,6 +105,9 @@ class TPageSession {
   // for a new random one) and the measures of this one.
   TPageReply Generate(int shape, int count, std::uint32_t number);
   TPageReply Measures();
+
+  // A new empty tree, one step of the history; the kind of key stays.
+  TPageReply NewEmptyTree();
 
   // The tree file: its text (`file`), or why there is none; a file's text read into a new tree.
   TPageReply Save();
