@@ -7,10 +7,10 @@
 
 class QMimeData;
 
-// Trees in files and the picture out of the window: a new empty tree, opening and saving a tree (the picture's
-// menu, Ctrl+O and Ctrl+S, a file dropped on the window, the command line), the picture as PNG,
-// SVG or PDF, the tactile picture, printing. Opening replaces the tree only once the whole file
-// has been read correctly, in one step of the history.
+// Trees in files and the picture out of the window: a new empty tree, opening and saving a tree
+// (the picture's menu, Ctrl+O and Ctrl+S, a file dropped on the window, the command line), the
+// picture as PNG, SVG or PDF, the tactile picture, printing. Opening replaces the tree only once
+// the whole file has been read correctly, in one step of the history.
 class TTreeFiles final : public TFeature {
  public:
   using TFeature::TFeature;

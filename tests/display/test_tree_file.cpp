@@ -125,8 +125,17 @@ const BadFile kBadFiles[] = {
     {"NotText", std::string("1\n\0\n", 4), 0, "keine Textdatei"},
     {"NotUtf8", "#Texte\nGr\xFC\xDF\x65\n", 2, "kein UTF-8-Text"},
     {"Latin1Number", "1\n\xB2\n", 2, "kein UTF-8-Text"},
-    {"Utf16LittleEndian", std::string("\xFF\xFE" "1\0\n\0" "2\0\n\0", 10), 0, "kein UTF-8-Text"},
-    {"Utf16BigEndian", std::string("\xFE\xFF\0" "1\0\n", 6), 0, "kein UTF-8-Text"},
+    {"Utf16LittleEndian",
+     std::string("\xFF\xFE"
+                 "1\0\n\0"
+                 "2\0\n\0",
+                 10),
+     0, "kein UTF-8-Text"},
+    {"Utf16BigEndian",
+     std::string("\xFE\xFF\0"
+                 "1\0\n",
+                 6),
+     0, "kein UTF-8-Text"},
     {"OutsideWindows1252", "#Texte\nab\nα\n", 3, "„α“ gibt es in Windows-1252 nicht"},
     {"NumberOutOfRange", "1\n2147483648\n", 2,
      "„2147483648“ liegt nicht zwischen -2147483648 und 2147483647"},

@@ -68,7 +68,10 @@ TEST_F(TreeFiles, BadFilesChangeNothingAndSayWhy) {
       {Write("bild.png", QByteArray("\x89PNG\r\n\x1a\n\0\0", 10)),
        "Die Datei „bild.png“ wurde nicht geöffnet, der Baum bleibt, wie er war.\n"
        "keine Textdatei."},
-      {Write("utf16.txt", QByteArray("\xFF\xFE" "1\0\n\0" "2\0\n\0", 10)),
+      {Write("utf16.txt", QByteArray("\xFF\xFE"
+                                     "1\0\n\0"
+                                     "2\0\n\0",
+                                     10)),
        "Die Datei „utf16.txt“ wurde nicht geöffnet, der Baum bleibt, wie er war.\n"
        "kein UTF-8-Text."},
       {Write("latin1.txt", "#Texte\nK\xF6ln\n"),

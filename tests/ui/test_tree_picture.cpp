@@ -154,8 +154,8 @@ TEST_F(TreePicture, TextKeysReadBackExactly) {
   Trigger("String1");
   Insert("Gr\xFC\xDF\x65 \x80\x9F");  // "Grüße €Ÿ" in Windows-1252
   Insert("");
-  EXPECT_EQ(ChildNames(),
-            QStringList({"50", "30", "20", "40", "70", QString::fromUtf8("Grüße €Ÿ"), "(leerer Text)"}));
+  EXPECT_EQ(ChildNames(), QStringList({"50", "30", "20", "40", "70", QString::fromUtf8("Grüße €Ÿ"),
+                                       "(leerer Text)"}));
   // Both kinds in one tree: the first text key hangs right of the last integer key, and the
   // descriptions say which kind each key is.
   EXPECT_EQ(Accessible()->child(5)->text(QAccessible::Description),

@@ -152,7 +152,9 @@ TEST_F(PageSession, TheTreeStaysOneThatItsFileGivesBack) {
   EXPECT_EQ(session.Description(), "10000 Schlüssel, 10000 Ebenen");
 
   // The page hands over a file's bytes as they are: another encoding is refused as a whole.
-  const TPageReply utf16 = session.Open("utf16.txt", std::string("\xFF\xFE" "1\0\n\0", 6));
+  const TPageReply utf16 = session.Open("utf16.txt", std::string("\xFF\xFE"
+                                                                 "1\0\n\0",
+                                                                 6));
   EXPECT_EQ(utf16.warning,
             "Die Datei „utf16.txt“ wurde nicht geöffnet, der Baum bleibt, wie er war.\n"
             "kein UTF-8-Text.");
