@@ -1,5 +1,8 @@
 // Debian's Chromium, headless, driven through puppeteer-core; the page as a user opens it, from
 // its file.
+import assert from "node:assert/strict";
+import { mkdtemp, rm } from "node:fs/promises";
+import os from "node:os";
 import { fileURLToPath, pathToFileURL } from "node:url";
 import path from "node:path";
 import puppeteer from "puppeteer-core";
@@ -78,4 +81,47 @@ export async function insert(page, ...keys) {
     await page.keyboard.press("F4");
     await answer(page, key);
   }
+}
+
+// Datei → Neu → String, by keyboard.
+export async function newStringTree(page) {
+  await page.click('#menubar [data-menu="file"]');
+  await page.keyboard.press("Enter");
+  await page.keyboard.press("ArrowDown");
+  await page.keyboard.press("Enter");
+}
+
+// Opens the picture's menu by keyboard and clicks the items named, one menu after the other.
+export async function pictureMenu(page, ...items) {
+  await page.focus("#picture");
+  await page.keyboard.down("Shift");
+  await page.keyboard.press("F10");
+  await page.keyboard.up("Shift");
+  for (const text of items) {
+    await page.waitForSelector(".menu");
+    const menus = await page.$$(".menu");
+    const buttons = await menus.at(-1).$$("button");
+    let found = false;
+    for (const item of buttons) {
+      const label = await item.evaluate((button) => button.firstChild.textContent);
+      if (label === text) {
+        await item.click();
+        found = true;
+        break;
+      }
+    }
+    assert.ok(found, `no menu item ${text}`);
+  }
+}
+
+// A folder of the test's own for the files it writes and the page saves; removed once the tests
+// are done.
+const folders = [];
+export async function tempFolder() {
+  const folder = await mkdtemp(path.join(os.tmpdir(), "baumdemo-"));
+  folders.push(folder);
+  return folder;
+}
+export async function removeTempFolders() {
+  await Promise.all(folders.splice(0).map((folder) => rm(folder, { recursive: true, force: true })));
 }

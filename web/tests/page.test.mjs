@@ -2,12 +2,24 @@
 // request refused. Each test starts from a fresh page.
 import { after, before, test } from "node:test";
 import assert from "node:assert/strict";
-import { mkdtemp, readFile, readdir, writeFile } from "node:fs/promises";
+import { readFile, readdir, writeFile } from "node:fs/promises";
 import { createRequire } from "node:module";
-import os from "node:os";
 import path from "node:path";
 
-import { answer, boxes, closeBox, insert, lastSaid, launch, openPage, said } from "./browser.mjs";
+import {
+  answer,
+  boxes,
+  closeBox,
+  insert,
+  lastSaid,
+  launch,
+  newStringTree,
+  openPage,
+  pictureMenu,
+  removeTempFolders,
+  said,
+  tempFolder,
+} from "./browser.mjs";
 
 let browser;
 before(async () => {
@@ -15,6 +27,7 @@ before(async () => {
 });
 after(async () => {
   await browser?.close();
+  await removeTempFolders();
 });
 
 // The tree every walk below starts from, and its keys' names and descriptions as the desktop's
@@ -42,14 +55,6 @@ async function withControl(page, key) {
   await page.keyboard.up("Control");
 }
 
-// Datei → Neu → String, by keyboard.
-async function newStringTree(page) {
-  await page.click('#menubar [data-menu="file"]');
-  await page.keyboard.press("Enter");
-  await page.keyboard.press("ArrowDown");
-  await page.keyboard.press("Enter");
-}
-
 // The picture's items as a screen reader finds them: their names, with their levels if asked.
 function items(page, withLevels = false) {
   return page.$$eval(
@@ -57,28 +62,6 @@ function items(page, withLevels = false) {
     (found, levels) => found.map((i) => i.getAttribute("aria-label") + (levels ? "@" + i.getAttribute("aria-level") : "")),
     withLevels,
   );
-}
-
-async function pictureMenu(page, ...path) {
-  await page.focus("#picture");
-  await page.keyboard.down("Shift");
-  await page.keyboard.press("F10");
-  await page.keyboard.up("Shift");
-  for (const text of path) {
-    await page.waitForSelector(".menu");
-    const menus = await page.$$(".menu");
-    const buttons = await menus.at(-1).$$("button");
-    let found = false;
-    for (const item of buttons) {
-      const label = await item.evaluate((button) => button.firstChild.textContent);
-      if (label === text) {
-        await item.click();
-        found = true;
-        break;
-      }
-    }
-    assert.ok(found, `no menu item ${text}`);
-  }
 }
 
 test("the commands say the desktop's sentences and show its boxes", async () => {
@@ -213,7 +196,7 @@ test("undo and redo take a step back and make it again, and say so", async () =>
 
 test("a tree file goes out and comes back the same, and a bad one changes nothing", async () => {
   const { page } = await openPage(browser);
-  const folder = await mkdtemp(path.join(os.tmpdir(), "baumdemo-"));
+  const folder = await tempFolder();
   const cdp = await page.createCDPSession();
   await cdp.send("Browser.setDownloadBehavior", { behavior: "allow", downloadPath: folder });
   await insert(page, ...five, "35");
@@ -253,7 +236,7 @@ test("a tree file goes out and comes back the same, and a bad one changes nothin
 
 test("a tree deeper than a file may build is refused, and the page goes on", async () => {
   const { page, errors } = await openPage(browser);
-  const folder = await mkdtemp(path.join(os.tmpdir(), "baumdemo-"));
+  const folder = await tempFolder();
   const chain = path.join(folder, "kette.txt");
   await writeFile(chain, Array.from({ length: 10001 }, (_, i) => String(i + 1)).join("\n"));
   const chooser = page.waitForFileChooser();

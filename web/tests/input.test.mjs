@@ -1,0 +1,164 @@
+// What the page takes from the keyboard, a link and a file, held to the desktop's rules: the
+// dialog's refusals and selection, composed accents, the F-keys alone, the empty text found,
+// links and files that are no number or no UTF-8 text, and a new empty tree.
+import { after, before, test } from "node:test";
+import assert from "node:assert/strict";
+import { writeFile } from "node:fs/promises";
+import path from "node:path";
+
+import {
+  answer,
+  closeBox,
+  insert,
+  lastSaid,
+  launch,
+  newStringTree,
+  openPage,
+  pictureMenu,
+  removeTempFolders,
+  tempFolder,
+} from "./browser.mjs";
+
+let browser;
+before(async () => {
+  browser = await launch();
+});
+after(async () => {
+  await browser?.close();
+  await removeTempFolders();
+});
+
+const dialogOpen = (page) => page.$("#input-dialog[open]").then((dialog) => dialog !== null);
+const field = (page) => page.$eval("#input-text", (input) => input.value);
+
+async function withModifier(page, modifier, key) {
+  await page.keyboard.down(modifier);
+  await page.keyboard.press(key);
+  await page.keyboard.up(modifier);
+}
+
+test("F3, F4 and F5 open their dialogs alone; with a modifier nothing happens", async () => {
+  const { page, errors } = await openPage(browser);
+  await page.focus("#picture");
+  for (const [modifier, key] of [
+    ["Shift", "F4"],
+    ["Control", "F4"],
+    ["Alt", "F3"],
+    ["Alt", "F5"],
+    ["Shift", "F3"],
+    ["Control", "F5"],
+  ]) {
+    await withModifier(page, modifier, key);
+    assert.equal(await dialogOpen(page), false, `${modifier}+${key}`);
+  }
+  await page.keyboard.press("F4");
+  assert.equal(await dialogOpen(page), true);
+  await page.keyboard.press("Escape");
+  assert.deepEqual(errors, []);
+  await page.close();
+});
+
+test("a refused character keeps the suggestion selected, so the next key replaces it", async () => {
+  const { page } = await openPage(browser);
+  await page.keyboard.press("F4");
+  await page.waitForSelector("#input-dialog[open]");
+  const suggestion = await field(page);
+  await page.keyboard.type("Ł");
+  assert.equal(await field(page), suggestion);
+  assert.equal(await page.$eval("#input-refusal", (e) => e.textContent), "Ł gibt es in Windows-1252 nicht");
+  assert.deepEqual(
+    await page.$eval("#input-text", (input) => [input.selectionStart, input.selectionEnd]),
+    [0, suggestion.length],
+  );
+  await page.keyboard.type("5");
+  await page.keyboard.press("Enter");
+  await page.waitForSelector("#input-dialog:not([open])");
+  assert.equal(await lastSaid(page), "5 eingefügt als Wurzel.");
+  await page.close();
+});
+
+test("an accent typed or pasted as a combining mark joins its letter", async () => {
+  const { page } = await openPage(browser);
+  await newStringTree(page);
+  await page.keyboard.press("F4");
+  await page.waitForSelector("#input-dialog[open]");
+  await page.$eval("#input-text", (input) => (input.value = ""));
+  await page.keyboard.type("e");
+  await page.keyboard.sendCharacter("\u0301");
+  assert.equal(await field(page), "é");
+  // Pasted as a pair, after the letter already there.
+  await page.evaluate(() => document.execCommand("insertText", false, "e\u0301"));
+  assert.equal(await field(page), "éé");
+  assert.equal(await page.$eval("#input-refusal", (e) => e.textContent), "");
+  await page.keyboard.press("Enter");
+  await page.waitForSelector("#input-dialog:not([open])");
+  assert.equal(await lastSaid(page), "éé eingefügt als Wurzel.");
+  await page.close();
+});
+
+test("a search that finds the empty text shows its box, and the empty key is named in words", async () => {
+  const { page } = await openPage(browser);
+  await newStringTree(page);
+  await insert(page, "");
+  assert.equal(await lastSaid(page), "(leerer Text) eingefügt als Wurzel.");
+  await page.keyboard.press("F5");
+  await answer(page, "");
+  assert.equal(await closeBox(page), "");
+  assert.equal(await lastSaid(page), "(leerer Text) gefunden: Ebene 1. 1 Vergleich.");
+  await page.close();
+});
+
+test("a link with a broken escape gets the bad number's message, and the page starts", async () => {
+  for (const hash of ["#ueben=%E0%A4%A", "#ueben=%", "#ueben=%zz"]) {
+    const { page, errors } = await openPage(browser, { hash });
+    assert.equal(await closeBox(page), "Die Nummer einer Aufgabe ist eine ganze Zahl von 1 bis 99999.", hash);
+    assert.deepEqual(errors, [], hash);
+    await page.close();
+  }
+});
+
+async function openFile(page, file) {
+  const chooser = page.waitForFileChooser();
+  await pictureMenu(page, "Baum", "Baum öffnen …");
+  await (await chooser).accept([file]);
+}
+
+test("a file that is no UTF-8 text is refused as on the desktop; a repeated key is counted", async () => {
+  const { page } = await openPage(browser);
+  const folder = await tempFolder();
+  await insert(page, "50", "30");
+  const refused = [
+    ["utf16.txt", Buffer.from("\uFEFF1\n2\n3\n", "utf16le"), "kein UTF-8-Text."],
+    ["latin1.txt", Buffer.from("#Texte\nK\xF6ln\n", "latin1"), "Zeile 2: kein UTF-8-Text."],
+  ];
+  for (const [name, bytes, why] of refused) {
+    const file = path.join(folder, name);
+    await writeFile(file, bytes);
+    await openFile(page, file);
+    assert.equal(
+      await closeBox(page),
+      `Die Datei „${name}“ wurde nicht geöffnet, der Baum bleibt, wie er war.\n${why}`,
+    );
+    assert.equal(await page.$eval("#picture", (p) => p.getAttribute("aria-description")), "2 Schlüssel, 2 Ebenen");
+  }
+  const twice = path.join(folder, "doppelt.txt");
+  await writeFile(twice, "1\n2\n1\n");
+  await openFile(page, twice);
+  await page.waitForFunction(() => window.baumdemo.said.at(-1).includes("doppelt.txt"));
+  assert.equal(await lastSaid(page), "2 Schlüssel aus „doppelt.txt“ geladen; 1 Zeile wiederholte einen Schlüssel.");
+  await page.close();
+});
+
+test("a new empty tree is one step that Ctrl+Z takes back", async () => {
+  const { page } = await openPage(browser);
+  await insert(page, "50", "30");
+  await pictureMenu(page, "Baum", "Neuer leerer Baum");
+  await page.waitForFunction(() => window.baumdemo.said.at(-1) === "Der Baum ist jetzt leer.");
+  assert.equal(await page.$eval("#picture", (p) => p.getAttribute("aria-description")), "leer");
+  await pictureMenu(page, "Baum", "Neuer leerer Baum");
+  await page.waitForFunction(() => window.baumdemo.said.at(-1) === "Der Baum ist schon leer.");
+  await withModifier(page, "Control", "z");
+  assert.equal(await lastSaid(page), "Rückgängig: Neuer leerer Baum.");
+  assert.equal(await page.$eval("#picture", (p) => p.getAttribute("aria-description")), "2 Schlüssel, 2 Ebenen");
+  await page.close();
+});
