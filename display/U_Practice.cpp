@@ -421,9 +421,17 @@ TFeedback TQuestion::ChooseOldPlace(const std::optional<std::string>& key) {
   FAfter = CopyOf(FTree->GetRoot());
   FAfter->DeleteNoting(*FKeyItem, Rule());
   const std::string given = key ? KeyWords(*key) : std::string(Say(words::kNothing));
-  const bool isRight = key == right;
-  return Answer(given, isRight, isRight ? std::nullopt : std::optional(TMistake::Other),
-                Feedback(isRight, reason, {}), true);
+  if (key == right) return Answer(given, true, std::nullopt, Feedback(true, reason, {}), true);
+  // The key that moved up has at most one child, so any other key is none of its children;
+  // nothing, where it has one, is the slip of a delete of a key with one child.
+  if (key) {
+    return Answer(given, false, TMistake::NotChildOfMovedUp,
+                  Feedback(false, reason, Fill(words::kSaidNotChildOf, {given, KeyWords(up)})),
+                  true);
+  }
+  return Answer(given, false, TMistake::NoneForOneChild,
+                Feedback(false, reason, Fill(words::kSaidNoneForOneChild, {KeyWords(up), *right})),
+                true);
 }
 
 TFeedback TQuestion::ChooseBreaking(const std::optional<std::string>& key) {
@@ -654,6 +662,8 @@ std::string_view MistakeName(TMistake mistake) {
       return Say(words::kMistakeRootOnly);
     case TMistake::OtherRuleAlways:
       return Say(words::kMistakeOtherRuleAlways);
+    case TMistake::NotChildOfMovedUp:
+      return Say(words::kMistakeNotChildOfMovedUp);
     case TMistake::Other:
       break;
   }

@@ -56,13 +56,16 @@ enum class TMistake {
   SidesSwapped,          // variant: every step to the other side
   RootOnly,              // variant: every step from a comparison with the root
   OtherRuleAlways,       // variant: the other delete rule, every time
+  NotChildOfMovedUp,     // a delete's old place: a key that is no child of the key that moved up
   Other,
 };
 
-// The questions' trees: 6 to 15 keys, at most 5 levels; a chain for counting comparisons up to 9.
+// The questions' trees: 6 to 15 keys, at most 5 levels; for counting comparisons also a chain of
+// 5 to 9 keys, one a level.
 inline constexpr int kFewestPracticeKeys = 6;
 inline constexpr int kMostPracticeKeys = 15;
 inline constexpr std::int32_t kMostPracticeLevels = 5;
+inline constexpr std::int32_t kFewestChainLevels = 5;
 inline constexpr std::int32_t kMostChainLevels = 9;
 
 // The answer to one step, checked.

@@ -19,7 +19,7 @@ constexpr std::array<std::pair<TQuestionKind, std::string_view>, 7> kKindIds = {
     {TQuestionKind::MaxComparisons, "vergleiche"},
 }};
 
-constexpr std::array<std::pair<TMistake, std::string_view>, 23> kMistakeIds = {{
+constexpr std::array<std::pair<TMistake, std::string_view>, 24> kMistakeIds = {{
     {TMistake::RightAtGreater, "rechts-bei-groesserem"},
     {TMistake::LeftAtSmaller, "links-bei-kleinerem"},
     {TMistake::StoppedEarly, "zu-frueh-gestoppt"},
@@ -42,6 +42,7 @@ constexpr std::array<std::pair<TMistake, std::string_view>, 23> kMistakeIds = {{
     {TMistake::SidesSwapped, "muster-seiten-vertauscht"},
     {TMistake::RootOnly, "muster-nur-wurzel"},
     {TMistake::OtherRuleAlways, "muster-andere-loeschregel"},
+    {TMistake::NotChildOfMovedUp, "kein-kind-des-nachgerueckten"},
     {TMistake::Other, "sonstiger"},
 }};
 

@@ -159,7 +159,8 @@ std::unique_ptr<TOrderedTree> ComparisonsTree(TSeededRandom& random,
   switch (random.Below(3)) {
     case 0: {
       const std::size_t keys = std::min<std::size_t>(
-          sorted.size(), kFewestPracticeKeys - 1 + random.Below(kMostChainLevels - 4));
+          sorted.size(),
+          kFewestChainLevels + random.Below(kMostChainLevels - kFewestChainLevels + 1));
       sorted.resize(keys);
       // Ascending, descending, or in turn from both ends (a zigzag).
       const std::uint32_t way = random.Below(3);

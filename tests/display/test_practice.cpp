@@ -119,7 +119,8 @@ TEST(PracticeSet, EveryQuestionFitsItsKindAndItsBounds) {
         const TBinTree* root = question.Shown();
         const auto keys = question.Expected().size();
         const bool chain = question.Kind() == TQuestionKind::MaxComparisons;
-        EXPECT_GE(keys, static_cast<std::size_t>(kFewestPracticeKeys - (chain ? 1 : 0))) << number;
+        EXPECT_GE(keys, static_cast<std::size_t>(chain ? kFewestChainLevels : kFewestPracticeKeys))
+            << number;
         EXPECT_LE(keys, static_cast<std::size_t>(kMostPracticeKeys)) << number;
         EXPECT_LE(TreeHeight(root), chain ? kMostChainLevels : kMostPracticeLevels) << number;
         switch (question.Kind()) {
@@ -330,24 +331,30 @@ TEST(PracticeDelete, TheOldPlaceOfTheKeyThatMovedUpAndTheTreeLeft) {
     const char* up;
     std::optional<std::string> answer;
     bool right;
+    std::optional<TMistake> mistake;
     const char* reason;
     const char* after;
   };
   const auto kPre = TDeleteRule::Predecessor;
   const auto kSucc = TDeleteRule::Successor;
+  const auto kNotChild = TMistake::NotChildOfMovedUp;
   const OldPlaceCase cases[] = {
-      {50, kPre, "45", std::nullopt, true,
+      {50, kPre, "45", std::nullopt, true, std::nullopt,
        "45 hatte kein Kind an dieser Seite: seine alte Stelle bleibt leer",
        "45(30(20(10,-),40(35,-)),70(60,80))"},
-      {50, kPre, "45", "35", false, "45 hatte kein Kind an dieser Seite",
+      {50, kPre, "45", "35", false, kNotChild,
+       "seine alte Stelle bleibt leer. Fehler: 35 ist kein Kind von 45",
        "45(30(20(10,-),40(35,-)),70(60,80))"},
-      {30, kPre, "20", "10", true, "an die alte Stelle von 20 rückt sein linkes Kind 10",
+      {30, kPre, "20", "10", true, std::nullopt,
+       "an die alte Stelle von 20 rückt sein linkes Kind 10", "50(20(10,40(35,45)),70(60,80))"},
+      {30, kPre, "20", std::nullopt, false, TMistake::NoneForOneChild,
+       "sein linkes Kind 10. Fehler: 20 hat ein Kind, und 10 rückt nach",
        "50(20(10,40(35,45)),70(60,80))"},
-      {30, kPre, "20", std::nullopt, false, "sein linkes Kind 10",
+      {30, kPre, "20", "40", false, kNotChild, "40 ist kein Kind von 20",
        "50(20(10,40(35,45)),70(60,80))"},
-      {50, kSucc, "60", std::nullopt, true, "seine alte Stelle bleibt leer",
+      {50, kSucc, "60", std::nullopt, true, std::nullopt, "seine alte Stelle bleibt leer",
        "60(30(20(10,-),40(35,45)),70(-,80))"},
-      {40, kSucc, "45", std::nullopt, true, "seine alte Stelle bleibt leer",
+      {40, kSucc, "45", std::nullopt, true, std::nullopt, "seine alte Stelle bleibt leer",
        "50(30(20(10,-),45(35,-)),70(60,80))"},
   };
   for (const OldPlaceCase& c : cases) {
@@ -361,6 +368,7 @@ TEST(PracticeDelete, TheOldPlaceOfTheKeyThatMovedUpAndTheTreeLeft) {
     EXPECT_EQ(Utf8FromWin1252(Shape(question.Shown())), before);  // not yet deleted
     const TFeedback feedback = question.Choose(c.answer);
     EXPECT_EQ(feedback.right, c.right);
+    EXPECT_EQ(feedback.mistake, c.mistake);
     EXPECT_NE(feedback.text.find(c.reason), std::string::npos) << feedback.text;
     EXPECT_TRUE(feedback.questionDone);
     EXPECT_EQ(question.Right(), c.right);
