@@ -6,7 +6,7 @@ set -euo pipefail
 cd "$(dirname "$0")"
 
 if [ "${1:-}" = --web ]; then
-  scripts/install-deps.sh
+  scripts/install-deps.sh --web
   cmake --preset web >/dev/null
   cmake --build --preset web --target baumdemo_page
   mkdir -p build/web/site
@@ -16,12 +16,22 @@ if [ "${1:-}" = --web ]; then
   exec python3 -m http.server 8765 --bind 127.0.0.1 --directory build/web/site
 fi
 
-if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ] && [ -z "${QT_QPA_PLATFORM:-}" ]; then
+# Only the window needs a display: the help, the version and the options that write a file or
+# print a table answer without one (as the program's own WithoutWindow in ui/main.cpp has it).
+needs_display=true
+for argument in "$@"; do
+  case "$argument" in
+    -h | "-?" | --help | --help-all | -v | --version | --export | --export=* | --tastbild | \
+      --tastbild=* | --auswerten | --auswerten=*) needs_display=false ;;
+  esac
+done
+if $needs_display && [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ] &&
+  [ -z "${QT_QPA_PLATFORM:-}" ]; then
   echo "baumdemo: no display here (DISPLAY is not set); to view it over VNC instead, run" \
        "QT_QPA_PLATFORM=vnc:size=1280x800 ./run.sh and connect a VNC viewer to port 5900." >&2
   exit 1
 fi
-scripts/install-deps.sh
+scripts/install-deps.sh --program
 cmake --preset program >/dev/null
 cmake --build --preset program
 exec build/program/ui/baumdemo "$@"

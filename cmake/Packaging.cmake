@@ -16,7 +16,7 @@ set(CPACK_DEBIAN_PACKAGE_MAINTAINER "${CPACK_PACKAGE_CONTACT}")
 # stands in for.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # liblouis reads its German Braille table from liblouis-data at run time.
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation, liblouis-data")
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation, fonts-dejavu-core, liblouis-data")
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "interactive demonstration of an ordered binary tree")
 set(CPACK_DEBIAN_PACKAGE_DESCRIPTION

@@ -1,35 +1,49 @@
 #!/usr/bin/env bash
-# Installs, with apt-get, whatever of the build and test toolchain this machine lacks: as root
-# directly, otherwise through sudo where there is one. With --package, only what building the
-# Debian package needs.
+# Installs, with apt-get, whatever this machine lacks: as root directly, otherwise through sudo
+# where there is one. Without an argument, the whole build and test toolchain (./test.sh); with
+# --program, only what building and running the program needs (./run.sh); with --web, what
+# building the page needs (./run.sh --web); with --package, what building the Debian package needs.
 set -euo pipefail
 
-# The program and its package: compiler, Qt, liblouis for Braille, the icons (rsvg-convert),
-# dpkg-shlibdeps; and the web page, which the package ships too (emscripten, with node for its
-# tools, python3 to put the page together).
-packages=(
+# The program: compiler, Qt, liblouis for Braille, the icons (rsvg-convert), and the fonts: Arial's
+# stand-in for the picture, and a proportional sans font for the menus and dialogs, which a
+# minimal system would otherwise show in Liberation Mono.
+program=(
   g++ cmake ninja-build pkg-config
   qt6-base-dev qt6-svg-dev
   liblouis-dev liblouis-data
-  fonts-liberation
-  librsvg2-bin dpkg-dev file
-  emscripten nodejs python3
+  fonts-liberation fonts-dejavu-core
+  librsvg2-bin
 )
-if [ "${1:-}" != --package ]; then
-  # The tests, the sanitizer build and fuzzers, the benchmarks (valgrind counts the start-up's
-  # instructions), the metadata validators, and the WebAssembly build with its tests under node
-  # (GoogleTest built from its sources for it) and the page's in Chromium (npm for their
-  # driver, from the lock file).
-  packages+=(
-    libgtest-dev libgmock-dev libbenchmark-dev
-    clang libclang-rt-14-dev
-    desktop-file-utils appstream
-    poppler-utils liblouis-bin valgrind
-    googletest chromium
-  )
-  # npm comes with some builds of node (which then provide it); Debian's own is a package apart.
-  command -v npm >/dev/null 2>&1 || packages+=(npm)
-fi
+# The web page: emscripten, with node for its tools, python3 to put the page together.
+web=(cmake ninja-build emscripten nodejs python3)
+
+case "${1:-}" in
+  --program) packages=("${program[@]}") ;;
+  --web) packages=("${web[@]}") ;;
+  # The package ships the page too, and dpkg-shlibdeps finds its dependencies.
+  --package) packages=("${program[@]}" "${web[@]}" dpkg-dev file) ;;
+  "")
+    # The tests, the sanitizer build and fuzzers, the benchmarks (valgrind counts the start-up's
+    # instructions), the metadata validators, and the WebAssembly build with its tests under node
+    # (GoogleTest built from its sources for it) and the page's in Chromium (npm for their
+    # driver, from the lock file).
+    packages=(
+      "${program[@]}" "${web[@]}" dpkg-dev file
+      libgtest-dev libgmock-dev libbenchmark-dev
+      clang libclang-rt-14-dev
+      desktop-file-utils appstream
+      poppler-utils liblouis-bin valgrind
+      googletest chromium
+    )
+    # npm comes with some builds of node (which then provide it); Debian's own is a package apart.
+    command -v npm >/dev/null 2>&1 || packages+=(npm)
+    ;;
+  *)
+    echo "usage: $0 [--program | --web | --package]" >&2
+    exit 2
+    ;;
+esac
 
 missing=()
 for p in "${packages[@]}"; do

@@ -149,54 +149,90 @@ int WithPicture(const QString& treePath, int width, int height, int zoom,
   return written ? 0 : Fail(error + QStringLiteral("."));
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
-  if (!ChooseLanguage(argc, argv)) return 1;
-  if (WithoutWindow(argc, argv) && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
+// The options the program takes, with their words in the language chosen.
+struct TCommandLine {
+  TCommandLine() {
+    parser.setApplicationDescription(Tr(words::kAbout));
+    parser.addHelpOption();
+    parser.addVersionOption();
+    parser.addOptions({exportOption, widthOption, heightOption, zoomOption, tactileOption,
+                       paperOption, practiceOption, evaluateOption, languageOption});
+    parser.addPositionalArgument(Tr(words::kValueFile), Tr(words::kArgumentFile),
+                                 Tr(words::kArgumentSyntax));
   }
-  QApplication application(argc, argv);
+
+  QCommandLineParser parser;
+  const QCommandLineOption exportOption{QStringLiteral("export"), Tr(words::kOptionExport),
+                                        Tr(words::kValuePicture)};
+  const QCommandLineOption widthOption{QStringLiteral("width"), Tr(words::kOptionWidth),
+                                       Tr(words::kValuePixels), QString::number(kExportWidth)};
+  const QCommandLineOption heightOption{QStringLiteral("height"), Tr(words::kOptionHeight),
+                                        Tr(words::kValuePixels), QString::number(kExportHeight)};
+  const QCommandLineOption zoomOption{QStringLiteral("zoom"), Tr(words::kOptionZoom),
+                                      Tr(words::kValuePercent), QStringLiteral("100")};
+  const QCommandLineOption tactileOption{QStringLiteral("tastbild"), Tr(words::kOptionTactile),
+                                         Tr(words::kValueTactile)};
+  const QCommandLineOption paperOption{QStringLiteral("papier"), Tr(words::kOptionPaper),
+                                       Tr(words::kValuePaper), QStringLiteral("A4")};
+  const QCommandLineOption practiceOption{QStringLiteral("ueben"), Tr(words::kOptionPractice)};
+  const QCommandLineOption evaluateOption{QStringLiteral("auswerten"),
+                                          Tr(words::kOptionEvaluate)};
+  // Chosen before the parser runs, since its own words depend on it; here for --help.
+  const QCommandLineOption languageOption{QStringLiteral("sprache"), Tr(words::kOptionLanguage),
+                                          Tr(words::kValueLanguage)};
+};
+
+// Whether the arguments ask only for the help or the version: then no window system is asked
+// for at all, and nothing of Qt's own about a display comes before what is printed.
+bool OnlyPrints(int argc, char** argv) {
+  for (int i = 1; i < argc; ++i) {
+    const std::string_view argument = argv[i];
+    for (const char* option : {"-h", "-?", "--help", "-v", "--version"}) {
+      if (argument == option) return true;
+    }
+  }
+  return false;
+}
+
+void NameTheProgram() {
   // Where the settings of the picture are kept, and what --version says.
   QCoreApplication::setOrganizationName(QStringLiteral("baumdemo"));
   QCoreApplication::setApplicationName(QStringLiteral("baumdemo"));
   QCoreApplication::setApplicationVersion(QStringLiteral(BAUMDEMO_VERSION));
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (!ChooseLanguage(argc, argv)) return 1;
+  // The help names the program by its name, not by the path it was started from.
+  static char name[] = "baumdemo";
+  if (argc > 0) argv[0] = name;
+  if (OnlyPrints(argc, argv)) {
+    const QCoreApplication application(argc, argv);
+    NameTheProgram();
+    TCommandLine line;
+    line.parser.process(application);  // prints, and ends the program
+    return 0;
+  }
+  if (WithoutWindow(argc, argv) && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+  }
+  QApplication application(argc, argv);
+  NameTheProgram();
   // The task bar finds the menu entry, and with it the name and icon, by this id.
   QGuiApplication::setDesktopFileName(QStringLiteral(BAUMDEMO_APP_ID));
 
   // Qt's own options (-style, -reverse, …) have been taken out of the arguments already.
-  QCommandLineParser parser;
-  parser.setApplicationDescription(Tr(words::kAbout));
-  parser.addHelpOption();
-  parser.addVersionOption();
-  const QCommandLineOption exportOption(QStringLiteral("export"), Tr(words::kOptionExport),
-                                        Tr(words::kValuePicture));
-  const QCommandLineOption widthOption(QStringLiteral("width"), Tr(words::kOptionWidth),
-                                       Tr(words::kValuePixels), QString::number(kExportWidth));
-  const QCommandLineOption heightOption(QStringLiteral("height"), Tr(words::kOptionHeight),
-                                        Tr(words::kValuePixels), QString::number(kExportHeight));
-  const QCommandLineOption zoomOption(QStringLiteral("zoom"), Tr(words::kOptionZoom),
-                                      Tr(words::kValuePercent), QStringLiteral("100"));
-  const QCommandLineOption tactileOption(QStringLiteral("tastbild"), Tr(words::kOptionTactile),
-                                         Tr(words::kValueTactile));
-  const QCommandLineOption paperOption(QStringLiteral("papier"), Tr(words::kOptionPaper),
-                                       Tr(words::kValuePaper), QStringLiteral("A4"));
-  const QCommandLineOption practiceOption(QStringLiteral("ueben"), Tr(words::kOptionPractice));
-  const QCommandLineOption evaluateOption(QStringLiteral("auswerten"), Tr(words::kOptionEvaluate));
-  // Chosen before the parser runs, since its own words depend on it; here for --help.
-  const QCommandLineOption languageOption(QStringLiteral("sprache"), Tr(words::kOptionLanguage),
-                                          Tr(words::kValueLanguage));
-  parser.addOptions({exportOption, widthOption, heightOption, zoomOption, tactileOption,
-                     paperOption, practiceOption, evaluateOption, languageOption});
-  parser.addPositionalArgument(Tr(words::kValueFile), Tr(words::kArgumentFile),
-                               Tr(words::kArgumentSyntax));
-  parser.process(application);  // --help and --version print and end here
+  TCommandLine line;
+  QCommandLineParser& parser = line.parser;
+  parser.process(application);
   QStringList files = parser.positionalArguments();
-  if (parser.isSet(evaluateOption)) return Evaluate(files);
+  if (parser.isSet(line.evaluateOption)) return Evaluate(files);
   // --ueben takes the name of a set after it, where one is given: its number, and the delete
   // rule after it where that is not the predecessor's ("4711N").
   std::optional<TSetName> practice;
-  if (parser.isSet(practiceOption)) {
+  if (parser.isSet(line.practiceOption)) {
     practice = TSetName{};
     if (!files.isEmpty() && !files.constFirst().isEmpty() && files.constFirst().front().isDigit()) {
       practice = SetNameOf(files.takeFirst().toStdString());
@@ -205,32 +241,32 @@ int main(int argc, char** argv) {
   }
   if (files.size() > 1) parser.showHelp(2);
 
-  if (parser.isSet(exportOption)) {
+  if (parser.isSet(line.exportOption)) {
     bool widthOk = false;
     bool heightOk = false;
-    const int width = parser.value(widthOption).toInt(&widthOk);
-    const int height = parser.value(heightOption).toInt(&heightOk);
+    const int width = parser.value(line.widthOption).toInt(&widthOk);
+    const int height = parser.value(line.heightOption).toInt(&heightOk);
     if (files.isEmpty()) return Fail(Tr(words::kExportNeedsFile));
     if (!widthOk || !heightOk || width < 1 || height < 1 || width > 20000 || height > 20000) {
       return Fail(Tr(words::kBadSize));
     }
     bool zoomOk = false;
-    const int zoom = parser.value(zoomOption).toInt(&zoomOk);
+    const int zoom = parser.value(line.zoomOption).toInt(&zoomOk);
     if (!zoomOk || zoom != zoom::Clamped(zoom)) {
       return Fail(Tr(words::kBadZoom));
     }
     return WithPicture(files.constFirst(), width, height, zoom,
-                       [path = parser.value(exportOption)](TTreePicture& picture, QString& error) {
+                       [path = parser.value(line.exportOption)](TTreePicture& picture, QString& error) {
                          return ExportPicture(picture, path, error);
                        });
   }
-  if (parser.isSet(tactileOption)) {
+  if (parser.isSet(line.tactileOption)) {
     if (files.isEmpty()) return Fail(Tr(words::kTactileNeedsFile));
     TPaperSize paper;
-    if (!TactilePaperNamed(parser.value(paperOption), paper)) return Fail(Tr(words::kBadPaper));
+    if (!TactilePaperNamed(parser.value(line.paperOption), paper)) return Fail(Tr(words::kBadPaper));
     return WithPicture(
         files.constFirst(), kExportWidth, kExportHeight, 100,
-        [path = parser.value(tactileOption), paper](TTreePicture& picture, QString& error) {
+        [path = parser.value(line.tactileOption), paper](TTreePicture& picture, QString& error) {
           TBraille braille;
           return ExportTactile(picture.Drawn(), path, paper, braille, error);
         });

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Builds the Debian package from a build folder and checks it: every installed file in its
 # standard place, and the dependencies that dpkg-shlibdeps computed (the Qt 6 libraries) beside
-# the declared fonts-liberation and liblouis-data, and the web page.
+# the declared fonts (Arial's stand-in and a sans font for the menus) and liblouis-data, and the
+# web page.
 set -euo pipefail
 build=$1
 version=$2
@@ -40,7 +41,7 @@ done
 
 depends=$(dpkg-deb -f "$deb" Depends)
 echo "Depends: $depends"
-for package in fonts-liberation liblouis-data liblouis20 libqt6core6 libqt6gui6 libqt6widgets6; do
+for package in fonts-liberation fonts-dejavu-core liblouis-data liblouis20 libqt6core6 libqt6gui6 libqt6widgets6; do
   if ! grep -qE "(^|, )$package( |,|$)" <<<"$depends"; then
     echo "not a dependency: $package"
     status=1
