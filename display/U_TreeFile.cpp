@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <charconv>
 #include <map>
-#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -27,27 +26,6 @@ std::string_view Trimmed(std::string_view text) {
   while (!text.empty() && blank(text.back()))
     text.remove_suffix(1);
   return text;
-}
-
-// The number of levels of a tree, without recursion: down the left links, with the right
-// children kept for later.
-std::int32_t Levels(const TBinTree* root) {
-  std::int32_t deepest = 0;
-  std::vector<std::pair<const TBinTree*, std::int32_t>> later;
-  later.reserve(64);
-  const TBinTree* node = root;
-  std::int32_t level = 1;
-  while (node || !later.empty()) {
-    if (!node) {
-      std::tie(node, level) = later.back();
-      later.pop_back();
-    }
-    deepest = std::max(deepest, level);
-    if (const TBinTree* right = TBinTree::GetRight(node)) later.emplace_back(right, level + 1);
-    node = TBinTree::GetLeft(node);
-    ++level;
-  }
-  return deepest;
 }
 
 // Reads the keys of a file's text line by line.
@@ -265,50 +243,125 @@ std::optional<std::string> WriteTreeFile(const TBinTree* root, std::string* erro
   return text;
 }
 
-TTreeFileResult ReadTreeFile(std::string_view text, const TFileProgress& progress) {
+struct TTreeFileReading::TState {
+  explicit TState(std::string_view text) : reader(text), bytes(text.size()) {}
+
+  enum class TPhase { Reading, Building, Done } phase = TPhase::Reading;
+  TKeyReader reader;
+  std::size_t bytes;
+  std::vector<std::unique_ptr<TItem>> keys;
+  std::size_t built = 0;
   TTreeFileResult result;
+};
+
+TTreeFileReading::TTreeFileReading(std::string_view text) : FState(std::make_unique<TState>(text)) {
+  TTreeFileResult& result = FState->result;
   // A text file of another encoding, saved by an editor that marks it (UTF-16 either way round).
   if (text.substr(0, 2) == "\xFF\xFE" || text.substr(0, 2) == "\xFE\xFF") {
     result.error = Say(words::kNoUtf8);
-    return result;
-  }
-  if (text.find('\0') != std::string_view::npos) {
+  } else if (text.find('\0') != std::string_view::npos) {
     result.error = Say(words::kNoTextFile);
-    return result;
   }
-  auto tree = std::make_unique<TOrderedTree>();
-  TKeyReader reader(text);
-  // The tree is built aside and its depth looked at once it is complete: building even a long
-  // chain is safe (the tree's descents loop), only drawing and listing it are not. A long build
-  // can be cancelled through `progress`.
-  std::size_t lines = 0;
-  while (std::unique_ptr<TItem> key = reader.Next()) {
-    if (tree->InsertNoting(key)) {
-      ++result.keys;
-    } else {
-      ++result.repeated;
+  if (!result.error.empty()) FState->phase = TState::TPhase::Done;
+  result.tree = std::make_unique<TOrderedTree>();
+}
+
+TTreeFileReading::~TTreeFileReading() = default;
+
+bool TTreeFileReading::Continue() {
+  TState& state = *FState;
+  TTreeFileResult& result = state.result;
+  switch (state.phase) {
+    case TState::TPhase::Reading: {
+      for (std::size_t read = 0; read < kProgressEvery; ++read) {
+        std::unique_ptr<TItem> key = state.reader.Next();
+        if (key) {
+          state.keys.push_back(std::move(key));
+          continue;
+        }
+        if (!state.reader.Error().empty()) {
+          result.badLine = state.reader.Line();
+          result.error = state.reader.Error();
+          state.phase = TState::TPhase::Done;
+          return false;
+        }
+        // Every line read: the depth the keys would build, before any is built.
+        std::vector<const TItem*> order;
+        order.reserve(state.keys.size());
+        for (const auto& each : state.keys)
+          order.push_back(each.get());
+        if (const std::int32_t levels = LevelsAfterInserting(nullptr, order);
+            levels > kMaxFileLevels) {
+          result.error =
+              Fill(words::kTooDeep, {std::to_string(levels), std::to_string(kMaxFileLevels)});
+          state.phase = TState::TPhase::Done;
+          return false;
+        }
+        result.lastKind = state.reader.LastKeyKind();
+        state.phase = TState::TPhase::Building;
+        return true;
+      }
+      return true;
     }
-    if (++lines % kProgressEvery == 0 && progress && !progress(reader.Done(), text.size())) {
-      result.cancelled = true;
-      return result;
+    case TState::TPhase::Building: {
+      const std::size_t end = std::min(state.keys.size(), state.built + kProgressEvery);
+      for (; state.built < end; ++state.built) {
+        if (result.tree->InsertNoting(state.keys[state.built])) {
+          ++result.keys;
+        } else {
+          ++result.repeated;
+        }
+      }
+      if (state.built < state.keys.size()) return true;
+      state.keys.clear();
+      state.phase = TState::TPhase::Done;
+      return false;
     }
+    case TState::TPhase::Done:
+      break;
   }
-  if (!reader.Error().empty()) {
-    result.badLine = reader.Line();
-    result.error = reader.Error();
-    return result;
+  return false;
+}
+
+std::size_t TTreeFileReading::Done() const {
+  const TState& state = *FState;
+  // The text's bytes read, then as many again for the keys built.
+  const std::size_t built = state.keys.empty() ? 0 : state.bytes * state.built / state.keys.size();
+  switch (state.phase) {
+    case TState::TPhase::Reading:
+      return state.reader.Done();
+    case TState::TPhase::Building:
+      return state.bytes + built;
+    case TState::TPhase::Done:
+      break;
   }
-  // A tree cannot be deeper than it has keys.
-  if (result.keys > static_cast<std::size_t>(kMaxFileLevels)) {
-    if (const std::int32_t levels = Levels(tree->GetRoot()); levels > kMaxFileLevels) {
-      result.error =
-          Fill(words::kTooDeep, {std::to_string(levels), std::to_string(kMaxFileLevels)});
-      return result;
-    }
+  return Total();
+}
+
+std::size_t TTreeFileReading::Total() const {
+  return 2 * FState->bytes;
+}
+
+TTreeFileResult TTreeFileReading::Result() {
+  TTreeFileResult result = std::move(FState->result);
+  if (!result.error.empty()) {
+    result.tree.reset();
+    result.keys = 0;
+    result.repeated = 0;
   }
-  result.lastKind = reader.LastKeyKind();
-  result.tree = std::move(tree);
   return result;
+}
+
+TTreeFileResult ReadTreeFile(std::string_view text, const TFileProgress& progress) {
+  TTreeFileReading reading(text);
+  while (reading.Continue()) {
+    if (progress && !progress(reading.Done(), reading.Total())) {
+      TTreeFileResult cancelled;
+      cancelled.cancelled = true;
+      return cancelled;
+    }
+  }
+  return reading.Result();
 }
 
 std::string OpenedOutcome(const TTreeFileResult& read, std::string_view fileName) {

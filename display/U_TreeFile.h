@@ -45,7 +45,33 @@ struct TTreeFileResult {
   bool cancelled = false;
 };
 
-// Tells how far the reading is, in bytes of `total`; returning false cancels it.
+// A file's text read into a new tree a part at a time, so that a front-end without a thread of
+// its own for it (the page) can show how far it is and take a cancel between the parts; the tree
+// the caller holds is not touched. The keys are read first, the depth they would build is worked
+// out without building, and only a tree that a file may hold is built, so that no part takes
+// long however the keys are ordered.
+class TTreeFileReading {
+ public:
+  // The text must stay as it is while the reading lasts.
+  explicit TTreeFileReading(std::string_view text);
+  ~TTreeFileReading();
+  TTreeFileReading(const TTreeFileReading&) = delete;
+  TTreeFileReading& operator=(const TTreeFileReading&) = delete;
+
+  // Reads the next part (some thousand lines or keys); false once the reading is done.
+  bool Continue();
+  // How far the reading is, in parts of `Total`.
+  std::size_t Done() const;
+  std::size_t Total() const;
+  // What the reading gave, once Continue has said it is done.
+  TTreeFileResult Result();
+
+ private:
+  struct TState;
+  std::unique_ptr<TState> FState;
+};
+
+// Tells how far the reading is, in parts of `total`; returning false cancels it.
 using TFileProgress = std::function<bool(std::size_t done, std::size_t total)>;
 
 // Reads a file's text into a new tree; the tree the caller holds is not touched.

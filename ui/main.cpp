@@ -175,8 +175,7 @@ struct TCommandLine {
   const QCommandLineOption paperOption{QStringLiteral("papier"), Tr(words::kOptionPaper),
                                        Tr(words::kValuePaper), QStringLiteral("A4")};
   const QCommandLineOption practiceOption{QStringLiteral("ueben"), Tr(words::kOptionPractice)};
-  const QCommandLineOption evaluateOption{QStringLiteral("auswerten"),
-                                          Tr(words::kOptionEvaluate)};
+  const QCommandLineOption evaluateOption{QStringLiteral("auswerten"), Tr(words::kOptionEvaluate)};
   // Chosen before the parser runs, since its own words depend on it; here for --help.
   const QCommandLineOption languageOption{QStringLiteral("sprache"), Tr(words::kOptionLanguage),
                                           Tr(words::kValueLanguage)};
@@ -255,15 +254,17 @@ int main(int argc, char** argv) {
     if (!zoomOk || zoom != zoom::Clamped(zoom)) {
       return Fail(Tr(words::kBadZoom));
     }
-    return WithPicture(files.constFirst(), width, height, zoom,
-                       [path = parser.value(line.exportOption)](TTreePicture& picture, QString& error) {
-                         return ExportPicture(picture, path, error);
-                       });
+    return WithPicture(
+        files.constFirst(), width, height, zoom,
+        [path = parser.value(line.exportOption)](TTreePicture& picture, QString& error) {
+          return ExportPicture(picture, path, error);
+        });
   }
   if (parser.isSet(line.tactileOption)) {
     if (files.isEmpty()) return Fail(Tr(words::kTactileNeedsFile));
     TPaperSize paper;
-    if (!TactilePaperNamed(parser.value(line.paperOption), paper)) return Fail(Tr(words::kBadPaper));
+    if (!TactilePaperNamed(parser.value(line.paperOption), paper))
+      return Fail(Tr(words::kBadPaper));
     return WithPicture(
         files.constFirst(), kExportWidth, kExportHeight, 100,
         [path = parser.value(line.tactileOption), paper](TTreePicture& picture, QString& error) {

@@ -253,6 +253,35 @@ TEST_F(PageSession, TheTreeFileGoesRoundAndABadOneIsRefused) {
   EXPECT_EQ(other.Outline(), outline);
 }
 
+// A file read a part at a time: how far it is grows to 1, and a cancel leaves the tree as it was.
+TEST_F(PageSession, AFileReadInPartsCanBeCancelled) {
+  InsertAll(kFive);
+  const std::string outline = session.Outline();
+  std::string keys;
+  for (int key = 1; key <= 20000; ++key)
+    keys += std::to_string(key * 7919 % 20011) + "\n";
+  session.BeginOpen("viele.txt", keys);
+  EXPECT_EQ(session.OpenProgressText(), "Der Baum aus „viele.txt“ wird gebaut …");
+  double last = session.OpenProgress();
+  ASSERT_TRUE(session.ContinueOpen());
+  EXPECT_GT(session.OpenProgress(), last);
+  EXPECT_LT(session.OpenProgress(), 1);
+  session.CancelOpen();
+  EXPECT_FALSE(session.ContinueOpen());
+  EXPECT_EQ(session.EndOpen().said, "");
+  EXPECT_EQ(session.Outline(), outline);
+  EXPECT_EQ(session.UndoText(), "Rückgängig: Einfügen von 40");
+
+  session.BeginOpen("viele.txt", keys);
+  int parts = 0;
+  for (last = 0; session.ContinueOpen(); ++parts) {
+    EXPECT_GE(session.OpenProgress(), last);
+    last = session.OpenProgress();
+  }
+  EXPECT_GT(parts, 2);
+  EXPECT_EQ(session.EndOpen().said, "20000 Schlüssel aus „viele.txt“ geladen.");
+}
+
 TEST_F(PageSession, MadeTreesAreTheDesktopsTrees) {
   const TPageReply made = session.Generate(0, 15, 4711);
   EXPECT_EQ(made.said.rfind("15 Schlüssel zufällig erzeugt: ", 0), 0u);

@@ -522,6 +522,59 @@
 
   // The same limit as the desktop: a file this large is no tree a class draws.
   const maxFileBytes = 64 * 1024 * 1024;
+  // As on the desktop, a long reading shows its progress after half a second and can be
+  // cancelled, which leaves the tree as it was; between parts the page stays responsive.
+  const progressDelayMs = 500;
+  const partMs = 40;
+  let reading = false; // a file is being read: the commands wait
+  async function readTreeFile(name, bytes) {
+    session.beginOpen(name, bytes);
+    reading = true;
+    const dialog = $("progress-dialog");
+    const form = dialog.querySelector("form");
+    const started = performance.now();
+    let cancelled = false;
+    let shown = false;
+    // The button and Esc cancel; the next part sees it.
+    const cancel = (event) => {
+      event.preventDefault();
+      cancelled = true;
+    };
+    try {
+      for (let more = true; more; ) {
+        const part = performance.now();
+        while ((more = session.continueOpen()) && performance.now() - part < partMs) {
+          // one part after the other until this slice of time is used
+        }
+        if (!more) break;
+        if (!shown && performance.now() - started >= progressDelayMs) {
+          shown = true;
+          $("progress-text").textContent = session.openProgressText();
+          form.addEventListener("submit", cancel);
+          dialog.addEventListener("cancel", cancel);
+          live.textContent = "";
+          dialog.showModal();
+          dialog.querySelector("button").focus();
+        }
+        $("progress-bar").value = session.openProgress();
+        await new Promise((resolve) => window.setTimeout(resolve, 0));
+        if (cancelled) {
+          session.cancelOpen();
+          return;
+        }
+      }
+    } finally {
+      reading = false;
+      if (shown) {
+        form.removeEventListener("submit", cancel);
+        dialog.removeEventListener("cancel", cancel);
+        dialog.close();
+      }
+      if (cancelled) backToPicture();
+    }
+    await show(session.endOpen());
+  }
+
   $("open-file").addEventListener("change", async () => {
     const file = $("open-file").files[0];
     if (!file) return;
@@ -534,7 +587,7 @@
       await show({ warning: M.cannotRead(file.name, String(error.message || error)) }, false);
       return;
     }
-    await show(session.open(file.name, bytes));
+    await readTreeFile(file.name, bytes);
   });
 
   // ---- Menus: the main menu's three, and the picture's with its submenus
@@ -824,7 +877,7 @@
 
   // ---- The keyboard and the mouse
 
-  const busy = () => document.querySelector("dialog[open]") !== null;
+  const busy = () => reading || document.querySelector("dialog[open]") !== null;
   document.addEventListener("keydown", (event) => {
     const key = event.key;
     const control = event.ctrlKey || event.metaKey;

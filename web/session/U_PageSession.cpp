@@ -315,16 +315,44 @@ TPageReply TPageSession::Save() {
   return reply;
 }
 
-TPageReply TPageSession::Open(const std::string& fileName, const std::string& text) {
+TPageReply TPageSession::Open(const std::string& fileName, std::string text) {
+  BeginOpen(fileName, std::move(text));
+  while (ContinueOpen()) {
+  }
+  return EndOpen();
+}
+
+void TPageSession::BeginOpen(const std::string& fileName, std::string text) {
+  FOpening = std::make_unique<TOpening>(fileName, std::move(text));
+}
+
+bool TPageSession::ContinueOpen() {
+  return FOpening && FOpening->reading.Continue();
+}
+
+double TPageSession::OpenProgress() const {
+  if (!FOpening) return 0;
+  const std::size_t total = FOpening->reading.Total();
+  return total == 0 ? 1
+                    : static_cast<double>(FOpening->reading.Done()) / static_cast<double>(total);
+}
+
+std::string TPageSession::OpenProgressText() const {
+  return FOpening ? Fill(words::kBuildingTree, {Quoted(FOpening->fileName)}) : std::string();
+}
+
+TPageReply TPageSession::EndOpen() {
   TPageReply reply;
-  TTreeFileResult read = ReadTreeFile(text);
+  if (!FOpening) return reply;
+  const std::unique_ptr<TOpening> opening = std::move(FOpening);
+  TTreeFileResult read = opening->reading.Result();
   if (!read.tree) {
-    reply.warning = NotOpenedMessage(read, fileName);
+    reply.warning = NotOpenedMessage(read, opening->fileName);
     return reply;
   }
-  reply.said = OpenedOutcome(read, fileName);
+  reply.said = OpenedOutcome(read, opening->fileName);
   if (read.keys == 0) reply.warning = reply.said;
-  Replace(std::move(read.tree), Fill(words::kOpeningFile, {fileName}), read.lastKind);
+  Replace(std::move(read.tree), Fill(words::kOpeningFile, {opening->fileName}), read.lastKind);
   return reply;
 }
 

@@ -16,6 +16,7 @@
 #include "U_PracticeRun.h"
 #include "U_SvgPicture.h"
 #include "U_Traversal.h"
+#include "U_TreeFile.h"
 #include "U_Zoom.h"
 
 // What a command gives the page to show: every text is UTF-8, in the program's language.
@@ -111,7 +112,17 @@ class TPageSession {
 
   // The tree file: its text (`file`), or why there is none; a file's text read into a new tree.
   TPageReply Save();
-  TPageReply Open(const std::string& fileName, const std::string& text);
+  TPageReply Open(const std::string& fileName, std::string text);
+  // The same a part at a time, so that the page can show how far it is and take a cancel: begun,
+  // read on while ContinueOpen says so (OpenProgress from 0 to 1), then ended (the tree replaced,
+  // or why not) or cancelled (the tree as it was).
+  void BeginOpen(const std::string& fileName, std::string text);
+  bool ContinueOpen();
+  double OpenProgress() const;
+  TPageReply EndOpen();
+  void CancelOpen() { FOpening.reset(); }
+  // "Der Baum aus „baum.txt“ wird gebaut …", while the file is read.
+  std::string OpenProgressText() const;
   // The tree as an indented outline, and what copying says.
   std::string Outline();
   TPageReply Copied(bool picture, bool text);
@@ -169,4 +180,13 @@ class TPageSession {
   bool FStepwise = false;
   bool FSuccessor = false;
   std::unique_ptr<TPracticeRun> FRun;
+  // A file being read: its name, its text, and the reading of it, which the text outlives.
+  struct TOpening {
+    TOpening(std::string name, std::string bytes)
+        : fileName(std::move(name)), text(std::move(bytes)), reading(text) {}
+    std::string fileName;
+    std::string text;
+    TTreeFileReading reading;
+  };
+  std::unique_ptr<TOpening> FOpening;
 };

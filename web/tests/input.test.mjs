@@ -162,3 +162,41 @@ test("a new empty tree is one step that Ctrl+Z takes back", async () => {
   assert.equal(await page.$eval("#picture", (p) => p.getAttribute("aria-description")), "2 Schlüssel, 2 Ebenen");
   await page.close();
 });
+
+// 150,000 keys whose tree is no deeper than a file may build, but long to build: a balanced top
+// of 15 keys, and under each of its 16 gaps an ascending run.
+function longToBuild() {
+  const step = 1000000;
+  const keys = [8, 4, 12, 2, 6, 10, 14, 1, 3, 5, 7, 9, 11, 13, 15].map((top) => top * step);
+  const run = Math.floor((150000 - keys.length) / 16);
+  for (let gap = 0; gap < 16; ++gap) {
+    for (let i = 0; i < run; ++i) keys.push(gap * step + 1 + i);
+  }
+  return keys.join("\n") + "\n";
+}
+
+test("a long reading shows its progress and can be cancelled, leaving the tree as it was", async () => {
+  const { page, errors } = await openPage(browser);
+  const file = path.join(await tempFolder(), "lang.txt");
+  await writeFile(file, longToBuild());
+  await insert(page, "50", "30");
+  const said = (await page.evaluate(() => window.baumdemo.said.length));
+  await openFile(page, file);
+  await page.waitForSelector("#progress-dialog[open]");
+  assert.equal(await page.$eval("#progress-text", (p) => p.textContent), "Der Baum aus „lang.txt“ wird gebaut …");
+  // The commands wait while it reads.
+  await page.keyboard.press("F4");
+  assert.equal(await dialogOpen(page), false);
+  await page.keyboard.press("Escape");
+  await page.waitForSelector("#progress-dialog:not([open])");
+  assert.equal(await page.$eval("#picture", (p) => p.getAttribute("aria-description")), "2 Schlüssel, 2 Ebenen");
+  assert.equal(await page.evaluate(() => window.baumdemo.said.length), said);
+  assert.equal(await page.evaluate(() => document.activeElement.id), "picture");
+
+  // Read to its end, the tree is the file's.
+  await openFile(page, file);
+  await page.waitForFunction((count) => window.baumdemo.said.length > count, { timeout: 60000 }, said);
+  assert.equal(await lastSaid(page), "149999 Schlüssel aus „lang.txt“ geladen.");
+  assert.deepEqual(errors, []);
+  await page.close();
+});
