@@ -95,6 +95,18 @@ TEST_F(TreeFiles, BadFilesChangeNothingAndSayWhy) {
       QString::fromUtf8("Die Datei „leer.txt“ enthält keinen Schlüssel: der Baum ist jetzt leer."));
 }
 
+// What opening says counts the keys the tree holds, and the lines that repeated one.
+TEST_F(TreeFiles, AFileWithAKeyTwiceSaysSo) {
+  QStringList said;
+  QObject::connect(window->PaintBox().findChild<TTreeAccessibility*>(), &TTreeAccessibility::Said,
+                   [&said](const QString& text) { said << text; });
+  Open(Write("doppelt.txt", "1\n2\n1\n"));
+  QCoreApplication::processEvents();
+  EXPECT_EQ(said.back(), QString::fromUtf8("2 Schlüssel aus „doppelt.txt“ geladen; 1 Zeile "
+                                           "wiederholte einen Schlüssel."));
+  EXPECT_EQ(window->PaintBox().Drawn().Count(), 2);
+}
+
 TEST_F(TreeFiles, ADroppedFileOpens) {
   const QString path = Write("gezogen.txt", "8\n4\n12\n");
   QMimeData data;

@@ -310,6 +310,9 @@ TEST_F(PageSession, ManyKeysAtOnce) {
   EXPECT_EQ(session.InsertMany("1 neun").warning,
             "Nichts eingefügt: der 2. Schlüssel: „neun“ ist keine ganze Zahl.");
   EXPECT_EQ(session.Sorted().message, "Sortiert: 10 | 20 | 30 | 50 | ");
+  session.NewTree(TKeyKind::String);
+  EXPECT_EQ(session.InsertMany("a\n" + std::string(256, 'x')).warning,
+            "Nichts eingefügt: der 2. Schlüssel: länger als 255 Zeichen.");
 }
 
 TEST_F(PageSession, PracticeRunsTheSetOfItsNumberToTheResult) {
