@@ -16,8 +16,9 @@ namespace {
 constexpr std::string_view kNumbersLine = "#Zahlen";
 constexpr std::string_view kTextsLine = "#Texte";
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
-// How often a long reading tells its progress.
-constexpr std::size_t kProgressEvery = 4096;
+// The lines read, or keys inserted, in one part of a reading: a long one tells its progress and
+// may be cancelled between parts.
+constexpr std::size_t kPartSize = 4096;
 
 std::string_view Trimmed(std::string_view text) {
   const auto blank = [](char c) { return c == ' ' || c == '\t'; };
@@ -246,6 +247,48 @@ std::optional<std::string> WriteTreeFile(const TBinTree* root, std::string* erro
 struct TTreeFileReading::TState {
   explicit TState(std::string_view text) : reader(text), bytes(text.size()) {}
 
+  // Reads the next lines; once all are read, works out the depth their keys would build, and
+  // refuses the file where that is too deep. False where the reading ends here.
+  bool ReadPart() {
+    for (std::size_t read = 0; read < kPartSize; ++read) {
+      if (std::unique_ptr<TItem> key = reader.Next()) {
+        keys.push_back(std::move(key));
+        continue;
+      }
+      if (!reader.Error().empty()) {
+        result.badLine = reader.Line();
+        result.error = reader.Error();
+        return false;
+      }
+      std::vector<const TItem*> order;
+      order.reserve(keys.size());
+      for (const auto& each : keys)
+        order.push_back(each.get());
+      if (const std::int32_t levels = LevelsAfterInserting(nullptr, order);
+          levels > kMaxFileLevels) {
+        result.error =
+            Fill(words::kTooDeep, {std::to_string(levels), std::to_string(kMaxFileLevels)});
+        return false;
+      }
+      result.lastKind = reader.LastKeyKind();
+      phase = TPhase::Building;
+      return true;
+    }
+    return true;
+  }
+
+  // Inserts the next keys; false once all are in.
+  bool BuildPart() {
+    for (const std::size_t end = std::min(keys.size(), built + kPartSize); built < end; ++built) {
+      if (result.tree->InsertNoting(keys[built])) {
+        ++result.keys;
+      } else {
+        ++result.repeated;  // the key stays here, and goes with the list
+      }
+    }
+    return built < keys.size();
+  }
+
   enum class TPhase { Reading, Building, Done } phase = TPhase::Reading;
   TKeyReader reader;
   std::size_t bytes;
@@ -270,57 +313,14 @@ TTreeFileReading::~TTreeFileReading() = default;
 
 bool TTreeFileReading::Continue() {
   TState& state = *FState;
-  TTreeFileResult& result = state.result;
-  switch (state.phase) {
-    case TState::TPhase::Reading: {
-      for (std::size_t read = 0; read < kProgressEvery; ++read) {
-        std::unique_ptr<TItem> key = state.reader.Next();
-        if (key) {
-          state.keys.push_back(std::move(key));
-          continue;
-        }
-        if (!state.reader.Error().empty()) {
-          result.badLine = state.reader.Line();
-          result.error = state.reader.Error();
-          state.phase = TState::TPhase::Done;
-          return false;
-        }
-        // Every line read: the depth the keys would build, before any is built.
-        std::vector<const TItem*> order;
-        order.reserve(state.keys.size());
-        for (const auto& each : state.keys)
-          order.push_back(each.get());
-        if (const std::int32_t levels = LevelsAfterInserting(nullptr, order);
-            levels > kMaxFileLevels) {
-          result.error =
-              Fill(words::kTooDeep, {std::to_string(levels), std::to_string(kMaxFileLevels)});
-          state.phase = TState::TPhase::Done;
-          return false;
-        }
-        result.lastKind = state.reader.LastKeyKind();
-        state.phase = TState::TPhase::Building;
-        return true;
-      }
-      return true;
-    }
-    case TState::TPhase::Building: {
-      const std::size_t end = std::min(state.keys.size(), state.built + kProgressEvery);
-      for (; state.built < end; ++state.built) {
-        if (result.tree->InsertNoting(state.keys[state.built])) {
-          ++result.keys;
-        } else {
-          ++result.repeated;
-        }
-      }
-      if (state.built < state.keys.size()) return true;
-      state.keys.clear();
-      state.phase = TState::TPhase::Done;
-      return false;
-    }
-    case TState::TPhase::Done:
-      break;
+  const bool more = state.phase == TState::TPhase::Reading    ? state.ReadPart()
+                    : state.phase == TState::TPhase::Building ? state.BuildPart()
+                                                              : false;
+  if (!more) {
+    state.phase = TState::TPhase::Done;
+    state.keys.clear();
   }
-  return false;
+  return more;
 }
 
 std::size_t TTreeFileReading::Done() const {

@@ -182,15 +182,18 @@ struct TCommandLine {
 };
 
 // Whether the arguments ask only for the help or the version: then no window system is asked
-// for at all, and nothing of Qt's own about a display comes before what is printed.
+// for at all, and nothing of Qt's own about a display comes before what is printed. Qt's own
+// options are for the application that takes them out, so with one of them it is asked.
 bool OnlyPrints(int argc, char** argv) {
+  bool prints = false;
   for (int i = 1; i < argc; ++i) {
     const std::string_view argument = argv[i];
+    if (IsQtOption(argument)) return false;
     for (const char* option : {"-h", "-?", "--help", "-v", "--version"}) {
-      if (argument == option) return true;
+      if (argument == option) prints = true;
     }
   }
-  return false;
+  return prints;
 }
 
 void NameTheProgram() {
