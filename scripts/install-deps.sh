@@ -15,8 +15,9 @@ program=(
   fonts-liberation fonts-dejavu-core
   librsvg2-bin
 )
-# The web page: emscripten, with node for its tools, python3 to put the page together.
-web=(cmake ninja-build emscripten nodejs python3)
+# The web page: emscripten, with node for its tools, esbuild to bundle the page's script, python3
+# to put the page together.
+web=(cmake ninja-build emscripten nodejs esbuild python3)
 
 case "${1:-}" in
   --program) packages=("${program[@]}") ;;

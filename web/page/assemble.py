@@ -1,9 +1,9 @@
 #!/usr/bin/env python3
 """Makes the page one file: the markup with its style, the compiled module (its WebAssembly
-inside it) and the page's script, under a content security policy that allows exactly these
-inline parts and nothing from anywhere else.
+inside it) and the page's script (its modules bundled into one), under a content security policy
+that allows exactly these inline parts and nothing from anywhere else.
 
-    assemble.py PAGE_DIR MODULE_JS OUTPUT_HTML
+    assemble.py PAGE_DIR SCRIPT_JS MODULE_JS OUTPUT_HTML
 """
 import base64
 import hashlib
@@ -16,10 +16,10 @@ def digest(text: str) -> str:
 
 
 def main() -> None:
-    page, module, output = Path(sys.argv[1]), Path(sys.argv[2]), Path(sys.argv[3])
+    page, script_js, module, output = (Path(argument) for argument in sys.argv[1:5])
     html = (page / "baumdemo.html").read_text(encoding="utf-8")
     style = (page / "page.css").read_text(encoding="utf-8")
-    script = (page / "page.js").read_text(encoding="utf-8")
+    script = script_js.read_text(encoding="utf-8")
     compiled = module.read_text(encoding="utf-8")
     for name, part in (("style", style), ("script", script), ("module", compiled)):
         if "</" + name in part.lower() or "</script" in part.lower() or "</style" in part.lower():

@@ -1,0 +1,128 @@
+// Files and pictures: a tree file read a part at a time, and what the page hands the browser to
+// save (a tree file, the picture, a practice result).
+import { $, app, picture } from "./app.js";
+import { show } from "./dialogs.js";
+import { backToPicture } from "./picture.js";
+import { live } from "./said.js";
+
+export function download(blob, name) {
+  const link = document.createElement("a");
+  link.href = URL.createObjectURL(blob);
+  link.download = name;
+  document.body.append(link);
+  link.click();
+  link.remove();
+  window.setTimeout(() => URL.revokeObjectURL(link.href), 10000);
+}
+
+export const textBlob = (text) => new Blob([text], { type: "text/plain;charset=utf-8" });
+
+// The picture as shown, with the colours of the page's scheme written into it.
+export function pictureSvg() {
+  const svg = picture.querySelector("svg").cloneNode(true);
+  const style = getComputedStyle(document.documentElement);
+  const colour = (name) => style.getPropertyValue(name).trim();
+  for (const element of svg.querySelectorAll(".paper, .box")) element.setAttribute("fill", colour("--paper"));
+  for (const element of svg.querySelectorAll("text")) element.setAttribute("fill", colour("--ink"));
+  for (const element of svg.querySelectorAll(".lines")) element.setAttribute("stroke", colour("--ink"));
+  svg.removeAttribute("role");
+  for (const element of svg.querySelectorAll("[role]")) {
+    for (const attribute of ["role", "aria-level", "aria-label", "aria-description", "aria-selected"]) {
+      element.removeAttribute(attribute);
+    }
+  }
+  return new XMLSerializer().serializeToString(svg);
+}
+
+export function pictureAsPng() {
+  return new Promise((resolve, reject) => {
+    const image = new Image();
+    const url = URL.createObjectURL(new Blob([pictureSvg()], { type: "image/svg+xml" }));
+    image.onload = () => {
+      const canvas = document.createElement("canvas");
+      canvas.width = image.width;
+      canvas.height = image.height;
+      canvas.getContext("2d").drawImage(image, 0, 0);
+      URL.revokeObjectURL(url);
+      canvas.toBlob((blob) => (blob ? resolve(blob) : reject(new Error("png"))), "image/png");
+    };
+    image.onerror = () => {
+      URL.revokeObjectURL(url);
+      reject(new Error("svg"));
+    };
+    image.src = url;
+  });
+}
+
+// As on the desktop, a long reading shows its progress after half a second and can be
+// cancelled, which leaves the tree as it was; between parts the page stays responsive.
+const progressDelayMs = 500;
+const partMs = 40;
+
+async function readTreeFile(name, bytes) {
+  const { session } = app;
+  session.beginOpen(name, bytes);
+  app.reading = true;
+  const dialog = $("progress-dialog");
+  const form = dialog.querySelector("form");
+  const started = performance.now();
+  let cancelled = false;
+  let shown = false;
+  // The button and Esc cancel; the next part sees it.
+  const cancel = (event) => {
+    event.preventDefault();
+    cancelled = true;
+  };
+  try {
+    for (let more = true; more; ) {
+      const part = performance.now();
+      while ((more = session.continueOpen()) && performance.now() - part < partMs) {
+        // one part after the other until this slice of time is used
+      }
+      if (!more) break;
+      if (!shown && performance.now() - started >= progressDelayMs) {
+        shown = true;
+        $("progress-text").textContent = session.openProgressText();
+        form.addEventListener("submit", cancel);
+        dialog.addEventListener("cancel", cancel);
+        live.textContent = "";
+        dialog.showModal();
+        dialog.querySelector("button").focus();
+      }
+      $("progress-bar").value = session.openProgress();
+      await new Promise((resolve) => window.setTimeout(resolve, 0));
+      if (cancelled) {
+        session.cancelOpen();
+        return;
+      }
+    }
+  } finally {
+    app.reading = false;
+    if (shown) {
+      form.removeEventListener("submit", cancel);
+      dialog.removeEventListener("cancel", cancel);
+      dialog.close();
+    }
+    if (cancelled) backToPicture();
+  }
+  await show(session.endOpen());
+}
+
+// The file chooser's file, read as its bytes: the program itself finds a file that is no UTF-8
+// text. Larger files than this are no tree a class draws, and the browser would hold them whole.
+const maxFileBytes = 64 * 1024 * 1024;
+export function openChosenFiles() {
+  $("open-file").addEventListener("change", async () => {
+    const file = $("open-file").files[0];
+    if (!file) return;
+    let bytes;
+    try {
+      if (file.size > maxFileBytes) throw new RangeError(String(file.size));
+      bytes = new Uint8Array(await file.arrayBuffer());
+    } catch (error) {
+      await show({ warning: app.M.cannotRead(file.name, String(error.message || error)) }, false);
+      return;
+    }
+    await readTreeFile(file.name, bytes);
+  });
+}

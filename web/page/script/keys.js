@@ -1,0 +1,161 @@
+// The keyboard and the mouse: the page's keys, the picture's walk and steps, practice's answers.
+import { app, menubarButtons, picture } from "./app.js";
+import { commands } from "./commands.js";
+import { busy } from "./dialogs.js";
+import { menusOpen } from "./menu.js";
+import { commandForKeys, openPictureMenu } from "./menus.js";
+import { render, showFocus } from "./picture.js";
+import { practised } from "./practice.js";
+import { beep, say } from "./said.js";
+
+function pageKey(event) {
+  const { session } = app;
+  const key = event.key;
+  const control = event.ctrlKey || event.metaKey;
+  // The browser's find and reload stay away from F3, F4 and F5 on this page.
+  // With a modifier they do nothing, as on the desktop (Alt+F4 stays the system's).
+  if (key === "F3" || key === "F4" || key === "F5") {
+    if (event.altKey) return;
+    event.preventDefault();
+    if (event.shiftKey || control || busy() || menusOpen() || session.practising()) return;
+    if (key === "F4") commands.insert();
+    else if (key === "F3") commands.remove();
+    else commands.search();
+    return;
+  }
+  if (busy() || menusOpen()) return;
+  if (event.target.closest && event.target.closest("input, textarea, select")) return;
+  if (session.practising()) {
+    if (key === "Escape" && !event.shiftKey && !control) {
+      event.preventDefault();
+      commands.endPractice();
+    } else if ((key === "F10" && event.shiftKey) || key === "ContextMenu") {
+      event.preventDefault();
+      const box = picture.getBoundingClientRect();
+      openPictureMenu(box.left, box.top);
+    } else if (control && (key === "s" || key === "S") && session.showingResult()) {
+      event.preventDefault();
+      commands.saveResult();
+    }
+    return;
+  }
+  if (key === "F10" && !event.shiftKey) {
+    event.preventDefault();
+    menubarButtons().find((b) => b.tabIndex === 0).focus();
+  } else if ((key === "F10" && event.shiftKey) || key === "ContextMenu") {
+    event.preventDefault();
+    const focused = picture.querySelector(".focused");
+    const box = (focused || picture).getBoundingClientRect();
+    openPictureMenu(box.left, focused ? box.bottom : box.top);
+  } else if (control && !event.altKey && event.shiftKey && (key === "z" || key === "Z")) {
+    // Redo's second key, as on the desktop.
+    event.preventDefault();
+    commands.redo();
+  } else if (!event.altKey && commandForKeys(event)) {
+    event.preventDefault();
+    commandForKeys(event)();
+  } else if (control && !event.altKey && (key === "c" || key === "C") && event.target === picture) {
+    event.preventDefault();
+    commands.copy(true, true);
+  }
+}
+
+const moves = { ArrowUp: "Parent", ArrowLeft: "LeftChild", ArrowRight: "RightChild", Home: "Root" };
+const practiceKeys = {
+  Enter: "Enter",
+  ArrowLeft: "Left",
+  ArrowRight: "Right",
+  ArrowUp: "Up",
+  Home: "Home",
+  Delete: "Delete",
+  f: "SayAgain",
+  F: "SayAgain",
+};
+
+// A key in practice: a digit or an answer where it is one, else a step of the picture's walk.
+function practiceKey(event) {
+  const { session, M } = app;
+  const key = event.key;
+  let reply = null;
+  if (/^[1-9]$/.test(key)) {
+    reply = session.practiceDigit(Number(key));
+    if (!reply.ignored) {
+      event.preventDefault();
+      return practised(reply);
+    }
+  }
+  if (practiceKeys[key] && !event.shiftKey) {
+    event.preventDefault();
+    reply = session.practiceKey(M.PracticeKey[practiceKeys[key]]);
+    if (!reply.ignored) return practised(reply);
+  }
+  if (!moves[key] || event.shiftKey) return;
+  app.navigating = true;
+  event.preventDefault();
+  reply = session.move(M.Move[moves[key]]);
+  showFocus();
+  if (reply.beep) beep();
+  say(reply.said);
+}
+
+function pictureKey(event) {
+  if (event.ctrlKey || event.altKey || event.metaKey) return;
+  const { session, M } = app;
+  if (session.practising()) return practiceKey(event);
+  const key = event.key;
+  let reply = null;
+  if (moves[key] && !event.shiftKey) {
+    app.navigating = true;
+    reply = session.move(M.Move[moves[key]]);
+    showFocus();
+  } else if (key === " " && event.shiftKey) {
+    reply = session.previousStep();
+    render();
+  } else if (event.shiftKey) {
+    return;
+  } else if (key === " ") {
+    reply = session.nextStep();
+    render();
+  } else if (key === "Backspace") {
+    reply = session.previousStep();
+    render();
+  } else if (key === "Escape") {
+    session.allSteps();
+    render();
+    reply = { said: "", beep: false };
+  } else if (key === "w" || key === "W") {
+    reply = session.path();
+  } else {
+    return;
+  }
+  event.preventDefault();
+  if (reply.beep) beep();
+  say(reply.said);
+}
+
+function picturePress(event) {
+  if (event.button !== 0) return;
+  const { session } = app;
+  const box = picture.getBoundingClientRect();
+  const item = session.itemAt(Math.round(event.clientX - box.left), Math.round(event.clientY - box.top));
+  if (session.practising()) {
+    app.navigating = true;
+    practised(session.practiceClick(item));
+    return;
+  }
+  if (item >= 0) {
+    app.navigating = true;
+    session.focus(item);
+    showFocus();
+  }
+}
+
+export function installKeys() {
+  document.addEventListener("keydown", pageKey);
+  picture.addEventListener("contextmenu", (event) => {
+    event.preventDefault();
+    if (event.button === 2 || event.clientX || event.clientY) openPictureMenu(event.clientX, event.clientY);
+  });
+  picture.addEventListener("keydown", pictureKey);
+  picture.addEventListener("mousedown", picturePress);
+}

@@ -1,0 +1,98 @@
+// The page starts: its listeners in place, then the program loaded, its words filled in, the
+// session made with the page's font, the options taken back, the picture drawn, and a link's
+// set started.
+import { $, app, arrayOf, phrase, picture, plain } from "./app.js";
+import { commands, installResultButtons } from "./commands.js";
+import { refuseWhatNoKeyHolds } from "./dialogs.js";
+import { openChosenFiles } from "./files.js";
+import { installKeys } from "./keys.js";
+import { closeMenusOnPressOutside } from "./menu.js";
+import { installMenubar, takeLayout } from "./menus.js";
+import { applyOptions, loadOptions } from "./options.js";
+import { fitPicture, markCommands } from "./picture.js";
+
+const fontPixels = 13;
+const font = `${fontPixels}px Arial, "Liberation Sans", sans-serif`;
+
+function measureText() {
+  const context = document.createElement("canvas").getContext("2d");
+  context.font = font;
+  const sample = context.measureText("Hg");
+  const ascent = Math.ceil(sample.fontBoundingBoxAscent || fontPixels * 0.9);
+  const descent = Math.ceil(sample.fontBoundingBoxDescent || fontPixels * 0.25);
+  return {
+    width: (text) => Math.round(context.measureText(text).width),
+    height: ascent + descent,
+    ascent,
+  };
+}
+
+function fillPhrases() {
+  for (const element of document.querySelectorAll("[data-phrase]")) {
+    element.textContent = plain(phrase(element.dataset.phrase));
+  }
+  document.title = phrase("kWindowTitle");
+  $("input-text").maxLength = app.M.maxInputLength;
+  $("menubar").setAttribute("aria-label", phrase("kMenu"));
+  for (const kind of arrayOf(app.M.questionKinds())) {
+    const label = document.createElement("label");
+    const box = document.createElement("input");
+    box.type = "checkbox";
+    box.checked = true;
+    label.append(box, " " + kind);
+    $("practice-kinds").append(label);
+  }
+  for (const shape of arrayOf(app.M.offeredShapes())) $("generate-shape").append(new Option(shape));
+}
+
+function languageOfBrowser() {
+  for (const tag of navigator.languages || [navigator.language || "de"]) {
+    if (/^(de|en)\b/i.test(tag)) return tag.slice(0, 2).toLowerCase();
+  }
+  return "de";
+}
+
+// A link "baumdemo.html#ueben=4711" starts set 4711, as --ueben 4711 does.
+function practiceFromLink() {
+  const link = /^#ueben=(.*)$/.exec(window.location.hash);
+  if (!link) return;
+  let number = link[1];
+  try {
+    number = decodeURIComponent(number);
+  } catch (error) {
+    // A broken escape ("%zz") is no number either: the session says so, as for "abc".
+  }
+  commands.practiceNamed(number);
+}
+
+markCommands();
+refuseWhatNoKeyHolds();
+installResultButtons();
+openChosenFiles();
+installMenubar();
+closeMenusOnPressOutside();
+installKeys();
+
+BaumdemoModule().then((module) => {
+  performance.mark("baumdemo-module");
+  app.M = module;
+  const language = languageOfBrowser();
+  app.M.chooseLanguage(language);
+  document.documentElement.lang = language;
+  fillPhrases();
+  takeLayout();
+  performance.mark("baumdemo-phrases");
+  const metrics = measureText();
+  app.session = new app.M.Session(metrics.width, fontPixels, metrics.height, metrics.ascent);
+  loadOptions();
+  applyOptions();
+  performance.mark("baumdemo-session");
+  fitPicture(true);
+  new ResizeObserver(() => fitPicture()).observe(picture);
+  performance.mark("baumdemo-drawn");
+  picture.focus();
+  window.addEventListener("hashchange", practiceFromLink);
+  practiceFromLink();
+  document.body.dataset.ready = "true";
+  performance.mark("baumdemo-ready");
+});

@@ -1,0 +1,51 @@
+// Practice: the question above the picture, the feedback below it, then the result.
+import { $, app, arrayOf, menubarButtons, picture } from "./app.js";
+import { backToPicture, render } from "./picture.js";
+import { beep, say } from "./said.js";
+
+export const today = () => {
+  const now = new Date();
+  const two = (n) => String(n).padStart(2, "0");
+  return `${two(now.getDate())}.${two(now.getMonth() + 1)}.${now.getFullYear()}`;
+};
+
+export function showPractice() {
+  const { session } = app;
+  const practising = session.practising();
+  const result = session.showingResult();
+  $("practice-head").hidden = !practising || result;
+  $("feedback").hidden = !practising || result;
+  $("result").hidden = !result;
+  picture.hidden = result;
+  if (practising && !result) {
+    $("question").textContent = session.questionTitle();
+    $("hint").textContent = session.questionHint();
+    $("feedback").textContent = session.feedback();
+  }
+  if (result) {
+    const [heading = "", ...lines] = arrayOf(session.resultLines(today()));
+    const list = $("result-lines");
+    list.textContent = "";
+    $("result-heading").textContent = heading;
+    for (const text of lines) {
+      const line = document.createElement("li");
+      line.textContent = text;
+      list.append(line);
+    }
+  }
+  for (const button of menubarButtons()) button.setAttribute("aria-disabled", String(practising));
+}
+
+// A practice answer: the question, the feedback or the result shown anew, and said.
+export function practised(reply) {
+  const wasResult = !$("result").hidden;
+  showPractice();
+  if (app.session.showingResult()) {
+    if (!wasResult) $("result-lines").focus();
+  } else {
+    render();
+    backToPicture();
+  }
+  if (reply.beep) beep();
+  say(reply.said);
+}
