@@ -71,6 +71,9 @@ class TTreeFileReading {
   std::unique_ptr<TState> FState;
 };
 
+// A reading still going after this long shows how far it is, and can be cancelled there.
+inline constexpr int kProgressDelayMs = 500;
+
 // Tells how far the reading is, in parts of `total`; returning false cancels it.
 using TFileProgress = std::function<bool(std::size_t done, std::size_t total)>;
 

@@ -1,6 +1,8 @@
 #include "U_SysUtils.h"
 
 #include <algorithm>
+#include <cstdio>
+#include <ctime>
 #include <optional>
 #include <string_view>
 
@@ -76,6 +78,19 @@ std::int32_t StrToInt(const std::string& text) {
 
 std::string IntToStr(std::int32_t value) {
   return std::to_string(value);
+}
+
+std::string DateToStr(int year, int month, int day) {
+  char text[40];
+  std::snprintf(text, sizeof text, "%02d.%02d.%04d", day, month, year);
+  return text;
+}
+
+std::string TodayText() {
+  const std::time_t now = std::time(nullptr);
+  std::tm local{};
+  localtime_r(&now, &local);
+  return DateToStr(local.tm_year + 1900, local.tm_mon + 1, local.tm_mday);
 }
 
 std::string ExceptionMessage(std::string message) {

@@ -23,6 +23,11 @@ std::int32_t StrToInt(const std::string& text);
 // Decimal, with a minus sign before a negative value and no leading zeros.
 std::string IntToStr(std::int32_t value);
 
+// A date as the platform writes it, day first: "16.12.2026".
+std::string DateToStr(int year, int month, int day);
+// Today's date on this machine, in its time zone, written so.
+std::string TodayText();
+
 // An error message as the error box shows it: a "." is added unless the message is empty or
 // already ends in a character whose code is not above that of ".".
 std::string ExceptionMessage(std::string message);

@@ -6,7 +6,6 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
-#include <QDate>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QListWidget>
@@ -21,6 +20,7 @@
 #include "U_Dialogs.h"
 #include "U_Notice.h"
 #include "U_PracticeRecord.h"
+#include "U_SysUtils.h"
 #include "U_Tr.h"
 #include "U_TreeAccessible.h"
 #include "U_Win1252.h"
@@ -38,7 +38,7 @@ QAction* AddAction(QWidget& owner, const QString& text, const QKeySequence& key)
 }  // namespace
 
 TPracticeView::TPracticeView(TDialogs& dialogs, QWidget* parent)
-    : QWidget(parent), FDialogs(dialogs), FDate(QDate::currentDate().toString(u"dd.MM.yyyy")) {
+    : QWidget(parent), FDialogs(dialogs), FDate(TodayText()) {
   setObjectName(QStringLiteral("Ueben"));
   FPages = new QStackedWidget(this);
   auto* layout = new QVBoxLayout(this);
@@ -212,7 +212,7 @@ void TPracticeView::Answered(const TPracticeRun::TOutcome& outcome) {
 QStringList TPracticeView::ResultLines() const {
   QStringList lines;
   if (!FRun) return lines;
-  for (const std::string& line : FRun->ResultLines(FDate.toStdString()))
+  for (const std::string& line : FRun->ResultLines(FDate))
     lines.push_back(FromUtf8(line));
   return lines;
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -75,7 +77,7 @@ class TPracticeView final : public QWidget, private TPictureInput {
 
   TDialogs& FDialogs;
   std::unique_ptr<TPracticeRun> FRun;
-  QString FDate;
+  std::string FDate;
   QStackedWidget* FPages = nullptr;
   QLabel* FQuestion = nullptr;
   QLabel* FHint = nullptr;

@@ -19,13 +19,6 @@
 #include "U_TreeFile.h"
 #include "U_TreePicture.h"
 
-namespace {
-
-// A long reading shows its progress after this long and can be cancelled.
-constexpr int kProgressDelayMs = 500;
-
-}  // namespace
-
 TActionTable TTreeFiles::Rows() {
   const auto on = [this](void (TTreeFiles::*handler)()) {
     return [this, handler] { (this->*handler)(); };

@@ -10,7 +10,9 @@
 #include "U_Language.h"
 #include "U_PageSession.h"
 #include "U_PictureMenu.h"
+#include "U_PracticeSet.h"
 #include "U_SysUtils.h"
+#include "U_TreeFile.h"
 #include "U_TreeGenerator.h"
 #include "U_Words.h"
 
@@ -105,6 +107,12 @@ EMSCRIPTEN_BINDINGS(baumdemo) {
       .value("RightChild", TFocusWalk::TMove::RightChild)
       .value("Root", TFocusWalk::TMove::Root);
 
+  enum_<TPageSession::TFile>("File")
+      .value("Tree", TPageSession::TFile::Tree)
+      .value("Svg", TPageSession::TFile::Svg)
+      .value("Png", TPageSession::TFile::Png)
+      .value("Result", TPageSession::TFile::Result)
+      .value("Record", TPageSession::TFile::Record);
   enum_<TPracticeRun::TKey>("PracticeKey")
       .value("Enter", TPracticeRun::TKey::Enter)
       .value("Left", TPracticeRun::TKey::Left)
@@ -179,6 +187,7 @@ EMSCRIPTEN_BINDINGS(baumdemo) {
       .function("measures", &TPageSession::Measures)
       .function("newEmptyTree", &TPageSession::NewEmptyTree)
       .function("save", &TPageSession::Save)
+      .function("fileName", &TPageSession::FileName)
       .function("open", &TPageSession::Open)
       .function("beginOpen", &TPageSession::BeginOpen)
       .function("continueOpen", &TPageSession::ContinueOpen)
@@ -207,7 +216,13 @@ EMSCRIPTEN_BINDINGS(baumdemo) {
   function("phrase", &Phrase);
   function("offeredShapes", &OfferedShapes);
   function("cannotRead", &CannotRead);
+  function("today", &TodayText);
+  // The limits the page's fields keep to, as the desktop's dialogs do.
   constant("maxInputLength", kMaxInputLength);
+  constant("maxGenerated", kMaxGenerated);
+  constant("maxTreeNumber", kMaxTreeNumber);
+  constant("maxSetNumber", kMaxSetNumber);
+  constant("progressDelayMs", kProgressDelayMs);
   function("questionKinds", &QuestionKinds);
   function("pictureMenu", &PictureMenu);
   function("chooseLanguage", &ChooseLanguage);

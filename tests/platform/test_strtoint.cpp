@@ -154,3 +154,11 @@ TEST(StrToInt, ReadsBackEveryIntToStr) {
 }
 
 }  // namespace
+
+// Dates as the platform writes them, day first with two digits for day and month.
+TEST(DateToStr, WritesDayMonthYear) {
+  EXPECT_EQ(DateToStr(2026, 12, 16), "16.12.2026");
+  EXPECT_EQ(DateToStr(2027, 1, 2), "02.01.2027");
+  EXPECT_EQ(DateToStr(999, 3, 31), "31.03.0999");
+  EXPECT_TRUE(std::regex_match(TodayText(), std::regex(R"(\d\d\.\d\d\.\d{4})"))) << TodayText();
+}

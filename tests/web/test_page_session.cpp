@@ -282,6 +282,14 @@ TEST_F(PageSession, AFileReadInPartsCanBeCancelled) {
   EXPECT_EQ(session.EndOpen().said, "20000 Schlüssel aus „viele.txt“ geladen.");
 }
 
+TEST_F(PageSession, NamesTheFilesItSaves) {
+  EXPECT_EQ(session.FileName(TPageSession::TFile::Tree), "baum.txt");
+  EXPECT_EQ(session.FileName(TPageSession::TFile::Png), "baum.png");
+  session.StartPracticeNamed("4711");
+  EXPECT_EQ(session.FileName(TPageSession::TFile::Result), "aufgabe-4711.txt");
+  EXPECT_EQ(session.FileName(TPageSession::TFile::Record), "aufgabe-4711.tsv");
+}
+
 TEST_F(PageSession, MadeTreesAreTheDesktopsTrees) {
   const TPageReply made = session.Generate(0, 15, 4711);
   EXPECT_EQ(made.said.rfind("15 Schlüssel zufällig erzeugt: ", 0), 0u);

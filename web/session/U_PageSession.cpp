@@ -292,6 +292,23 @@ TPageReply TPageSession::Measures() {
   return reply;
 }
 
+std::string TPageSession::FileName(TFile file) const {
+  const std::string set = "aufgabe-" + std::to_string(SetNumber());
+  switch (file) {
+    case TFile::Tree:
+      return "baum.txt";
+    case TFile::Svg:
+      return "baum.svg";
+    case TFile::Png:
+      return "baum.png";
+    case TFile::Result:
+      return set + ".txt";
+    case TFile::Record:
+      break;
+  }
+  return set + ".tsv";
+}
+
 TPageReply TPageSession::NewEmptyTree() {
   TPageReply reply;
   if (!FHistory.Tree().GetRoot()) {

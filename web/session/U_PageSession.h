@@ -107,6 +107,11 @@ class TPageSession {
   TPageReply Generate(int shape, int count, std::uint32_t number);
   TPageReply Measures();
 
+  // The name the page offers for a file it saves: "baum.txt", the picture's "baum.svg" and
+  // "baum.png", a result's "aufgabe-4711.txt" and its companion "aufgabe-4711.tsv".
+  enum class TFile { Tree, Svg, Png, Result, Record };
+  std::string FileName(TFile file) const;
+
   // A new empty tree, one step of the history; the kind of key stays.
   TPageReply NewEmptyTree();
 

@@ -200,3 +200,21 @@ test("a long reading shows its progress and can be cancelled, leaving the tree a
   assert.deepEqual(errors, []);
   await page.close();
 });
+
+test("a practice set needs at least one kind of question, as in the desktop's dialog", async () => {
+  const { page } = await openPage(browser);
+  await page.focus("#picture");
+  await page.keyboard.down("Control");
+  await page.keyboard.press("u");
+  await page.keyboard.up("Control");
+  await page.waitForSelector("#practice-dialog[open]");
+  const ok = '#practice-dialog button[value="ok"]';
+  const boxes = await page.$$("#practice-kinds input");
+  for (const box of boxes) await box.click();
+  assert.equal(await page.$eval(ok, (button) => button.disabled), true);
+  await boxes[2].click();
+  assert.equal(await page.$eval(ok, (button) => button.disabled), false);
+  assert.equal(await page.$eval("#practice-number", (field) => field.max), "99999");
+  await page.keyboard.press("Escape");
+  await page.close();
+});

@@ -5,7 +5,7 @@ import { inputQuery, show, showDialog } from "./dialogs.js";
 import { download, pictureAsPng, pictureSvg, textBlob } from "./files.js";
 import { applyOptions, saveOptions } from "./options.js";
 import { backToPicture, render } from "./picture.js";
-import { practised, showPractice, today } from "./practice.js";
+import { practised, showPractice } from "./practice.js";
 import { say } from "./said.js";
 
 // The session, as every command asks it.
@@ -90,7 +90,7 @@ export const commands = {
   async save() {
     const reply = session().save();
     if (reply.warning) return show(reply, false);
-    download(textBlob(reply.file), "baum.txt");
+    download(textBlob(reply.file), session().fileName(app.M.File.Tree));
   },
   async copy(withPicture, withText) {
     const reply = session().copied(withPicture, withText);
@@ -108,9 +108,9 @@ export const commands = {
   },
   async savePicture(kind) {
     if (kind === "svg") {
-      download(new Blob([pictureSvg()], { type: "image/svg+xml" }), "baum.svg");
+      download(new Blob([pictureSvg()], { type: "image/svg+xml" }), session().fileName(app.M.File.Svg));
     } else {
-      download(await pictureAsPng(), "baum.png");
+      download(await pictureAsPng(), session().fileName(app.M.File.Png));
     }
   },
   print() {
@@ -154,11 +154,11 @@ export const commands = {
   },
   saveResult() {
     // The result to read, and beside it the same for a program to count.
-    for (const [lines, type] of [
-      [arrayOf(session().resultLines(today())), "txt"],
-      [arrayOf(session().recordLines()), "tsv"],
+    for (const [lines, file] of [
+      [arrayOf(session().resultLines(app.M.today())), app.M.File.Result],
+      [arrayOf(session().recordLines()), app.M.File.Record],
     ]) {
-      download(textBlob(lines.join("\n") + "\n"), `aufgabe-${session().setNumber()}.${type}`);
+      download(textBlob(lines.join("\n") + "\n"), session().fileName(file));
     }
     say(phrase("kResultSaved"));
   },

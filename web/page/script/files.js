@@ -54,9 +54,9 @@ export function pictureAsPng() {
   });
 }
 
-// As on the desktop, a long reading shows its progress after half a second and can be
-// cancelled, which leaves the tree as it was; between parts the page stays responsive.
-const progressDelayMs = 500;
+// As on the desktop, a long reading shows its progress after a while and can be cancelled,
+// which leaves the tree as it was; between parts of this many milliseconds the page stays
+// responsive.
 const partMs = 40;
 
 async function readTreeFile(name, bytes) {
@@ -80,7 +80,7 @@ async function readTreeFile(name, bytes) {
         // one part after the other until this slice of time is used
       }
       if (!more) break;
-      if (!shown && performance.now() - started >= progressDelayMs) {
+      if (!shown && performance.now() - started >= app.M.progressDelayMs) {
         shown = true;
         $("progress-text").textContent = session.openProgressText();
         form.addEventListener("submit", cancel);

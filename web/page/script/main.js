@@ -33,15 +33,22 @@ function fillPhrases() {
   }
   document.title = phrase("kWindowTitle");
   $("input-text").maxLength = app.M.maxInputLength;
+  $("generate-count").max = app.M.maxGenerated;
+  $("generate-number").max = app.M.maxTreeNumber;
+  $("practice-number").max = app.M.maxSetNumber;
   $("menubar").setAttribute("aria-label", phrase("kMenu"));
-  for (const kind of arrayOf(app.M.questionKinds())) {
+  // A set needs at least one kind of question, as the desktop's dialog has it.
+  const ok = $("practice-dialog").querySelector('button[value="ok"]');
+  const boxes = arrayOf(app.M.questionKinds()).map((kind) => {
     const label = document.createElement("label");
     const box = document.createElement("input");
     box.type = "checkbox";
     box.checked = true;
+    box.addEventListener("change", () => (ok.disabled = !boxes.some((each) => each.checked)));
     label.append(box, " " + kind);
     $("practice-kinds").append(label);
-  }
+    return box;
+  });
   for (const shape of arrayOf(app.M.offeredShapes())) $("generate-shape").append(new Option(shape));
 }
 

@@ -57,8 +57,8 @@ const handlers = {
   AlsTextKopieren: { action: () => commands.copy(false, true) },
   BildSpeichern: {
     submenu: [
-      item(null, () => commands.savePicture("png"), { text: "PNG …" }),
-      item(null, () => commands.savePicture("svg"), { text: "SVG …" }),
+      item("kPngItem", () => commands.savePicture("png")),
+      item("kSvgItem", () => commands.savePicture("svg")),
     ],
   },
   Drucken: { action: () => commands.print() },

@@ -3,12 +3,6 @@ import { $, app, arrayOf, menubarButtons, picture } from "./app.js";
 import { backToPicture, render } from "./picture.js";
 import { beep, say } from "./said.js";
 
-export const today = () => {
-  const now = new Date();
-  const two = (n) => String(n).padStart(2, "0");
-  return `${two(now.getDate())}.${two(now.getMonth() + 1)}.${now.getFullYear()}`;
-};
-
 export function showPractice() {
   const { session } = app;
   const practising = session.practising();
@@ -23,7 +17,7 @@ export function showPractice() {
     $("feedback").textContent = session.feedback();
   }
   if (result) {
-    const [heading = "", ...lines] = arrayOf(session.resultLines(today()));
+    const [heading = "", ...lines] = arrayOf(session.resultLines(app.M.today()));
     const list = $("result-lines");
     list.textContent = "";
     $("result-heading").textContent = heading;
