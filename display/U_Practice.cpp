@@ -596,24 +596,27 @@ std::vector<const TBinTree*> TreeNodes(const TBinTree* root, TTraversal order) {
   });
 }
 
-std::string_view QuestionKindName(TQuestionKind kind) {
-  switch (kind) {
-    case TQuestionKind::Insert:
-      return Say(words::kInsert);
-    case TQuestionKind::Search:
-      return Say(words::kSearch);
-    case TQuestionKind::Delete:
-      return Say(words::kDelete);
-    case TQuestionKind::Traversal:
-      return Say(words::kTraversal);
-    case TQuestionKind::SearchTreeCheck:
-      return Say(words::kKindSearchTreeCheck);
-    case TQuestionKind::InsertOrder:
-      return Say(words::kKindInsertOrder);
-    case TQuestionKind::MaxComparisons:
-      break;
+const TQuestionKindRow& RowOf(TQuestionKind kind) {
+  return *std::find_if(std::begin(kQuestionKindTable), std::end(kQuestionKindTable),
+                       [kind](const TQuestionKindRow& row) { return row.kind == kind; });
+}
+
+const TQuestionKindRow* RowOfCode(char code) {
+  for (const TQuestionKindRow& row : kQuestionKindTable) {
+    if (row.code == code) return &row;
   }
-  return Say(words::kKindMaxComparisons);
+  return nullptr;
+}
+
+const TQuestionKindRow* RowOfId(std::string_view id) {
+  for (const TQuestionKindRow& row : kQuestionKindTable) {
+    if (row.id == id) return &row;
+  }
+  return nullptr;
+}
+
+std::string_view QuestionKindName(TQuestionKind kind) {
+  return Say(*RowOf(kind).name);
 }
 
 std::string_view MistakeName(TMistake mistake) {

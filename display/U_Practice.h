@@ -12,6 +12,7 @@
 #include "U_Items.h"
 #include "U_OrderedTree.h"
 #include "U_PathMarks.h"
+#include "U_Words.h"
 
 // Practice: questions on small trees, where the student predicts each step of a command and
 // every step is checked at once, with the reason in the words of the lesson and, for a wrong
@@ -30,6 +31,30 @@ enum class TQuestionKind {
   InsertOrder,
   MaxComparisons,
 };
+
+// Each kind of question once: the code a set's name gives it in a result file, its id in a
+// result file's lines, and what a person reads. The rows stand in the order the practice dialog
+// offers them; a kind's code and id are its own, whatever its place here or in the enum, so that
+// every result saved reads the same ever after.
+struct TQuestionKindRow {
+  TQuestionKind kind;
+  char code;
+  std::string_view id;
+  const TPhrase* name;
+};
+inline constexpr TQuestionKindRow kQuestionKindTable[] = {
+    {TQuestionKind::Insert, '1', "einfuegen", &words::kInsert},
+    {TQuestionKind::Search, '2', "suchen", &words::kSearch},
+    {TQuestionKind::Delete, '3', "loeschen", &words::kDelete},
+    {TQuestionKind::Traversal, '4', "durchlauf", &words::kTraversal},
+    {TQuestionKind::SearchTreeCheck, '5', "suchbaum", &words::kKindSearchTreeCheck},
+    {TQuestionKind::InsertOrder, '6', "reihenfolge", &words::kKindInsertOrder},
+    {TQuestionKind::MaxComparisons, '7', "vergleiche", &words::kKindMaxComparisons},
+};
+// The row of a kind; the row of a code or an id, none for one that names no kind.
+const TQuestionKindRow& RowOf(TQuestionKind kind);
+const TQuestionKindRow* RowOfCode(char code);
+const TQuestionKindRow* RowOfId(std::string_view id);
 
 // The mistakes the checks recognise; Other for a wrong answer that matches none of them. The last
 // three are whole wrong variants of an algorithm, named where several steps fit one of them.

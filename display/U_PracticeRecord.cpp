@@ -9,16 +9,6 @@
 
 namespace {
 
-constexpr std::array<std::pair<TQuestionKind, std::string_view>, 7> kKindIds = {{
-    {TQuestionKind::Insert, "einfuegen"},
-    {TQuestionKind::Search, "suchen"},
-    {TQuestionKind::Delete, "loeschen"},
-    {TQuestionKind::Traversal, "durchlauf"},
-    {TQuestionKind::SearchTreeCheck, "suchbaum"},
-    {TQuestionKind::InsertOrder, "reihenfolge"},
-    {TQuestionKind::MaxComparisons, "vergleiche"},
-}};
-
 constexpr std::array<std::pair<TMistake, std::string_view>, 24> kMistakeIds = {{
     {TMistake::RightAtGreater, "rechts-bei-groesserem"},
     {TMistake::LeftAtSmaller, "links-bei-kleinerem"},
@@ -86,6 +76,15 @@ bool Known(const TTable& table, std::string_view id) {
                      [id](const auto& row) { return row.second == id; });
 }
 
+// A set's code as TPracticeSet::Code writes it: "4711.V.Z.1234567.0", its number, rule, keys,
+// the codes of its kinds of question and its round.
+bool IsSetCode(std::string_view code) {
+  static const std::regex kShape("[1-9][0-9]{0,4}\\.[VN]\\.[ZT]\\.[^.]+\\.[0-9]{1,4}");
+  if (!std::regex_match(code.begin(), code.end(), kShape)) return false;
+  const std::string_view kinds = Fields(code, '.')[3];
+  return std::all_of(kinds.begin(), kinds.end(), [](char kind) { return RowOfCode(kind); });
+}
+
 // "4711.V.Z.1234567.0" → "4711 (Vorgänger)", "… , weiter 1".
 std::string SetLabelOf(const std::string& code) {
   const std::vector<std::string_view> parts = Fields(code, '.');
@@ -99,10 +98,7 @@ std::string SetLabelOf(const std::string& code) {
 }  // namespace
 
 std::string_view KindId(TQuestionKind kind) {
-  for (const auto& [each, id] : kKindIds) {
-    if (each == kind) return id;
-  }
-  return {};
+  return RowOf(kind).id;
 }
 
 std::string_view MistakeId(TMistake mistake) {
@@ -139,7 +135,6 @@ std::string CompanionPath(std::string_view resultPath) {
 }
 
 std::optional<int> TEvaluation::Add(std::string_view text) {
-  static const std::regex kCode("[1-9][0-9]{0,4}\\.[VN]\\.[ZT]\\.[1-7]{1,7}\\.[0-9]{1,4}");
   struct TStep {
     std::string set;
     int question;
@@ -170,9 +165,8 @@ std::optional<int> TEvaluation::Add(std::string_view text) {
     const bool right = fields[4] == "1";
     const bool mistakeKnown =
         right ? fields[5] == "-" : fields[5] == kUnanswered || Known(kMistakeIds, fields[5]);
-    if (!std::regex_match(set, kCode) || !question || *question < 1 ||
-        *question > kQuestionsPerSet || !Known(kKindIds, fields[2]) ||
-        (fields[4] != "0" && !right) || !mistakeKnown)
+    if (!IsSetCode(set) || !question || *question < 1 || *question > kQuestionsPerSet ||
+        !RowOfId(fields[2]) || (fields[4] != "0" && !right) || !mistakeKnown)
       return number;
     steps.push_back({set, *question, std::string(fields[2]), right, std::string(fields[5])});
   }
@@ -199,10 +193,8 @@ std::vector<std::string> TEvaluation::TableLines() const {
   std::vector<std::string> lines = {Fill(words::kEvaluationHeading, {std::to_string(FFiles)}),
                                     std::string(Say(words::kEvaluationQuestionColumns))};
   for (const auto& [question, count] : FQuestions) {
-    std::string_view kind;
-    for (const auto& [each, id] : kKindIds) {
-      if (id == count.kind) kind = QuestionKindName(each);
-    }
+    const TQuestionKindRow* row = RowOfId(count.kind);
+    const std::string_view kind = row ? Say(*row->name) : std::string_view();
     lines.push_back(SetLabelOf(question.first) + "\t" + std::to_string(question.second) + "\t" +
                     std::string(kind) + "\t" + std::to_string(count.right) + "\t" +
                     std::to_string(count.asked));

@@ -296,7 +296,7 @@ std::string TPracticeSet::Label() const {
 std::string TPracticeSet::Code() const {
   std::string kinds;
   for (TQuestionKind kind : FChoice.kinds)
-    kinds += static_cast<char>('1' + static_cast<int>(kind));
+    kinds += RowOf(kind).code;
   return std::to_string(FNumber) + (FChoice.rule == TDeleteRule::Successor ? ".N." : ".V.") +
          (FChoice.keys == TKeyKind::String ? "T." : "Z.") + kinds + "." + std::to_string(FRound);
 }

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
+#include <iterator>
 #include <map>
 #include <optional>
 #include <string>
@@ -19,11 +21,12 @@ inline constexpr std::uint32_t kMaxSetNumber = 99999;
 inline constexpr int kMasteredInARow = 3;
 
 // The kinds of question in the order the practice dialog offers them.
-inline constexpr TQuestionKind kQuestionKinds[] = {
-    TQuestionKind::Insert,         TQuestionKind::Search,          TQuestionKind::Delete,
-    TQuestionKind::Traversal,      TQuestionKind::SearchTreeCheck, TQuestionKind::InsertOrder,
-    TQuestionKind::MaxComparisons,
-};
+inline constexpr auto kQuestionKinds = [] {
+  std::array<TQuestionKind, std::size(kQuestionKindTable)> kinds{};
+  for (std::size_t i = 0; i < kinds.size(); ++i)
+    kinds[i] = kQuestionKindTable[i].kind;
+  return kinds;
+}();
 
 // What a set is made of: the kinds of question (none for all of them, mixed), the kind of key,
 // and the delete rule the answers follow.

@@ -5,6 +5,7 @@
 
 #include <map>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -497,6 +498,26 @@ TEST(PracticeRecord, TwoClassesResultsAddUpExactly) {
   EXPECT_NE(std::find(table.begin(), table.end(), "nicht beantwortet\t1"), table.end());
 }
 
+// A result file names each kind by its own code and id, never by its place: each is one kind's
+// alone, and every kind of the dialog has them.
+TEST(PracticeRecord, EachKindHasACodeAndAnIdOfItsOwn) {
+  std::set<char> codes;
+  std::set<std::string_view> ids;
+  for (const TQuestionKind kind : kQuestionKinds) {
+    const TQuestionKindRow& row = RowOf(kind);
+    EXPECT_TRUE(codes.insert(row.code).second) << row.id;
+    EXPECT_TRUE(ids.insert(row.id).second) << row.id;
+    EXPECT_EQ(RowOfCode(row.code), &row);
+    EXPECT_EQ(RowOfId(row.id), &row);
+    EXPECT_EQ(KindId(kind), row.id);
+  }
+  EXPECT_EQ(RowOfCode('8'), nullptr);
+  EXPECT_EQ(RowOfId("sortieren"), nullptr);
+  // As 1.8.0 wrote them, so that its results read the same.
+  const TPracticeSet set(4711, {{TQuestionKind::MaxComparisons, TQuestionKind::Insert}});
+  EXPECT_EQ(set.Code(), "4711.V.Z.17.0");
+}
+
 TEST(PracticeRecord, AFileThatIsNotAResultIsRefusedByLine) {
   const std::string good = "4711.V.Z.1234567.0\t1\tsuchen\tlinks\t1\t-\n";
   struct Case {
@@ -517,6 +538,8 @@ TEST(PracticeRecord, AFileThatIsNotAResultIsRefusedByLine) {
       {"an unknown mistake", "baumdemo-ergebnis\t1\n4711.V.Z.1.0\t1\tsuchen\tx\t0\tverlaufen\n", 2},
       {"question 11", "baumdemo-ergebnis\t1\n4711.V.Z.1.0\t11\tsuchen\tx\t1\t-\n", 2},
       {"a set code of another kind", "baumdemo-ergebnis\t1\n4711\t1\tsuchen\tx\t1\t-\n", 2},
+      {"a kind's code that is none", "baumdemo-ergebnis\t1\n4711.V.Z.18.0\t1\tsuchen\tx\t1\t-\n",
+       2},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
