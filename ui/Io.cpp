@@ -18,7 +18,7 @@
 #include "U_Baumausgabe.h"
 #include "U_CodePage.h"
 #include "U_Demonstration.h"
-#include "U_Dialogs.h"
+#include "U_WindowDialogs.h"
 #include "U_ElementCommands.h"
 #include "U_Items.h"
 #include "U_LessonTools.h"

@@ -12,7 +12,7 @@
 
 #include "U_Actions.h"
 #include "U_Course.h"
-#include "U_Dialogs.h"
+#include "U_WindowDialogs.h"
 #include "U_Feature.h"
 #include "U_Items.h"
 #include "U_OrderedTree.h"
@@ -107,7 +107,7 @@ class TF_Baum final : public QMainWindow, private TFeatureContext {
 
   TTreePicture* PB_Baum = nullptr;
   TSettings* FSettings = nullptr;  // a child, shared by every feature
-  std::unique_ptr<TDialogs> FDialogs = std::make_unique<TPlatformDialogs>();
+  std::unique_ptr<TDialogs> FDialogs = std::make_unique<TDialogs>();
   // The tree holder, with the history of its changes.
   std::unique_ptr<TTreeDocument> FTree;
   TKeyKind FKind = TKeyKind::Integer;

@@ -9,7 +9,7 @@
 #include <QMainWindow>
 #include <QMimeData>
 
-#include "U_Dialogs.h"
+#include "U_WindowDialogs.h"
 #include "U_ElementCommands.h"
 #include "U_Tr.h"
 #include "U_TreeDocument.h"

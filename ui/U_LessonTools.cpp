@@ -8,7 +8,7 @@
 
 #include "U_AlgorithmPanel.h"
 #include "U_CodePage.h"
-#include "U_Dialogs.h"
+#include "U_WindowDialogs.h"
 #include "U_Random.h"
 #include "U_Settings.h"
 #include "U_Tr.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "U_Dialogs.h"
+#include "U_WindowDialogs.h"
 #include "U_Feature.h"
 
 class TAlgorithmPanel;

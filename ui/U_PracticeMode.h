@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <optional>
 
-#include "U_Dialogs.h"
+#include "U_WindowDialogs.h"
 #include "U_Feature.h"
 #include "U_PracticeSet.h"
 

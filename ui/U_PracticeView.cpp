@@ -17,7 +17,7 @@
 #include <QVBoxLayout>
 
 #include "U_Baumausgabe.h"
-#include "U_Dialogs.h"
+#include "U_WindowDialogs.h"
 #include "U_Notice.h"
 #include "U_PracticeRecord.h"
 #include "U_SysUtils.h"

@@ -10,7 +10,7 @@
 #include <QSaveFile>
 #include <QUrl>
 
-#include "U_Dialogs.h"
+#include "U_WindowDialogs.h"
 #include "U_Quoted.h"
 #include "U_TactileExport.h"
 #include "U_Tr.h"

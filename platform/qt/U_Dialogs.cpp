@@ -5,25 +5,16 @@
 #include <stdexcept>
 
 #include <QApplication>
-#include <QCheckBox>
-#include <QComboBox>
 #include <QDialog>
 #include <QDialogButtonBox>
-#include <QFileDialog>
 #include <QFileInfo>
-#include <QFormLayout>
 #include <QGridLayout>
-#include <QGroupBox>
-#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QRadioButton>
 #include <QScreen>
-#include <QSpinBox>
-#include <QTableWidget>
 #include <QVBoxLayout>
 #include <QValidator>
 
@@ -69,8 +60,6 @@ class TWin1252Validator final : public QValidator {
   mutable QString FRefused;
 };
 
-// Tree files are plain text; any file may be chosen.
-
 // Up to this many characters a text stands in the box's own label, as it always has; a longer
 // one (a long key, "Sortiert" of many keys) would be cut off or make the box taller than the
 // screen.
@@ -82,7 +71,11 @@ constexpr double kLongTextScreenShare = 0.6;
 // so that no part is cut off, at most part of the screen high and scrolled beyond that, and
 // selectable, so it can be copied as a whole. The box, its title and its button stay.
 void ShowLongText(QMessageBox& box, const QString& text) {
-  auto* label = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+  // The box's label is the one that shows the text; its object name is Qt's own affair.
+  QLabel* label = nullptr;
+  for (QLabel* each : box.findChildren<QLabel*>()) {
+    if (each->text() == text) label = each;
+  }
   auto* grid = qobject_cast<QGridLayout*>(box.layout());
   if (!label || !grid) return;  // another Qt: the box shows the text as it can
   auto* view = new QPlainTextEdit(text, &box);
@@ -163,9 +156,6 @@ bool InputQuery(const QString& caption, const QString& prompt, std::string& valu
   return true;
 }
 
-namespace {
-
-// "OK" and "Cancel", as every dialog of the program has them, closing the dialog.
 QDialogButtonBox* OkCancelButtons(QDialog& dialog) {
   auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialog);
   buttons->button(QDialogButtonBox::Ok)->setText(Tr(words::kButtonOk));
@@ -174,8 +164,6 @@ QDialogButtonBox* OkCancelButtons(QDialog& dialog) {
   QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
   return buttons;
 }
-
-}  // namespace
 
 bool InputLines(const QString& caption, const QString& prompt, QString& text) {
   QDialog dialog(QApplication::activeWindow());
@@ -198,144 +186,6 @@ bool InputLines(const QString& caption, const QString& prompt, QString& text) {
   return true;
 }
 
-bool AskTreeToGenerate(const QStringList& shapes, int maxCount, std::uint32_t maxNumber,
-                       TGenerateAnswer& answer) {
-  QDialog dialog(QApplication::activeWindow());
-  dialog.setWindowTitle(Tr(words::kGenerate));
-  auto* count = new QSpinBox(&dialog);
-  count->setRange(1, maxCount);
-  count->setValue(answer.count);
-  auto* shape = new QComboBox(&dialog);
-  shape->addItems(shapes);
-  shape->setCurrentIndex(answer.shape);
-  auto* number = new QSpinBox(&dialog);
-  number->setRange(0, static_cast<int>(maxNumber));
-  number->setSpecialValueText(Tr(words::kNewNumber));
-  number->setValue(static_cast<int>(answer.number));
-  number->setToolTip(Tr(words::kGenerateHint));
-  auto* form = new QFormLayout;
-  form->addRow(Tr(words::kGenerateCount), count);
-  form->addRow(Tr(words::kGenerateShape), shape);
-  form->addRow(Tr(words::kGenerateNumber), number);
-  auto* buttons = OkCancelButtons(dialog);
-  auto* layout = new QVBoxLayout(&dialog);
-  layout->addLayout(form);
-  layout->addWidget(buttons);
-  count->setFocus();
-  count->selectAll();
-  if (dialog.exec() != QDialog::Accepted) return false;
-  answer = {count->value(), shape->currentIndex(), static_cast<std::uint32_t>(number->value())};
-  return true;
-}
-
-bool AskPractice(const QStringList& kinds, std::uint32_t maxNumber, TPracticeAnswer& answer) {
-  QDialog dialog(QApplication::activeWindow());
-  dialog.setWindowTitle(Tr(words::kPractice));
-  auto* number = new QSpinBox(&dialog);
-  number->setRange(0, static_cast<int>(maxNumber));
-  number->setSpecialValueText(Tr(words::kNewNumber));
-  number->setValue(static_cast<int>(answer.number));
-  number->setToolTip(Tr(words::kPracticeHint));
-  auto* questions = new QGroupBox(Tr(words::kPracticeQuestions), &dialog);
-  auto* questionsLayout = new QVBoxLayout(questions);
-  std::vector<QCheckBox*> boxes;
-  for (qsizetype i = 0; i < kinds.size(); ++i) {
-    auto* box = new QCheckBox(kinds[i], questions);
-    const auto index = static_cast<std::size_t>(i);
-    box->setChecked(index >= answer.kinds.size() || answer.kinds[index]);
-    questionsLayout->addWidget(box);
-    boxes.push_back(box);
-  }
-  auto* keys = new QGroupBox(Tr(words::kPracticeKeys), &dialog);
-  auto* integers = new QRadioButton(Tr(words::kPracticeIntegers), keys);
-  auto* texts = new QRadioButton(Tr(words::kPracticeTexts), keys);
-  (answer.texts ? texts : integers)->setChecked(true);
-  auto* keysLayout = new QHBoxLayout(keys);
-  keysLayout->addWidget(integers);
-  keysLayout->addWidget(texts);
-  auto* rule = new QGroupBox(Tr(words::kPracticeRule), &dialog);
-  auto* predecessor = new QRadioButton(Tr(words::kPracticePredecessor), rule);
-  auto* successor = new QRadioButton(Tr(words::kPracticeSuccessor), rule);
-  (answer.successor ? successor : predecessor)->setChecked(true);
-  auto* ruleLayout = new QHBoxLayout(rule);
-  ruleLayout->addWidget(predecessor);
-  ruleLayout->addWidget(successor);
-  auto* form = new QFormLayout;
-  form->addRow(Tr(words::kPracticeNumber), number);
-  auto* buttons = OkCancelButtons(dialog);
-  // A set needs at least one kind of question.
-  const auto anyKind = [boxes, buttons] {
-    const bool any =
-        std::any_of(boxes.begin(), boxes.end(), [](QCheckBox* b) { return b->isChecked(); });
-    buttons->button(QDialogButtonBox::Ok)->setEnabled(any);
-  };
-  for (QCheckBox* box : boxes)
-    QObject::connect(box, &QCheckBox::toggled, &dialog, anyKind);
-  anyKind();
-  auto* layout = new QVBoxLayout(&dialog);
-  layout->addLayout(form);
-  layout->addWidget(questions);
-  layout->addWidget(keys);
-  layout->addWidget(rule);
-  layout->addWidget(buttons);
-  number->setFocus();
-  number->selectAll();
-  if (dialog.exec() != QDialog::Accepted) return false;
-  answer.number = static_cast<std::uint32_t>(number->value());
-  answer.kinds.clear();
-  for (QCheckBox* box : boxes)
-    answer.kinds.push_back(box->isChecked());
-  answer.texts = texts->isChecked();
-  answer.successor = successor->isChecked();
-  return true;
-}
-
-QString GetTextFileName(const QString& caption) {
-  return QFileDialog::getSaveFileName(QApplication::activeWindow(), caption, {},
-                                      Tr(words::kTextFilter));
-}
-
-QStringList GetResultFileNames(const QString& caption) {
-  return QFileDialog::getOpenFileNames(QApplication::activeWindow(), caption, {},
-                                       Tr(words::kResultFilter));
-}
-
-bool ShowTable(const QString& caption, const QStringList& rows) {
-  QDialog dialog(QApplication::activeWindow());
-  dialog.setWindowTitle(caption);
-  auto* heading = new QLabel(rows.value(0), &dialog);
-  auto* table = new QTableWidget(&dialog);
-  table->setAccessibleName(rows.value(0));
-  table->setEditTriggers(QAbstractItemView::NoEditTriggers);
-  table->verticalHeader()->hide();
-  // The second row names the columns, so that a screen reader says them with each cell.
-  const QStringList header = rows.value(1).split(u'\t');
-  int columns = static_cast<int>(header.size());
-  for (qsizetype i = 2; i < rows.size(); ++i)
-    columns = std::max(columns, static_cast<int>(rows[i].count(u'\t')) + 1);
-  table->setColumnCount(columns);
-  table->setHorizontalHeaderLabels(header);
-  table->setRowCount(std::max(0, static_cast<int>(rows.size()) - 2));
-  for (qsizetype i = 2; i < rows.size(); ++i) {
-    const QStringList cells = rows[i].split(u'\t');
-    for (qsizetype j = 0; j < cells.size(); ++j)
-      table->setItem(static_cast<int>(i - 2), static_cast<int>(j), new QTableWidgetItem(cells[j]));
-  }
-  table->resizeColumnsToContents();
-  auto* buttons = new QDialogButtonBox(QDialogButtonBox::Save | QDialogButtonBox::Close, &dialog);
-  buttons->button(QDialogButtonBox::Save)->setText(Tr(words::kSaveEvaluationItem));
-  buttons->button(QDialogButtonBox::Close)->setText(Tr(words::kButtonClose));
-  QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
-  QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
-  auto* layout = new QVBoxLayout(&dialog);
-  layout->addWidget(heading);
-  layout->addWidget(table, 1);
-  layout->addWidget(buttons);
-  dialog.resize(720, 480);
-  table->setFocus();
-  return dialog.exec() == QDialog::Accepted;
-}
-
 void ShowMessage(const std::string& text) {
   ShowBox(QMessageBox::NoIcon, FromWin1252(text));
 }
@@ -350,33 +200,6 @@ void ShowInformation(const QString& text) {
 
 void ShowWarning(const QString& text) {
   ShowBox(QMessageBox::Warning, text);
-}
-
-QString GetOpenFileName(const QString& caption) {
-  return QFileDialog::getOpenFileName(QApplication::activeWindow(), caption, {},
-                                      Tr(words::kTreeFileFilter));
-}
-
-QString GetPictureFileName(const QString& caption) {
-  return QFileDialog::getSaveFileName(QApplication::activeWindow(), caption, {},
-                                      Tr(words::kPictureFilter));
-}
-
-QString GetTactileFileName(const QString& caption, bool& largePaper) {
-  const QString a4 = Tr(words::kTactileA4Filter);
-  const QString a3 = Tr(words::kTactileA3Filter);
-  const QString outline = Tr(words::kBrailleOutlineFilter);
-  QString chosen = largePaper ? a3 : a4;
-  const QString path = QFileDialog::getSaveFileName(
-      QApplication::activeWindow(), caption, {},
-      a4 + QStringLiteral(";;") + a3 + QStringLiteral(";;") + outline, &chosen);
-  if (!path.isEmpty()) largePaper = chosen == a3;
-  return path;
-}
-
-QString GetSaveFileName(const QString& caption) {
-  return QFileDialog::getSaveFileName(QApplication::activeWindow(), caption, {},
-                                      Tr(words::kTreeFileFilter));
 }
 
 void Guarded(const std::function<void()>& handler,
@@ -399,67 +222,4 @@ QString ApplicationTitleFor(const QString& executablePath) {
   const qsizetype dot = name.indexOf(u'.');
   const QString stem = dot < 0 ? name : name.left(dot);
   return stem.left(1).toUpper() + stem.mid(1).toLower();
-}
-
-bool TPlatformDialogs::InputQuery(const QString& caption, const QString& prompt,
-                                  std::string& value) {
-  return ::InputQuery(caption, prompt, value);
-}
-
-bool TPlatformDialogs::InputLines(const QString& caption, const QString& prompt, QString& text) {
-  return ::InputLines(caption, prompt, text);
-}
-
-void TPlatformDialogs::ShowMessage(const std::string& text) {
-  ::ShowMessage(text);
-}
-
-void TPlatformDialogs::ShowInformation(const QString& text) {
-  ::ShowInformation(text);
-}
-
-void TPlatformDialogs::ShowWarning(const QString& text) {
-  ::ShowWarning(text);
-}
-
-void TPlatformDialogs::ShowException(const std::exception& error) {
-  ::ShowException(error);
-}
-
-QString TPlatformDialogs::GetOpenFileName(const QString& caption) {
-  return ::GetOpenFileName(caption);
-}
-
-QString TPlatformDialogs::GetSaveFileName(const QString& caption) {
-  return ::GetSaveFileName(caption);
-}
-
-QString TPlatformDialogs::GetPictureFileName(const QString& caption) {
-  return ::GetPictureFileName(caption);
-}
-
-QString TPlatformDialogs::GetTactileFileName(const QString& caption, bool& largePaper) {
-  return ::GetTactileFileName(caption, largePaper);
-}
-
-bool TPlatformDialogs::AskTreeToGenerate(const QStringList& shapes, int maxCount,
-                                         std::uint32_t maxNumber, TGenerateAnswer& answer) {
-  return ::AskTreeToGenerate(shapes, maxCount, maxNumber, answer);
-}
-
-bool TPlatformDialogs::AskPractice(const QStringList& kinds, std::uint32_t maxNumber,
-                                   TPracticeAnswer& answer) {
-  return ::AskPractice(kinds, maxNumber, answer);
-}
-
-QString TPlatformDialogs::GetTextFileName(const QString& caption) {
-  return ::GetTextFileName(caption);
-}
-
-QStringList TPlatformDialogs::GetResultFileNames(const QString& caption) {
-  return ::GetResultFileNames(caption);
-}
-
-bool TPlatformDialogs::ShowTable(const QString& caption, const QStringList& rows) {
-  return ::ShowTable(caption, rows);
 }

@@ -18,7 +18,7 @@
 #include <QTest>
 
 #include "Io.h"
-#include "U_Dialogs.h"
+#include "U_WindowDialogs.h"
 #include "U_Items.h"
 #include "U_SysUtils.h"
 #include "U_TreePicture.h"

@@ -11,7 +11,7 @@
 #include <set>
 
 #include "ModalAnswer.h"
-#include "U_Dialogs.h"
+#include "U_WindowDialogs.h"
 #include "U_Language.h"
 #include "U_PracticeMode.h"
 #include "U_PracticeView.h"
@@ -119,20 +119,21 @@ TEST_P(Language, DialogsSpeakIt) {
   texts << dialogs.ShapesOffered << dialogs.KindsOffered;
   ExpectOwnWords(texts, "the window's dialogs");
 
-  // The platform's own dialogs, as they open.
+  // The real dialogs, as they open.
+  TDialogs real;
   QStringList shown;
   const TModalAnswer generate("Baum erzeugen", [&shown](QWidget* dialog) {
     shown << WidgetTexts(dialog);
     CloseModal(dialog);
   });
   TGenerateAnswer tree;
-  AskTreeToGenerate(dialogs.ShapesOffered, 100, 99999, tree);
+  real.AskTreeToGenerate(dialogs.ShapesOffered, 100, 99999, tree);
   const TModalAnswer practice("Üben", [&shown](QWidget* dialog) {
     shown << WidgetTexts(dialog);
     CloseModal(dialog);
   });
   TPracticeAnswer set;
-  AskPractice(dialogs.KindsOffered, 99999, set);
+  real.AskPractice(dialogs.KindsOffered, 99999, set);
   ExpectOwnWords(shown, "the platform's dialogs");
 }
 
