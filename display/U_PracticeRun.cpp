@@ -125,7 +125,7 @@ TPracticeRun::TOutcome TPracticeRun::NextQuestion() {
 
 TPracticeRun::TOutcome TPracticeRun::Key(TKey key, TFocusWalk& walk) {
   if (FShowingResult) return {};
-  if (key == TKey::SayAgain) return {true, false, Spoken(), false};
+  if (key == TKey::SayAgain) return {.taken = true, .said = Spoken()};
   const bool enter = key == TKey::Enter;
   if (FWaitingForNext) {
     if (!enter) return {};  // the answer may be looked at with the arrow keys
@@ -142,7 +142,7 @@ TPracticeRun::TOutcome TPracticeRun::Key(TKey key, TFocusWalk& walk) {
         return Answered(question.Step(key == TKey::Left));
       }
       if (key == TKey::Up || key == TKey::Home)
-        return {true, true, std::string(Say(words::kWayGoesDown)), false};
+        return {.taken = true, .beep = true, .said = std::string(Say(words::kWayGoesDown))};
       return {};
     case TQuestionKind::Delete:
     case TQuestionKind::SearchTreeCheck:
@@ -214,7 +214,9 @@ TPracticeRun::TOutcome TPracticeRun::WalkTo(int item, TFocusWalk& walk) {
   const std::optional<std::vector<bool>> steps =
       StepsDown(*walk.Drawn(), standing, place ? place->key : item,
                 place ? std::optional(place->left) : std::nullopt);
-  if (!steps) return {true, true, Fill(words::kWayGoesOn, {walk.ItemName(standing)}), false};
+  if (!steps)
+    return {
+        .taken = true, .beep = true, .said = Fill(words::kWayGoesOn, {walk.ItemName(standing)})};
   TFeedback feedback;
   for (const bool left : *steps) {
     feedback = question.Step(left);
