@@ -20,53 +20,66 @@ using TKind = TActionRow::TKind;
 
 }  // namespace
 
-TActionTable LaidOut(TActionTable rows, std::span<const char* const> layout) {
-  // Each row's place looked up once, then the rows put in their places.
-  std::vector<std::pair<std::ptrdiff_t, std::size_t>> places;
-  for (std::size_t i = 0; i < rows.size(); ++i) {
-    const auto found = std::find_if(layout.begin(), layout.end(), [&](const char* name) {
-      return std::strcmp(name, rows[i].name) == 0;
-    });
-    places.emplace_back(found - layout.begin(), i);
+namespace {
+
+TKind KindOf(TCommandRow::TKind kind) {
+  switch (kind) {
+    case TCommandRow::TKind::Command:
+      return TKind::Action;
+    case TCommandRow::TKind::Option:
+      return TKind::Toggle;
+    case TCommandRow::TKind::Submenu:
+      return TKind::Menu;
+    case TCommandRow::TKind::Separator:
+      return TKind::Separator;
+    case TCommandRow::TKind::Key:
+      break;
   }
-  std::sort(places.begin(), places.end());  // by place, and by the row's order within one
-  TActionTable laidOut;
-  laidOut.reserve(rows.size());
-  for (const auto& [place, row] : places)
-    laidOut.push_back(std::move(rows[row]));
-  return laidOut;
+  return TKind::Key;
 }
 
-TActionRow MenuRow(const char* name, const QString& text, const char* in) {
-  return {TKind::Menu, name, text, in};
+}  // namespace
+
+TActionTable FromCommandTable(const TActionTable& featureRows) {
+  TActionTable table;
+  for (const TCommandRow& command : CommandTable()) {
+    TActionRow row;
+    const auto given =
+        std::find_if(featureRows.begin(), featureRows.end(),
+                     [&](const TActionRow& r) { return std::strcmp(r.name, command.name) == 0; });
+    if (given != featureRows.end()) row = *given;
+    row.kind = KindOf(command.kind);
+    row.name = command.name;
+    row.in = command.in;
+    if (command.caption) row.text = Tr(*command.caption);
+    if (command.kind == TCommandRow::TKind::Separator) row.text = QStringLiteral("-");
+    row.keys.clear();
+    for (const std::string_view keys : {command.keys, command.otherKeys}) {
+      if (!keys.empty())
+        row.keys << QKeySequence::fromString(QString::fromLatin1(keys.data(), keys.size()),
+                                             QKeySequence::PortableText);
+    }
+    if (command.help) row.help = Tr(*command.help);
+    if (command.keyWords) row.keyNames = Tr(*command.keyWords);
+    table.push_back(std::move(row));
+  }
+  return table;
 }
 
-TActionRow SeparatorRow(const char* name, const char* in) {
-  return {TKind::Separator, name, QStringLiteral("-"), in};
-}
-
-TActionRow ActionRow(const char* name, const QString& text, const char* in,
-                     QList<QKeySequence> keys, std::function<void()> run, const QString& help) {
-  TActionRow row{TKind::Action, name, text, in, std::move(keys)};
+TActionRow ActionRow(const char* name, std::function<void()> run) {
+  TActionRow row;
+  row.name = name;
   row.run = std::move(run);
-  row.help = help;
   return row;
 }
 
-TActionRow ToggleRow(const char* name, const QString& text, const char* in,
-                     std::function<bool()> isOn, std::function<void(bool)> toggle,
-                     const QString& help) {
-  TActionRow row{TKind::Toggle, name, text, in};
+TActionRow ToggleRow(const char* name, std::function<bool()> isOn,
+                     std::function<void(bool)> toggle) {
+  TActionRow row;
+  row.kind = TKind::Toggle;
+  row.name = name;
   row.isOn = std::move(isOn);
   row.toggle = std::move(toggle);
-  row.help = help;
-  return row;
-}
-
-TActionRow KeyRow(const char* name, const QString& keyNames, const QString& help) {
-  TActionRow row{TKind::Key, name, {}, ""};
-  row.keyNames = keyNames;
-  row.help = help;
   return row;
 }
 

@@ -1,21 +1,23 @@
 #pragma once
 
 #include <functional>
-#include <span>
 #include <vector>
 
 #include <QKeySequence>
 #include <QList>
 #include <QString>
 
+#include "U_CommandTable.h"
+
 class QMenu;
 class QMenuBar;
 class QWidget;
 
-// Every action of the program in one table: its object name, its text, its keys, what it
-// runs and where it appears. The main menu, the picture's menu, the window's shortcuts and the
-// F1 overview are all made from it, so that no action can be left out of any of them; the keys
-// the picture handles itself (the arrow keys, Space, …) stand in it too, for the overview.
+// Every action of the window in one table: its object name, its text, its keys, what it runs
+// and where it appears, made from the command table every face shares (front/U_CommandTable).
+// The main menu, the picture's menu, the window's shortcuts and the F1 overview are all made
+// from it, so that no action can be left out of any of them; the keys the picture handles itself
+// (the arrow keys, Space, …) stand in it too, for the overview.
 struct TActionRow {
   enum class TKind {
     Action,     // runs `run`
@@ -43,8 +45,8 @@ struct TActionRow {
 using TActionTable = std::vector<TActionRow>;
 
 // The names of the two menus the table fills.
-inline constexpr const char* kMainMenu = "MM_Baum";
-inline constexpr const char* kPictureMenu = "Bildmenue";
+inline constexpr const char* kMainMenu = kMainMenuName;
+inline constexpr const char* kPictureMenu = kPictureMenuName;
 
 // A key sequence as the overview and manual page write it: "Strg+Umschalt+Z", "Pfeil
 // hoch", "Leertaste".
@@ -64,15 +66,13 @@ void CreateActions(const TActionTable& table, QWidget& window, QMenuBar& menuBar
 // when first needed so that the start does not wait for it.
 QMenu* CreatePictureMenu(const TActionTable& table, QWidget& window, const TGuard& guard);
 
-// The rows in the order `layout` names them; rows it does not name follow, in their own order.
-TActionTable LaidOut(TActionTable rows, std::span<const char* const> layout);
+// The window's table: every row of the command table in its order, with what it stands in, its
+// words, keys and F1 line from there, and what it runs from the rows the features give, found by
+// name (a traversal's words too, where the table has none). Menus, lines and keys come from the
+// command table alone; a feature's row that names no command is left out.
+TActionTable FromCommandTable(const TActionTable& featureRows);
 
-// Rows of the usual kinds, for making a table.
-TActionRow MenuRow(const char* name, const QString& text, const char* in);
-TActionRow SeparatorRow(const char* name, const char* in);
-TActionRow ActionRow(const char* name, const QString& text, const char* in,
-                     QList<QKeySequence> keys, std::function<void()> run, const QString& help = {});
-TActionRow ToggleRow(const char* name, const QString& text, const char* in,
-                     std::function<bool()> isOn, std::function<void(bool)> toggle,
-                     const QString& help);
-TActionRow KeyRow(const char* name, const QString& keyNames, const QString& help);
+// The rows the features give: a command's name and what it runs, an option's name and its state.
+TActionRow ActionRow(const char* name, std::function<void()> run);
+TActionRow ToggleRow(const char* name, std::function<bool()> isOn,
+                     std::function<void(bool)> toggle);

@@ -9,94 +9,48 @@
 #include <QMainWindow>
 #include <QMimeData>
 
-#include "U_WindowDialogs.h"
 #include "U_ElementCommands.h"
 #include "U_Tr.h"
 #include "U_TreeDocument.h"
 #include "U_TreePicture.h"
+#include "U_WindowDialogs.h"
 #include "U_Zoom.h"
 
 namespace {}  // namespace
 
 TActionTable TDemonstration::Rows() {
-  const char* bild = kPictureMenu;
-  const char* durchlauf = "Durchlauf";
-  const char* kopien = "MenueBild";
-  const char* groesse = "MenueGroesse";
-  const QList<QKeySequence> undo = {QKeySequence::Undo};
-  const QList<QKeySequence> redo = {QKeySequence(Qt::CTRL | Qt::Key_Y),
-                                    QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)};
   TTreePicture& picture = Context().PaintBox();
-
+  const auto undo = [this] { Context().TreeDocument().Undo(); };
+  const auto redo = [this] { Context().TreeDocument().Redo(); };
   TActionTable table = {
-      ActionRow(
-          "Rueckgaengig", Tr(words::kUndo), bild, undo, [this] { Context().TreeDocument().Undo(); },
-          Tr(words::kHelpUndo)),
-      ActionRow(
-          "Wiederholen", Tr(words::kRedo), bild, redo, [this] { Context().TreeDocument().Redo(); },
-          Tr(words::kHelpRedo)),
-      ActionRow(
-          "MehrereEinfuegen", Tr(words::kInsertManyItem), bild, {}, [this] { InsertMany(); },
-          Tr(words::kHelpInsertMany)),
+      ActionRow("Rueckgaengig", undo),
+      ActionRow("Wiederholen", redo),
+      ActionRow("MehrereEinfuegen", [this] { InsertMany(); }),
       ToggleRow(
-          "WegZeigen", Tr(words::kShowPath), bild, [&picture] { return picture.IsPathShown(); },
-          [&picture](bool shown) { picture.SetPathShown(shown); }, Tr(words::kHelpShowPath)),
+          "WegZeigen", [&picture] { return picture.IsPathShown(); },
+          [&picture](bool shown) { picture.SetPathShown(shown); }),
       ToggleRow(
-          "SchrittFuerSchritt", Tr(words::kStepByStep), bild,
-          [&picture] { return picture.IsStepwise(); },
-          [&picture](bool stepwise) { picture.SetStepwise(stepwise); }, Tr(words::kHelpStepByStep)),
+          "SchrittFuerSchritt", [&picture] { return picture.IsStepwise(); },
+          [&picture](bool stepwise) { picture.SetStepwise(stepwise); }),
+      ActionRow("BildKopieren", [this] { Copy(true, false); }),
+      ActionRow("AlsTextKopieren", [this] { Copy(false, true); }),
+      ActionRow("Vergroessern", [&picture] { picture.SetZoom(zoom::Step(picture.Zoom(), true)); }),
+      ActionRow("Verkleinern", [&picture] { picture.SetZoom(zoom::Step(picture.Zoom(), false)); }),
+      ActionRow("Originalgroesse", [&picture] { picture.SetZoom(100); }),
+      ActionRow("Kopieren", [this] { Copy(true, true); }),
+      ActionRow("BildmenueOeffnen", [&picture] { picture.OpenContextMenu(); }),
+      ActionRow("NichtsRueckgaengig", undo),
+      ActionRow("NichtsWiederholen", redo),
   };
   // The actions' names stay the same in every language; their texts are the language's.
-  for (const auto& traversal :
+  for (const auto& [order, name] :
        {std::pair{TTraversal::Preorder, "Preorder"}, std::pair{TTraversal::Inorder, "Inorder"},
         std::pair{TTraversal::Postorder, "Postorder"},
         std::pair{TTraversal::Levelorder, "Levelorder"}}) {
-    const TTraversal order = traversal.first;
-    table.push_back(ActionRow(traversal.second, FromUtf8(TraversalName(order)), durchlauf, {},
-                              [this, order] { ShowTraversal(order); }));
+    TActionRow row = ActionRow(name, [this, order = order] { ShowTraversal(order); });
+    row.text = FromUtf8(TraversalName(order));
+    table.push_back(std::move(row));
   }
-  table.back().help = Tr(words::kHelpTraversal);
-
-  const TActionTable rest = {
-      ActionRow("BildKopieren", Tr(words::kCopyPicture), kopien, {}, [this] { Copy(true, false); }),
-      ActionRow(
-          "AlsTextKopieren", Tr(words::kCopyAsText), kopien, {}, [this] { Copy(false, true); },
-          Tr(words::kHelpCopyAsText)),
-      ActionRow(
-          "Vergroessern", Tr(words::kZoomIn), groesse,
-          {QKeySequence::ZoomIn, QKeySequence(Qt::CTRL | Qt::Key_Equal)},
-          [&picture] { picture.SetZoom(zoom::Step(picture.Zoom(), true)); },
-          Tr(words::kHelpZoomIn)),
-      ActionRow(
-          "Verkleinern", Tr(words::kZoomOut), groesse, {QKeySequence::ZoomOut},
-          [&picture] { picture.SetZoom(zoom::Step(picture.Zoom(), false)); },
-          Tr(words::kHelpZoomOut)),
-      ActionRow(
-          "Originalgroesse", Tr(words::kZoomNormal), groesse, {QKeySequence(Qt::CTRL | Qt::Key_0)},
-          [&picture] { picture.SetZoom(100); }, Tr(words::kHelpZoomNormal)),
-
-      // The window's own keys.
-      ActionRow(
-          "Kopieren", Tr(words::kCopyBoth), "", {QKeySequence::Copy}, [this] { Copy(true, true); },
-          Tr(words::kHelpCopyBoth)),
-      ActionRow(
-          "BildmenueOeffnen", Tr(words::kPictureMenu), "", {QKeySequence(Qt::SHIFT | Qt::Key_F10)},
-          [&picture] { picture.OpenContextMenu(); }, Tr(words::kHelpPictureMenu)),
-      // While undo or redo is greyed out, its keys still say that there is nothing to do.
-      ActionRow("NichtsRueckgaengig", Tr(words::kUndo), "", undo,
-                [this] { Context().TreeDocument().Undo(); }),
-      ActionRow("NichtsWiederholen", Tr(words::kRedo), "", redo,
-                [this] { Context().TreeDocument().Redo(); }),
-
-      // The keys the picture handles itself.
-      KeyRow("TasteFokus", Tr(words::kKeysFocus), Tr(words::kHelpFocus)),
-      KeyRow("TastenWandern", Tr(words::kKeysWalk), Tr(words::kHelpWalk)),
-      KeyRow("TasteWeg", Tr(words::kKeyWay), Tr(words::kHelpWay)),
-      KeyRow("TastenSchritte", Tr(words::kKeysSteps), Tr(words::kHelpSteps)),
-      KeyRow("TastenZurueck", Tr(words::kKeysStepBack), Tr(words::kHelpStepBack)),
-      KeyRow("TasteMausrad", Tr(words::kKeysWheel), Tr(words::kHelpWheel)),
-  };
-  table.insert(table.end(), rest.begin(), rest.end());
   return table;
 }
 

@@ -8,7 +8,6 @@
 
 #include "U_AlgorithmPanel.h"
 #include "U_CodePage.h"
-#include "U_WindowDialogs.h"
 #include "U_Random.h"
 #include "U_Settings.h"
 #include "U_Tr.h"
@@ -17,29 +16,22 @@
 #include "U_TreeMeasures.h"
 #include "U_TreePicture.h"
 #include "U_Win1252.h"
+#include "U_WindowDialogs.h"
 #include "U_Words.h"
 
 namespace {}  // namespace
 
 TActionTable TLessonTools::Rows() {
-  const char* baum = "MenueBaum";
   TSettings& settings = Context().Settings();
   return {
-      ActionRow(
-          "BaumErzeugen", Tr(words::kGenerateItem), baum, {}, [this] { GenerateClick(); },
-          Tr(words::kHelpGenerate)),
-      ActionRow(
-          "Kennzahlen", Tr(words::kMeasuresItem), baum, {QKeySequence(Qt::CTRL | Qt::Key_K)},
-          [this] { MeasuresClick(); }, Tr(words::kHelpMeasures)),
+      ActionRow("BaumErzeugen", [this] { GenerateClick(); }),
+      ActionRow("Kennzahlen", [this] { MeasuresClick(); }),
       ToggleRow(
-          "LoeschenMitNachfolger", Tr(words::kSuccessorRule), baum,
-          [&settings] { return settings.SuccessorDelete(); },
-          [&settings](bool successor) { settings.SetSuccessorDelete(successor); },
-          Tr(words::kHelpSuccessorRule)),
+          "LoeschenMitNachfolger", [&settings] { return settings.SuccessorDelete(); },
+          [&settings](bool successor) { settings.SetSuccessorDelete(successor); }),
       ToggleRow(
-          "AlgorithmusZeigen", Tr(words::kShowAlgorithm), "MenueBild",
-          [this] { return IsAlgorithmShown(); }, [this](bool shown) { SetAlgorithmShown(shown); },
-          Tr(words::kHelpShowAlgorithm)),
+          "AlgorithmusZeigen", [this] { return IsAlgorithmShown(); },
+          [this](bool shown) { SetAlgorithmShown(shown); }),
   };
 }
 

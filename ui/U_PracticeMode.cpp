@@ -98,14 +98,7 @@ TPracticeMode::~TPracticeMode() {
 
 TActionTable TPracticeMode::Rows() {
   return {
-      ActionRow(
-          "Ueben", Tr(words::kPracticeItem), kPictureMenu, {QKeySequence(Qt::CTRL | Qt::Key_U)},
-          [this] { PracticeClick(); }, Tr(words::kHelpPractice)),
-      ActionRow(
-          "Auswerten", Tr(words::kEvaluateItem), "MenueBaum", {}, [this] { EvaluateClick(); },
-          Tr(words::kHelpEvaluate)),
-      KeyRow("UebenWeg", Tr(words::kKeysPracticeWay), Tr(words::kHelpPracticeWay)),
-      KeyRow("UebenAntwort", Tr(words::kKeysPracticeChoose), Tr(words::kHelpPracticeChoose)),
-      KeyRow("UebenTasten", Tr(words::kKeysPracticeOther), Tr(words::kHelpPracticeOther)),
+      ActionRow("Ueben", [this] { PracticeClick(); }),
+      ActionRow("Auswerten", [this] { EvaluateClick(); }),
   };
 }

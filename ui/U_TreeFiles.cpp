@@ -10,7 +10,6 @@
 #include <QSaveFile>
 #include <QUrl>
 
-#include "U_WindowDialogs.h"
 #include "U_Quoted.h"
 #include "U_TactileExport.h"
 #include "U_Tr.h"
@@ -18,26 +17,19 @@
 #include "U_TreeExport.h"
 #include "U_TreeFile.h"
 #include "U_TreePicture.h"
+#include "U_WindowDialogs.h"
 
 TActionTable TTreeFiles::Rows() {
   const auto on = [this](void (TTreeFiles::*handler)()) {
     return [this, handler] { (this->*handler)(); };
   };
-  const char* baum = "MenueBaum";
-  const char* bild = "MenueBild";
   return {
-      ActionRow("NeuerLeererBaum", Tr(words::kNewEmptyTree), baum, {},
-                on(&TTreeFiles::NewEmptyClick), Tr(words::kHelpNewEmptyTree)),
-      ActionRow("BaumOeffnen", Tr(words::kOpenTreeItem), baum, {QKeySequence::Open},
-                on(&TTreeFiles::OpenClick), Tr(words::kHelpOpenTree)),
-      ActionRow("BaumSpeichern", Tr(words::kSaveTreeItem), baum, {QKeySequence::Save},
-                on(&TTreeFiles::SaveClick), Tr(words::kHelpSaveTree)),
-      ActionRow("BildSpeichern", Tr(words::kSavePictureItem), bild, {},
-                on(&TTreeFiles::SavePictureClick), Tr(words::kHelpSavePicture)),
-      ActionRow("TastbildSpeichern", Tr(words::kSaveTactileItem), bild, {},
-                on(&TTreeFiles::SaveTactileClick), Tr(words::kHelpSaveTactile)),
-      ActionRow("Drucken", Tr(words::kPrintItem), bild, {QKeySequence::Print},
-                on(&TTreeFiles::PrintClick), Tr(words::kHelpPrint)),
+      ActionRow("NeuerLeererBaum", on(&TTreeFiles::NewEmptyClick)),
+      ActionRow("BaumOeffnen", on(&TTreeFiles::OpenClick)),
+      ActionRow("BaumSpeichern", on(&TTreeFiles::SaveClick)),
+      ActionRow("BildSpeichern", on(&TTreeFiles::SavePictureClick)),
+      ActionRow("TastbildSpeichern", on(&TTreeFiles::SaveTactileClick)),
+      ActionRow("Drucken", on(&TTreeFiles::PrintClick)),
   };
 }
 

@@ -7,9 +7,9 @@
 #include <emscripten/bind.h>
 #include <emscripten/val.h>
 
+#include "U_CommandTable.h"
 #include "U_Language.h"
 #include "U_PageSession.h"
-#include "U_PictureMenu.h"
 #include "U_PracticeSet.h"
 #include "U_SysUtils.h"
 #include "U_TreeFile.h"
@@ -57,25 +57,28 @@ std::string CannotRead(const std::string& fileName, const std::string& why) {
   return Fill(words::kCannotRead, {Quoted(fileName), why});
 }
 
-// An entry of the picture's menu as the page lays it out: its kind (0 command, 1 option, 2
-// submenu, 3 line), the menu it stands in, its words and its keys, portable and in words.
-struct TPageMenuEntry {
-  std::string name;
+// A row of the command table as the page makes its menus and keys from it: its id, its kind (0
+// command, 1 option, 2 submenu, 3 line, 4 keys of the picture), the menu it stands in (by its
+// name), its own name as a menu, its words and its keys, portable and in words.
+struct TPageCommand {
+  TCommandId id = TCommandId::File;
   int kind = 0;
   std::string in;
+  std::string name;
   std::string caption;
   std::string keys;
+  std::string otherKeys;
   std::string keysSaid;
 };
 
-std::vector<TPageMenuEntry> PictureMenu() {
-  std::vector<TPageMenuEntry> entries;
-  for (const TMenuPlace& place : PictureMenuLayout()) {
-    entries.push_back({place.name, static_cast<int>(place.kind), place.in,
-                       place.caption ? std::string(Say(*place.caption)) : std::string(),
-                       std::string(place.keys), KeysInWords(place.keys)});
+std::vector<TPageCommand> Commands() {
+  std::vector<TPageCommand> commands;
+  for (const TCommandRow& row : CommandTable()) {
+    commands.push_back({row.id, static_cast<int>(row.kind), row.in, row.name,
+                        row.caption ? std::string(Say(*row.caption)) : std::string(),
+                        std::string(row.keys), std::string(row.otherKeys), KeysInWords(row.keys)});
   }
-  return entries;
+  return commands;
 }
 
 // The kinds of question, as the practice dialog offers them: "Einfügen", "Suchen", …
@@ -135,14 +138,20 @@ EMSCRIPTEN_BINDINGS(baumdemo) {
       .field("caption", &TElementDialog::caption)
       .field("prompt", &TElementDialog::prompt);
   register_vector<std::string>("Lines");
-  value_object<TPageMenuEntry>("MenuEntry")
-      .field("name", &TPageMenuEntry::name)
-      .field("kind", &TPageMenuEntry::kind)
-      .field("in", &TPageMenuEntry::in)
-      .field("caption", &TPageMenuEntry::caption)
-      .field("keys", &TPageMenuEntry::keys)
-      .field("keysSaid", &TPageMenuEntry::keysSaid);
-  register_vector<TPageMenuEntry>("MenuEntries");
+  // The commands' ids, by the names the table gives them in C++.
+  enum_<TCommandId> ids("CommandId");
+  for (const TCommandRow& row : CommandTable())
+    ids.value(IdName(row.id), row.id);
+  value_object<TPageCommand>("Command")
+      .field("id", &TPageCommand::id)
+      .field("kind", &TPageCommand::kind)
+      .field("in", &TPageCommand::in)
+      .field("name", &TPageCommand::name)
+      .field("caption", &TPageCommand::caption)
+      .field("keys", &TPageCommand::keys)
+      .field("otherKeys", &TPageCommand::otherKeys)
+      .field("keysSaid", &TPageCommand::keysSaid);
+  register_vector<TPageCommand>("Commands");
 
   class_<TPageSession>("Session")
       .constructor(&MakeSession, allow_raw_pointers())
@@ -224,6 +233,8 @@ EMSCRIPTEN_BINDINGS(baumdemo) {
   constant("maxSetNumber", kMaxSetNumber);
   constant("progressDelayMs", kProgressDelayMs);
   function("questionKinds", &QuestionKinds);
-  function("pictureMenu", &PictureMenu);
+  function("commands", &Commands);
+  constant("mainMenuName", std::string(kMainMenuName));
+  constant("pictureMenuName", std::string(kPictureMenuName));
   function("chooseLanguage", &ChooseLanguage);
 }

@@ -15,12 +15,13 @@ ALLOWED = {
     "platform": set(),
     "words": set(),
     "display": {"core", "platform", "words"},
+    "front": {"core", "platform", "words", "display"},
     "platform/qt": {"platform", "words"},
-    "ui": {"core", "platform", "platform/qt", "words", "display"},
-    "web/session": {"core", "platform", "words", "display"},
-    "web": {"core", "platform", "words", "display", "web/session"},
+    "ui": {"core", "platform", "platform/qt", "words", "display", "front"},
+    "web/session": {"core", "platform", "words", "display", "front"},
+    "web": {"core", "platform", "words", "display", "front", "web/session"},
 }
-QT_FREE = {"core", "platform", "words", "display", "web/session", "web"}
+QT_FREE = {"core", "platform", "words", "display", "front", "web/session", "web"}
 INCLUDE = re.compile(r'^\s*#\s*include\s*([<"])([^>"]+)[>"]', re.MULTILINE)
 
 

@@ -9,8 +9,8 @@
 #include <QMenuBar>
 
 #include "U_Actions.h"
+#include "U_CommandTable.h"
 #include "U_Language.h"
-#include "U_PictureMenu.h"
 #include "U_Tr.h"
 #include "WindowFixture.h"
 
@@ -187,48 +187,75 @@ TEST_F(Actions, ThePictureMenuIsLaidOutInItsOrder) {
                                                      "Originalgroesse"}));
 }
 
-// The layout the page shares: each of its places is the window's row of that name, in the same
-// menu, of the same kind, with the same words and the same first key.
-TEST_F(Actions, ThePictureMenuIsTheLayoutEveryFrontEndShares) {
-  const auto kindOf = [](TMenuPlace::TKind kind) {
+// The window is made from the command table every face shares: a row for each of its rows, in
+// its order, of its kind, in its menu, with its words and its keys, and nothing besides.
+TEST_F(Actions, TheWindowIsTheCommandTable) {
+  const auto kindOf = [](TCommandRow::TKind kind) {
     switch (kind) {
-      case TMenuPlace::TKind::Command:
+      case TCommandRow::TKind::Command:
         return TKind::Action;
-      case TMenuPlace::TKind::Option:
+      case TCommandRow::TKind::Option:
         return TKind::Toggle;
-      case TMenuPlace::TKind::Submenu:
+      case TCommandRow::TKind::Submenu:
         return TKind::Menu;
-      case TMenuPlace::TKind::Separator:
+      case TCommandRow::TKind::Separator:
+        return TKind::Separator;
+      case TCommandRow::TKind::Key:
         break;
     }
-    return TKind::Separator;
+    return TKind::Key;
   };
-  for (const TMenuPlace& place : PictureMenuLayout()) {
-    const auto row =
-        std::find_if(window->Actions().begin(), window->Actions().end(),
-                     [&](const TActionRow& r) { return r.name == std::string_view(place.name); });
-    ASSERT_NE(row, window->Actions().end()) << place.name;
-    EXPECT_EQ(row->kind, kindOf(place.kind)) << place.name;
-    EXPECT_STREQ(row->in, place.in) << place.name;
-    if (place.caption) {
-      EXPECT_EQ(row->text, Tr(*place.caption)) << place.name;
+  const TActionTable& rows = window->Actions();
+  ASSERT_EQ(rows.size(), CommandTable().size());
+  for (std::size_t i = 0; i < rows.size(); ++i) {
+    const TCommandRow& command = CommandTable()[i];
+    const TActionRow& row = rows[i];
+    EXPECT_STREQ(row.name, command.name);
+    EXPECT_EQ(row.kind, kindOf(command.kind)) << command.name;
+    EXPECT_STREQ(row.in, command.in) << command.name;
+    if (command.caption) {
+      EXPECT_EQ(row.text, Tr(*command.caption)) << command.name;
     }
-    const QString keys =
-        row->keys.isEmpty() ? QString() : row->keys.first().toString(QKeySequence::PortableText);
-    EXPECT_EQ(keys.toStdString(), place.keys) << place.name;
+    QStringList keys;
+    for (const QKeySequence& key : row.keys)
+      keys << key.toString(QKeySequence::PortableText);
+    QStringList expected;
+    for (const std::string_view each : {command.keys, command.otherKeys}) {
+      if (!each.empty())
+        expected << QString::fromLatin1(each.data(), static_cast<qsizetype>(each.size()));
+    }
+    EXPECT_EQ(keys, expected) << command.name;
+    // Whatever runs, runs: a command of the window has a handler, an option its state.
+    if (row.kind == TKind::Action) {
+      EXPECT_TRUE(static_cast<bool>(row.run)) << command.name;
+    }
+    if (row.kind == TKind::Toggle) {
+      EXPECT_TRUE(row.isOn && row.toggle) << command.name;
+    }
   }
+  // The traversals name themselves in the language's words.
+  EXPECT_EQ(Action("Levelorder")->text(), QStringLiteral("&Levelorder"));
 }
 
-TEST(LaidOut, PutsRowsInTheLayoutsOrderAndTheRestAfterInTheirs) {
-  const char* const layout[] = {"a", "b", "c"};
-  const TActionTable rows =
-      LaidOut({KeyRow("x", {}, {}), SeparatorRow("c", ""), KeyRow("y", {}, {}),
-               SeparatorRow("a", ""), SeparatorRow("b", "")},
-              layout);
-  std::vector<std::string> names;
-  for (const TActionRow& row : rows)
-    names.push_back(row.name);
-  EXPECT_EQ(names, (std::vector<std::string>{"a", "b", "c", "x", "y"}));
+// A feature's row that names no command of the table is left out; a command no feature runs is
+// there all the same, with nothing to run.
+TEST(FromCommandTable, TakesWhatRunsFromTheFeaturesRows) {
+  bool ran = false;
+  TActionRow traversal = ActionRow("Preorder", [&ran] { ran = true; });
+  traversal.text = QStringLiteral("Preorder");
+  const TActionTable rows = FromCommandTable({ActionRow("Unbekannt", [] {}), traversal});
+  ASSERT_EQ(rows.size(), CommandTable().size());
+  const auto named = [&rows](std::string_view name) {
+    return std::find_if(rows.begin(), rows.end(),
+                        [name](const TActionRow& row) { return row.name == name; });
+  };
+  EXPECT_EQ(named("Unbekannt"), rows.end());
+  ASSERT_NE(named("Preorder"), rows.end());
+  named("Preorder")->run();
+  EXPECT_TRUE(ran);
+  EXPECT_EQ(named("Preorder")->text, QStringLiteral("Preorder"));
+  EXPECT_FALSE(static_cast<bool>(named("MI_Einfuegen")->run));
+  EXPECT_EQ(named("MI_Einfuegen")->keys, QList<QKeySequence>{QKeySequence(Qt::Key_F4)});
 }
 
 TEST(KeyNames, ReadAsOnAGermanKeyboard) {

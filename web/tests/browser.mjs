@@ -85,7 +85,7 @@ export async function insert(page, ...keys) {
 
 // Datei → Neu → String, by keyboard.
 export async function newStringTree(page) {
-  await page.click('#menubar [data-menu="file"]');
+  await page.click("#menubar button");
   await page.keyboard.press("Enter");
   await page.keyboard.press("ArrowDown");
   await page.keyboard.press("Enter");

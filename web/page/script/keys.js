@@ -3,7 +3,7 @@ import { app, menubarButtons, picture } from "./app.js";
 import { commands } from "./commands.js";
 import { busy } from "./dialogs.js";
 import { menusOpen } from "./menu.js";
-import { commandForKeys, openPictureMenu } from "./menus.js";
+import { keepFunctionKeys, openPictureMenu, openPictureMenuAtFocus, runKeys } from "./menus.js";
 import { render, showFocus } from "./picture.js";
 import { practised } from "./practice.js";
 import { beep, say } from "./said.js";
@@ -12,51 +12,32 @@ function pageKey(event) {
   const { session } = app;
   const key = event.key;
   const control = event.ctrlKey || event.metaKey;
-  // The browser's find and reload stay away from F3, F4 and F5 on this page.
-  // With a modifier they do nothing, as on the desktop (Alt+F4 stays the system's).
-  if (key === "F3" || key === "F4" || key === "F5") {
-    if (event.altKey) return;
-    event.preventDefault();
-    if (event.shiftKey || control || busy() || menusOpen() || session.practising()) return;
-    if (key === "F4") commands.insert();
-    else if (key === "F3") commands.remove();
-    else commands.search();
-    return;
-  }
-  if (busy() || menusOpen()) return;
+  if (busy() || menusOpen()) return keepFunctionKeys(event);
   if (event.target.closest && event.target.closest("input, textarea, select")) return;
   if (session.practising()) {
     if (key === "Escape" && !event.shiftKey && !control) {
       event.preventDefault();
       commands.endPractice();
-    } else if ((key === "F10" && event.shiftKey) || key === "ContextMenu") {
+    } else if (key === "ContextMenu") {
       event.preventDefault();
-      const box = picture.getBoundingClientRect();
-      openPictureMenu(box.left, box.top);
+      openPictureMenuAtFocus();
     } else if (control && (key === "s" || key === "S") && session.showingResult()) {
       event.preventDefault();
       commands.saveResult();
+    } else {
+      // The picture's menu is practice's now; the demonstration's commands wait.
+      runKeys(event, app.M.CommandId.OpenPictureMenu);
     }
     return;
   }
-  if (key === "F10" && !event.shiftKey) {
+  if (key === "F10" && !event.shiftKey && !control && !event.altKey) {
     event.preventDefault();
     menubarButtons().find((b) => b.tabIndex === 0).focus();
-  } else if ((key === "F10" && event.shiftKey) || key === "ContextMenu") {
+  } else if (key === "ContextMenu") {
     event.preventDefault();
-    const focused = picture.querySelector(".focused");
-    const box = (focused || picture).getBoundingClientRect();
-    openPictureMenu(box.left, focused ? box.bottom : box.top);
-  } else if (control && !event.altKey && event.shiftKey && (key === "z" || key === "Z")) {
-    // Redo's second key, as on the desktop.
-    event.preventDefault();
-    commands.redo();
-  } else if (!event.altKey && commandForKeys(event)) {
-    event.preventDefault();
-    commandForKeys(event)();
-  } else if (control && !event.altKey && (key === "c" || key === "C") && event.target === picture) {
-    event.preventDefault();
-    commands.copy(true, true);
+    openPictureMenuAtFocus();
+  } else {
+    runKeys(event);
   }
 }
 

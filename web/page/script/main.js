@@ -7,7 +7,7 @@ import { refuseWhatNoKeyHolds } from "./dialogs.js";
 import { openChosenFiles } from "./files.js";
 import { installKeys } from "./keys.js";
 import { closeMenusOnPressOutside } from "./menu.js";
-import { installMenubar, takeLayout } from "./menus.js";
+import { installMenubar, takeCommandTable } from "./menus.js";
 import { applyOptions, loadOptions } from "./options.js";
 import { fitPicture, markCommands } from "./picture.js";
 
@@ -76,7 +76,6 @@ markCommands();
 refuseWhatNoKeyHolds();
 installResultButtons();
 openChosenFiles();
-installMenubar();
 closeMenusOnPressOutside();
 installKeys();
 
@@ -87,7 +86,8 @@ BaumdemoModule().then((module) => {
   app.M.chooseLanguage(language);
   document.documentElement.lang = language;
   fillPhrases();
-  takeLayout();
+  takeCommandTable();
+  installMenubar();
   performance.mark("baumdemo-phrases");
   const metrics = measureText();
   app.session = new app.M.Session(metrics.width, fontPixels, metrics.height, metrics.ascent);

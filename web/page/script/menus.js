@@ -1,7 +1,7 @@
 // The page's menus: the main menu's three in the menu bar, and the picture's menu with its
 // submenus as every front-end lays it out (below the page's script), each entry run here by its
 // name.
-import { app, arrayOf, menubarButtons, phrase, picture } from "./app.js";
+import { $, app, arrayOf, menubarButtons, phrase, picture, plain } from "./app.js";
 import { commands } from "./commands.js";
 import { closeMenus, onSideways, openMenu, owner } from "./menu.js";
 import { backToPicture } from "./picture.js";
@@ -9,87 +9,102 @@ import { say } from "./said.js";
 
 const item = (name, action, extra = {}) => ({ name, action, ...extra });
 const separator = { separator: true };
+const kind = { command: 0, option: 1, submenu: 2, separator: 3 };
 
-const mainMenus = {
-  file: [
-    item("kMenuNew", null, {
-      submenu: [item("kMenuInteger", commands.newInteger), item("kMenuString", commands.newString)],
-    }),
-  ],
-  element: [
-    item("kMenuInsert", commands.insert, { keys: "F4" }),
-    item("kMenuDelete", commands.remove, { keys: "F3" }),
-    item("kSearch", commands.search, { keys: "F5" }),
-  ],
-  output: [item("kMenuSorted", commands.sorted)],
-};
-
-// Saving the picture asks for the format the desktop's file dialog offers; the tactile picture
-// needs the desktop.
-const option = (key) => ({ action: () => commands.toggle(key), checked: () => app.options[key] });
-const traversal = (order) => ({ action: () => commands.traversal(app.M.Traversal[order]), text: order });
-const handlers = {
-  Rueckgaengig: {
-    action: () => commands.undo(),
-    text: () => app.session.undoText(),
-    disabled: () => !app.session.canUndo(),
-  },
-  Wiederholen: {
-    action: () => commands.redo(),
-    text: () => app.session.redoText(),
-    disabled: () => !app.session.canRedo(),
-  },
-  MehrereEinfuegen: { action: () => commands.insertMany() },
-  Ueben: { action: () => commands.practice() },
-  WegZeigen: option("pathShown"),
-  SchrittFuerSchritt: option("stepwise"),
-  Preorder: traversal("Preorder"),
-  Inorder: traversal("Inorder"),
-  Postorder: traversal("Postorder"),
-  Levelorder: traversal("Levelorder"),
-  NeuerLeererBaum: { action: () => commands.newEmptyTree() },
-  BaumOeffnen: { action: () => commands.open() },
-  BaumSpeichern: { action: () => commands.save() },
-  BaumErzeugen: { action: () => commands.generate() },
-  Kennzahlen: { action: () => commands.measures() },
-  LoeschenMitNachfolger: option("successor"),
-  BildKopieren: { action: () => commands.copy(true, false) },
-  AlsTextKopieren: { action: () => commands.copy(false, true) },
-  BildSpeichern: {
-    submenu: [
-      item("kPngItem", () => commands.savePicture("png")),
-      item("kSvgItem", () => commands.savePicture("svg")),
+// What each command does on the page, by its id. A command the page has nothing for stands in
+// none of its menus: a page cannot close itself, and the tactile picture and a class's results
+// need the desktop. Saving the picture asks for the format the desktop's file dialog offers.
+function pageHandlers() {
+  const id = app.M.CommandId;
+  const option = (key) => ({ action: () => commands.toggle(key), checked: () => app.options[key] });
+  const traversal = (order) => ({
+    action: () => commands.traversal(app.M.Traversal[order]),
+    text: order,
+  });
+  return new Map([
+    [id.Integer, { action: commands.newInteger }],
+    [id.String, { action: commands.newString }],
+    [id.Insert, { action: commands.insert }],
+    [id.Delete, { action: commands.remove }],
+    [id.Search, { action: commands.search }],
+    [id.Sorted, { action: commands.sorted }],
+    [
+      id.Undo,
+      {
+        action: () => commands.undo(),
+        text: () => app.session.undoText(),
+        disabled: () => !app.session.canUndo(),
+      },
     ],
-  },
-  Drucken: { action: () => commands.print() },
-  AlgorithmusZeigen: option("algorithm"),
-  Vergroessern: { action: () => commands.zoom(1) },
-  Verkleinern: { action: () => commands.zoom(-1) },
-  Originalgroesse: { action: () => commands.zoom(0) },
-};
-
-// The layout's places, from the program once it has loaded.
-let layout = [];
-export function takeLayout() {
-  layout = arrayOf(app.M.pictureMenu());
+    [
+      id.Redo,
+      {
+        action: () => commands.redo(),
+        text: () => app.session.redoText(),
+        disabled: () => !app.session.canRedo(),
+      },
+    ],
+    [id.InsertMany, { action: () => commands.insertMany() }],
+    [id.Practice, { action: () => commands.practice() }],
+    [id.ShowPath, option("pathShown")],
+    [id.StepByStep, option("stepwise")],
+    [id.Preorder, traversal("Preorder")],
+    [id.Inorder, traversal("Inorder")],
+    [id.Postorder, traversal("Postorder")],
+    [id.Levelorder, traversal("Levelorder")],
+    [id.NewEmptyTree, { action: () => commands.newEmptyTree() }],
+    [id.OpenTree, { action: () => commands.open() }],
+    [id.SaveTree, { action: () => commands.save() }],
+    [id.Generate, { action: () => commands.generate() }],
+    [id.Measures, { action: () => commands.measures() }],
+    [id.SuccessorDelete, option("successor")],
+    [id.CopyPicture, { action: () => commands.copy(true, false) }],
+    [id.CopyAsText, { action: () => commands.copy(false, true) }],
+    [
+      id.SavePicture,
+      {
+        submenu: [
+          item("kPngItem", () => commands.savePicture("png")),
+          item("kSvgItem", () => commands.savePicture("svg")),
+        ],
+      },
+    ],
+    [id.Print, { action: () => commands.print() }],
+    [id.ShowAlgorithm, option("algorithm")],
+    [id.ZoomIn, { action: () => commands.zoom(1) }],
+    [id.ZoomOut, { action: () => commands.zoom(-1) }],
+    [id.ZoomNormal, { action: () => commands.zoom(0) }],
+    // The picture's own copy, where the focus is on it; elsewhere the browser's.
+    [id.Copy, { action: () => commands.copy(true, true), when: (event) => event.target === picture }],
+    [id.OpenPictureMenu, { action: () => openPictureMenuAtFocus() }],
+  ]);
 }
 
-function pictureMenu(within = "Bildmenue") {
+// The command table, and what each of its commands does here, once the program has loaded.
+let table = [];
+let handlers = new Map();
+export function takeCommandTable() {
+  table = arrayOf(app.M.commands());
+  handlers = pageHandlers();
+}
+
+// The entries of a menu of the table: the main menu's, the picture's or a submenu's.
+function menuEntries(within) {
   const entries = [];
-  for (const place of layout) {
-    if (place.in !== within) continue;
-    if (place.kind === 3) {
+  for (const row of table) {
+    if (row.in !== within) continue;
+    if (row.kind === kind.separator) {
       if (entries.length && !entries.at(-1).separator) entries.push(separator);
       continue;
     }
-    const handler = handlers[place.name];
-    if (!handler && place.kind !== 2) continue;
+    const handler = handlers.get(row.id);
+    if (!handler && row.kind !== kind.submenu) continue;
     const entry = {
-      text: typeof handler?.text === "function" ? handler.text() : place.caption || handler?.text,
-      keys: place.keysSaid,
-      shortcut: place.keys,
+      text: typeof handler?.text === "function" ? handler.text() : row.caption || handler?.text,
+      keys: row.keysSaid,
+      shortcut: row.keys,
     };
-    if (place.kind === 2) entry.submenu = pictureMenu(place.name);
+    if (row.kind === kind.submenu) entry.submenu = menuEntries(row.name);
     else if (handler.submenu) entry.submenu = handler.submenu;
     else entry.action = handler.action;
     if (handler?.checked) entry.checked = handler.checked;
@@ -99,13 +114,54 @@ function pictureMenu(within = "Bildmenue") {
   return entries;
 }
 
-// The layout's keys, but for the picture's zoom: Ctrl+Plus and Ctrl+Minus stay the browser's.
-export function commandForKeys(event) {
+// The keys of an event as the table writes them: "Ctrl+Z", "Ctrl+Shift+Z", a function key alone.
+function keysOf(event, withModifiers = true) {
   let keys = event.key.length === 1 ? event.key.toUpperCase() : event.key;
+  if (!withModifiers) return keys;
   if (event.shiftKey) keys = `Shift+${keys}`;
   if (event.ctrlKey || event.metaKey) keys = `Ctrl+${keys}`;
-  const place = layout.find((p) => p.keys === keys && p.in !== "MenueGroesse");
-  return place && handlers[place.name]?.action;
+  return keys;
+}
+
+// The command of the page that these keys run, if any; the picture's zoom keeps Ctrl+Plus and
+// Ctrl+Minus for the browser's own zoom.
+function rowForKeys(keys) {
+  const size = table.find((row) => row.id === app.M.CommandId.SizeMenu).name;
+  return table.find(
+    (row) => (row.keys === keys || row.otherKeys === keys) && handlers.has(row.id) && !standsIn(row, size),
+  );
+}
+
+// Runs the command of the table that the keys of this event run here (where `only` is given,
+// only that one) and keeps the event from the browser; true where one ran. Alt stays the
+// system's.
+export function runKeys(event, only = null) {
+  if (event.altKey) return false;
+  const row = rowForKeys(keysOf(event));
+  const handler = row && handlers.get(row.id);
+  if (handler && (only === null || row.id === only) && (!handler.when || handler.when(event))) {
+    event.preventDefault();
+    handler.action();
+    return true;
+  }
+  keepFunctionKeys(event);
+  return false;
+}
+
+// A command's function key does nothing where it does not run it, with a modifier too, as on the
+// desktop; the browser's find and reload never get the element commands' keys.
+export function keepFunctionKeys(event) {
+  if (event.altKey) return;
+  const bare = rowForKeys(keysOf(event, false));
+  if (bare && /^F\d+$/.test(bare.keys)) event.preventDefault();
+}
+
+// Whether a row stands in the menu, directly or in one of its submenus.
+function standsIn(row, menu) {
+  for (let at = row; at; at = table.find((each) => each.name === at.in)) {
+    if (at.in === menu) return true;
+  }
+  return false;
 }
 
 // While practising, the picture's menu holds what practice offers.
@@ -117,18 +173,39 @@ const practiceMenu = () => [
 
 export function openPictureMenu(x, y) {
   const label = phrase("kPictureMenu");
-  openMenu(app.session.practising() ? practiceMenu() : pictureMenu(), x, y, label, picture);
+  openMenu(app.session.practising() ? practiceMenu() : menuEntries(app.M.pictureMenuName), x, y, label, picture);
+}
+
+// At the key in focus, or at the picture's corner where none is.
+export function openPictureMenuAtFocus() {
+  const focused = app.session.practising() ? null : picture.querySelector(".focused");
+  const box = (focused || picture).getBoundingClientRect();
+  openPictureMenu(box.left, focused ? box.bottom : box.top);
 }
 
 function openMainMenu(button) {
   closeMenus(false);
   const box = button.getBoundingClientRect();
   button.setAttribute("aria-expanded", "true");
-  openMenu(mainMenus[button.dataset.menu], box.left, box.bottom, button.textContent, button);
+  openMenu(menuEntries(button.dataset.menu), box.left, box.bottom, button.textContent, button);
 }
 
-// The menu bar: its buttons open their menus (not while practising), the arrows go along it.
+// The menu bar, made from the table's main menu: its buttons open their menus (not while
+// practising), the arrows go along it.
 export function installMenubar() {
+  const bar = $("menubar");
+  for (const row of table) {
+    if (row.in !== app.M.mainMenuName || row.kind !== kind.submenu) continue;
+    const button = document.createElement("button");
+    button.type = "button";
+    button.setAttribute("role", "menuitem");
+    button.setAttribute("aria-haspopup", "menu");
+    button.setAttribute("aria-expanded", "false");
+    button.dataset.menu = row.name;
+    button.tabIndex = bar.children.length === 0 ? 0 : -1;
+    button.textContent = plain(row.caption);
+    bar.append(button);
+  }
   onSideways((step) => {
     const buttons = menubarButtons();
     const at = buttons.indexOf(owner());

@@ -1,0 +1,196 @@
+#include "U_CommandTable.h"
+
+#include <algorithm>
+
+#include "U_Words.h"
+
+namespace {
+
+using TKind = TCommandRow::TKind;
+using TId = TCommandId;
+constexpr const char* kMain = kMainMenuName;
+constexpr const char* kPicture = kPictureMenuName;
+
+// The window's order: the main menu, the picture's menu with its submenus, the window's own
+// keys, the picture's keys. Each menu lists its entries top to bottom.
+constexpr TCommandRow kTable[] = {
+    {TId::File, "MI_Datei", TKind::Submenu, kMain, &words::kMenuFile, nullptr, "", "", nullptr},
+    {TId::New, "MI_Neu", TKind::Submenu, "MI_Datei", &words::kMenuNew, nullptr, "", "", nullptr},
+    {TId::Integer, "Integer1", TKind::Command, "MI_Neu", &words::kMenuInteger, nullptr, "", "",
+     nullptr},
+    {TId::String, "String1", TKind::Command, "MI_Neu", &words::kMenuString, nullptr, "", "",
+     nullptr},
+    {TId::FileSeparator, "MI_Trenner_Datei1", TKind::Separator, "MI_Datei", nullptr, nullptr, "",
+     "", nullptr},
+    {TId::Quit, "MI_Beenden", TKind::Command, "MI_Datei", &words::kMenuQuit, nullptr, "", "",
+     nullptr},
+    {TId::Element, "MI_Element", TKind::Submenu, kMain, &words::kMenuElement, nullptr, "", "",
+     nullptr},
+    {TId::Insert, "MI_Einfuegen", TKind::Command, "MI_Element", &words::kMenuInsert,
+     &words::kHelpInsert, "F4", "", nullptr},
+    {TId::Delete, "MI_Loeschen", TKind::Command, "MI_Element", &words::kMenuDelete,
+     &words::kHelpDelete, "F3", "", nullptr},
+    {TId::Search, "Suchen1", TKind::Command, "MI_Element", &words::kSearch, &words::kHelpSearch,
+     "F5", "", nullptr},
+    {TId::Output, "Ausgabe1", TKind::Submenu, kMain, &words::kMenuOutput, nullptr, "", "", nullptr},
+    {TId::Sorted, "Sortiert1", TKind::Command, "Ausgabe1", &words::kMenuSorted, nullptr, "", "",
+     nullptr},
+
+    {TId::Undo, "Rueckgaengig", TKind::Command, kPicture, &words::kUndo, &words::kHelpUndo,
+     "Ctrl+Z", "", nullptr},
+    {TId::Redo, "Wiederholen", TKind::Command, kPicture, &words::kRedo, &words::kHelpRedo, "Ctrl+Y",
+     "Ctrl+Shift+Z", nullptr},
+    {TId::EditSeparator, "TrennerBearbeiten", TKind::Separator, kPicture, nullptr, nullptr, "", "",
+     nullptr},
+    {TId::InsertMany, "MehrereEinfuegen", TKind::Command, kPicture, &words::kInsertManyItem,
+     &words::kHelpInsertMany, "", "", nullptr},
+    {TId::Practice, "Ueben", TKind::Command, kPicture, &words::kPracticeItem, &words::kHelpPractice,
+     "Ctrl+U", "", nullptr},
+    {TId::ShowSeparator, "TrennerZeigen", TKind::Separator, kPicture, nullptr, nullptr, "", "",
+     nullptr},
+    {TId::ShowPath, "WegZeigen", TKind::Option, kPicture, &words::kShowPath, &words::kHelpShowPath,
+     "", "", nullptr},
+    {TId::StepByStep, "SchrittFuerSchritt", TKind::Option, kPicture, &words::kStepByStep,
+     &words::kHelpStepByStep, "", "", nullptr},
+    {TId::Traversal, "Durchlauf", TKind::Submenu, kPicture, &words::kTraversal, nullptr, "", "",
+     nullptr},
+    {TId::Preorder, "Preorder", TKind::Command, "Durchlauf", nullptr, nullptr, "", "", nullptr},
+    {TId::Inorder, "Inorder", TKind::Command, "Durchlauf", nullptr, nullptr, "", "", nullptr},
+    {TId::Postorder, "Postorder", TKind::Command, "Durchlauf", nullptr, nullptr, "", "", nullptr},
+    {TId::Levelorder, "Levelorder", TKind::Command, "Durchlauf", nullptr, &words::kHelpTraversal,
+     "", "", nullptr},
+    {TId::TreeMenu, "MenueBaum", TKind::Submenu, kPicture, &words::kMenuTree, nullptr, "", "",
+     nullptr},
+    {TId::NewEmptyTree, "NeuerLeererBaum", TKind::Command, "MenueBaum", &words::kNewEmptyTree,
+     &words::kHelpNewEmptyTree, "", "", nullptr},
+    {TId::OpenTree, "BaumOeffnen", TKind::Command, "MenueBaum", &words::kOpenTreeItem,
+     &words::kHelpOpenTree, "Ctrl+O", "", nullptr},
+    {TId::SaveTree, "BaumSpeichern", TKind::Command, "MenueBaum", &words::kSaveTreeItem,
+     &words::kHelpSaveTree, "Ctrl+S", "", nullptr},
+    {TId::ToolsSeparator, "TrennerWerkzeuge", TKind::Separator, "MenueBaum", nullptr, nullptr, "",
+     "", nullptr},
+    {TId::Generate, "BaumErzeugen", TKind::Command, "MenueBaum", &words::kGenerateItem,
+     &words::kHelpGenerate, "", "", nullptr},
+    {TId::Measures, "Kennzahlen", TKind::Command, "MenueBaum", &words::kMeasuresItem,
+     &words::kHelpMeasures, "Ctrl+K", "", nullptr},
+    {TId::Evaluate, "Auswerten", TKind::Command, "MenueBaum", &words::kEvaluateItem,
+     &words::kHelpEvaluate, "", "", nullptr},
+    {TId::RuleSeparator, "TrennerLoeschregel", TKind::Separator, "MenueBaum", nullptr, nullptr, "",
+     "", nullptr},
+    {TId::SuccessorDelete, "LoeschenMitNachfolger", TKind::Option, "MenueBaum",
+     &words::kSuccessorRule, &words::kHelpSuccessorRule, "", "", nullptr},
+    {TId::PictureSubmenu, "MenueBild", TKind::Submenu, kPicture, &words::kMenuPicture, nullptr, "",
+     "", nullptr},
+    {TId::CopyPicture, "BildKopieren", TKind::Command, "MenueBild", &words::kCopyPicture, nullptr,
+     "", "", nullptr},
+    {TId::CopyAsText, "AlsTextKopieren", TKind::Command, "MenueBild", &words::kCopyAsText,
+     &words::kHelpCopyAsText, "", "", nullptr},
+    {TId::SavePicture, "BildSpeichern", TKind::Command, "MenueBild", &words::kSavePictureItem,
+     &words::kHelpSavePicture, "", "", nullptr},
+    {TId::SaveTactile, "TastbildSpeichern", TKind::Command, "MenueBild", &words::kSaveTactileItem,
+     &words::kHelpSaveTactile, "", "", nullptr},
+    {TId::Print, "Drucken", TKind::Command, "MenueBild", &words::kPrintItem, &words::kHelpPrint,
+     "Ctrl+P", "", nullptr},
+    {TId::AlgorithmSeparator, "TrennerAlgorithmus", TKind::Separator, "MenueBild", nullptr, nullptr,
+     "", "", nullptr},
+    {TId::ShowAlgorithm, "AlgorithmusZeigen", TKind::Option, "MenueBild", &words::kShowAlgorithm,
+     &words::kHelpShowAlgorithm, "", "", nullptr},
+    {TId::SizeMenu, "MenueGroesse", TKind::Submenu, kPicture, &words::kMenuSize, nullptr, "", "",
+     nullptr},
+    {TId::ZoomIn, "Vergroessern", TKind::Command, "MenueGroesse", &words::kZoomIn,
+     &words::kHelpZoomIn, "Ctrl++", "Ctrl+=", nullptr},
+    {TId::ZoomOut, "Verkleinern", TKind::Command, "MenueGroesse", &words::kZoomOut,
+     &words::kHelpZoomOut, "Ctrl+-", "", nullptr},
+    {TId::ZoomNormal, "Originalgroesse", TKind::Command, "MenueGroesse", &words::kZoomNormal,
+     &words::kHelpZoomNormal, "Ctrl+0", "", nullptr},
+
+    {TId::Copy, "Kopieren", TKind::Command, "", &words::kCopyBoth, &words::kHelpCopyBoth, "Ctrl+C",
+     "", nullptr},
+    {TId::OpenPictureMenu, "BildmenueOeffnen", TKind::Command, "", &words::kPictureMenu,
+     &words::kHelpPictureMenu, "Shift+F10", "", nullptr},
+    {TId::Help, "Hilfe", TKind::Command, "", &words::kHelp, &words::kHelpHelp, "F1", "", nullptr},
+    // While undo or redo is greyed out, its keys still say that there is nothing to do.
+    {TId::NothingToUndo, "NichtsRueckgaengig", TKind::Command, "", &words::kUndo, nullptr, "Ctrl+Z",
+     "", nullptr},
+    {TId::NothingToRedo, "NichtsWiederholen", TKind::Command, "", &words::kRedo, nullptr, "Ctrl+Y",
+     "Ctrl+Shift+Z", nullptr},
+
+    {TId::KeyFocus, "TasteFokus", TKind::Key, "", nullptr, &words::kHelpFocus, "", "",
+     &words::kKeysFocus},
+    {TId::KeysWalk, "TastenWandern", TKind::Key, "", nullptr, &words::kHelpWalk, "", "",
+     &words::kKeysWalk},
+    {TId::KeyWay, "TasteWeg", TKind::Key, "", nullptr, &words::kHelpWay, "", "", &words::kKeyWay},
+    {TId::KeysSteps, "TastenSchritte", TKind::Key, "", nullptr, &words::kHelpSteps, "", "",
+     &words::kKeysSteps},
+    {TId::KeysStepBack, "TastenZurueck", TKind::Key, "", nullptr, &words::kHelpStepBack, "", "",
+     &words::kKeysStepBack},
+    {TId::KeyWheel, "TasteMausrad", TKind::Key, "", nullptr, &words::kHelpWheel, "", "",
+     &words::kKeysWheel},
+    {TId::PracticeWay, "UebenWeg", TKind::Key, "", nullptr, &words::kHelpPracticeWay, "", "",
+     &words::kKeysPracticeWay},
+    {TId::PracticeChoose, "UebenAntwort", TKind::Key, "", nullptr, &words::kHelpPracticeChoose, "",
+     "", &words::kKeysPracticeChoose},
+    {TId::PracticeOther, "UebenTasten", TKind::Key, "", nullptr, &words::kHelpPracticeOther, "", "",
+     &words::kKeysPracticeOther},
+};
+
+}  // namespace
+
+const char* IdName(TCommandId id) {
+  switch (id) {
+#define BAUMDEMO_COMMAND_ID(name) \
+  case TCommandId::name:          \
+    return #name;
+    BAUMDEMO_COMMAND_IDS(BAUMDEMO_COMMAND_ID)
+#undef BAUMDEMO_COMMAND_ID
+  }
+  return "";
+}
+
+std::span<const TCommandRow> CommandTable() {
+  return kTable;
+}
+
+const TCommandRow& CommandRow(TCommandId id) {
+  return *std::find_if(std::begin(kTable), std::end(kTable),
+                       [id](const TCommandRow& row) { return row.id == id; });
+}
+
+const TCommandRow* CommandNamed(std::string_view name) {
+  const auto row = std::find_if(std::begin(kTable), std::end(kTable),
+                                [name](const TCommandRow& each) { return each.name == name; });
+  return row == std::end(kTable) ? nullptr : &*row;
+}
+
+bool StandsIn(const TCommandRow& row, std::string_view menu) {
+  for (const TCommandRow* at = &row; at;) {
+    if (at->in == menu) return true;
+    at = CommandNamed(at->in);
+  }
+  return false;
+}
+
+std::string KeysInWords(std::string_view keys) {
+  std::string named;
+  while (!keys.empty()) {
+    // A part ends at the next "+", unless the part is the key "+" itself.
+    const std::size_t end = keys.size() > 1 ? keys.find('+', 1) : std::string_view::npos;
+    const std::string_view part = keys.substr(0, end);
+    keys.remove_prefix(end == std::string_view::npos ? keys.size() : end + 1);
+    if (!named.empty()) named += '+';
+    if (part == "Ctrl") {
+      named += Say(words::kKeyCtrl);
+    } else if (part == "Shift") {
+      named += Say(words::kKeyShift);
+    } else if (part == "Alt") {
+      named += Say(words::kKeyAlt);
+    } else if (part == "+") {
+      named += Say(words::kKeyPlus);
+    } else if (part == "-") {
+      named += Say(words::kKeyMinus);
+    } else {
+      named += part;
+    }
+  }
+  return named;
+}

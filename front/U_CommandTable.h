@@ -1,0 +1,80 @@
+#pragma once
+
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "U_Language.h"
+
+// Every command of the program once, for every face: its id, the object name the window gives
+// its action, the menu it stands in, its words, its F1 line and its keys. The window's actions,
+// menus and F1, and the page's menus and keys are made from it; what a command does is each
+// face's own, found by the id.
+
+// Each command's id, listed once: the enum, and the name the page's script knows it by.
+#define BAUMDEMO_COMMAND_IDS(X)                                                                    \
+  /* The main menu, as it always was. */                                                           \
+  X(File)                                                                                          \
+  X(New) X(Integer) X(String) X(FileSeparator) X(Quit) X(Element) X(Insert) X(Delete) X(Search)    \
+      X(Output) X(Sorted) /* The picture's menu and its submenus. */                               \
+      X(Undo) X(Redo) X(EditSeparator) X(InsertMany) X(Practice) X(ShowSeparator) X(ShowPath)      \
+          X(StepByStep) X(Traversal) X(Preorder) X(Inorder) X(Postorder) X(Levelorder) X(TreeMenu) \
+              X(NewEmptyTree) X(OpenTree) X(SaveTree) X(ToolsSeparator) X(Generate) X(Measures)    \
+                  X(Evaluate) X(RuleSeparator) X(SuccessorDelete) X(PictureSubmenu) X(CopyPicture) \
+                      X(CopyAsText) X(SavePicture) X(SaveTactile) X(Print) X(AlgorithmSeparator)   \
+                          X(ShowAlgorithm) X(SizeMenu) X(ZoomIn) X(ZoomOut)                        \
+                              X(ZoomNormal) /* The window's own keys, in no menu. */               \
+      X(Copy) X(OpenPictureMenu) X(Help) X(NothingToUndo)                                          \
+          X(NothingToRedo) /* The keys the picture handles itself, for F1. */                      \
+      X(KeyFocus) X(KeysWalk) X(KeyWay) X(KeysSteps) X(KeysStepBack) X(KeyWheel) X(PracticeWay)    \
+          X(PracticeChoose) X(PracticeOther)
+
+enum class TCommandId {
+#define BAUMDEMO_COMMAND_ID(name) name,
+  BAUMDEMO_COMMAND_IDS(BAUMDEMO_COMMAND_ID)
+#undef BAUMDEMO_COMMAND_ID
+};
+
+// "Undo" for TCommandId::Undo.
+const char* IdName(TCommandId id);
+
+struct TCommandRow {
+  enum class TKind {
+    Command,    // runs
+    Option,     // on or off
+    Submenu,    // a menu that the rows naming it as `in` fill
+    Separator,  // a line in its menu
+    Key,        // keys the picture handles itself: for F1 only
+  };
+  TCommandId id;
+  // The window's object name for it ("MI_Einfuegen"); the page's tests find it by its words.
+  const char* name;
+  TKind kind;
+  // The menu it stands in: kMainMenuName, kPictureMenuName or a submenu's name; empty for a
+  // command reached by its keys alone.
+  const char* in;
+  // Its words; none for a line and for the entries that name themselves (the traversals).
+  const TPhrase* caption;
+  // Its line in F1; none for a command F1 leaves out.
+  const TPhrase* help;
+  // The keys that run it, as a manual writes them ("Ctrl+Z"), the first the one its menu shows;
+  // empty for none.
+  std::string_view keys;
+  std::string_view otherKeys;
+  // For a Key row: the keys in words, as F1 names them.
+  const TPhrase* keyWords;
+};
+
+inline constexpr const char* kMainMenuName = "MM_Baum";
+inline constexpr const char* kPictureMenuName = "Bildmenue";
+
+std::span<const TCommandRow> CommandTable();
+const TCommandRow& CommandRow(TCommandId id);
+// The row of an object name; none for a name no row has.
+const TCommandRow* CommandNamed(std::string_view name);
+// Whether the row stands in the menu `menu`, directly or in one of its submenus.
+bool StandsIn(const TCommandRow& row, std::string_view menu);
+
+// Keys as a manual names them ("Ctrl+Z", "Ctrl++") in the words of the program's language, as
+// on a German keyboard: "Strg+Z", "Strg+Plus".
+std::string KeysInWords(std::string_view keys);

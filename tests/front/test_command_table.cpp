@@ -1,0 +1,78 @@
+// The command table every face is made from, and the keys named in the language's words.
+#include <set>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "U_CommandTable.h"
+#include "U_Language.h"
+
+namespace {
+
+// Each row once, by id and by name, in a menu laid out before it; every command and option has
+// words (the traversals name themselves) and every key row its keys in words.
+TEST(CommandTable, EveryRowOnceInAMenuLaidOutBeforeIt) {
+  std::set<std::string> menus = {kMainMenuName, kPictureMenuName, ""};
+  std::set<std::string> names;
+  std::set<TCommandId> ids;
+  for (const TCommandRow& row : CommandTable()) {
+    EXPECT_TRUE(menus.count(row.in)) << row.name << " in " << row.in;
+    EXPECT_TRUE(names.insert(row.name).second) << row.name << " twice";
+    EXPECT_TRUE(ids.insert(row.id).second) << row.name << " shares its id";
+    EXPECT_EQ(&CommandRow(row.id), &row) << row.name;
+    EXPECT_EQ(CommandNamed(row.name), &row) << row.name;
+    if (row.kind == TCommandRow::TKind::Submenu) menus.insert(row.name);
+    const bool namesItself = row.kind == TCommandRow::TKind::Separator ||
+                             row.kind == TCommandRow::TKind::Key ||
+                             std::string(row.in) == "Durchlauf";
+    EXPECT_EQ(row.caption == nullptr, namesItself) << row.name;
+    EXPECT_EQ(row.keyWords != nullptr, row.kind == TCommandRow::TKind::Key) << row.name;
+    EXPECT_TRUE(row.otherKeys.empty() || !row.keys.empty()) << row.name;
+  }
+  EXPECT_EQ(CommandNamed("MM_Baum"), nullptr);
+}
+
+// Where a command stands, through its submenus; F4 is the insert's key and no other's.
+TEST(CommandTable, WhereACommandStandsAndWhichKeysAreWhose) {
+  EXPECT_TRUE(StandsIn(CommandRow(TCommandId::Insert), kMainMenuName));
+  EXPECT_FALSE(StandsIn(CommandRow(TCommandId::Insert), kPictureMenuName));
+  EXPECT_TRUE(StandsIn(CommandRow(TCommandId::ZoomIn), kPictureMenuName));
+  EXPECT_TRUE(StandsIn(CommandRow(TCommandId::Integer), kMainMenuName));
+  EXPECT_FALSE(StandsIn(CommandRow(TCommandId::Copy), kPictureMenuName));
+  std::set<std::string_view> keys;
+  for (const TCommandRow& row : CommandTable()) {
+    // The hidden rows for a greyed undo and redo share their keys, no others.
+    if (row.id == TCommandId::NothingToUndo || row.id == TCommandId::NothingToRedo) continue;
+    for (const std::string_view each : {row.keys, row.otherKeys}) {
+      if (!each.empty()) {
+        EXPECT_TRUE(keys.insert(each).second) << each << " twice";
+      }
+    }
+  }
+  EXPECT_EQ(CommandRow(TCommandId::Insert).keys, "F4");
+}
+
+TEST(CommandTable, KeysInTheLanguagesWords) {
+  struct Case {
+    TLanguage language;
+    const char* keys;
+    const char* words;
+  };
+  const Case cases[] = {
+      {TLanguage::German, "Ctrl+Z", "Strg+Z"},
+      {TLanguage::German, "Ctrl++", "Strg+Plus"},
+      {TLanguage::German, "Ctrl+-", "Strg+Minus"},
+      {TLanguage::German, "Ctrl+Shift+Z", "Strg+Umschalt+Z"},
+      {TLanguage::German, "F10", "F10"},
+      {TLanguage::German, "", ""},
+      {TLanguage::English, "Ctrl++", "Ctrl+Plus"},
+      {TLanguage::English, "Shift+F10", "Shift+F10"},
+  };
+  for (const Case& c : cases) {
+    SetLanguage(c.language);
+    EXPECT_EQ(KeysInWords(c.keys), c.words) << c.keys;
+  }
+  SetLanguage(TLanguage::German);
+}
+
+}  // namespace
