@@ -39,24 +39,24 @@ std::size_t BytesInUse() {
   return info.uordblks + info.hblkhd;
 }
 
+// A tree in the document's place, as one step.
+void Load(TTreeDocument& document, std::unique_ptr<TOrderedTree> tree) {
+  document.Show(
+      document.Session().Replace(std::move(tree), {}, TKeyKind::Integer, TKeyKind::Integer, {}));
+}
+
 // A document holding a tree of the keys, with an empty history.
 std::unique_ptr<TTreeDocument> DocumentOf(const std::vector<std::int32_t>& keys) {
   auto document = std::make_unique<TTreeDocument>();
-  document->Replace(TreeOf(keys), QString(), TKeyKind::Integer, TKeyKind::Integer,
-                    SaidChange(QString()));
+  Load(*document, TreeOf(keys));
   document->ClearHistory();
   return document;
 }
 
 // An element command as the window runs it: its course worked out, then the change made.
 void Command(TTreeDocument& document, TCommand command, std::int32_t value) {
-  std::unique_ptr<TItem> key = MakeKey(value);
-  TCourse course = WorkOutCourse(command, document.Tree().GetRoot(), *key);
-  if (command == TCommand::Insert) {
-    document.Insert(std::move(key), CourseChange(std::move(course)));
-  } else {
-    document.Delete(*key, TDeleteRule::Predecessor, CourseChange(std::move(course)));
-  }
+  document.Show(document.Session().Element(command, IntToStr(value), TKeyKind::Integer,
+                                           TDeleteRule::Predecessor));
 }
 
 // Undo (kUndo) or redo of kCommands inserts (kInsert) or deletes into a tree of 100,000 keys,
@@ -102,7 +102,7 @@ void HistoryMemory(benchmark::State& state) {
   for (auto _ : state) {
     TTreeDocument document;
     for (std::int32_t value : keys)
-      document.Insert(MakeKey(value), SaidChange(QString()));
+      Command(document, TCommand::Insert, value);
     const std::size_t withHistory = BytesInUse();
     document.ClearHistory();
     const std::size_t historyBytes = withHistory - BytesInUse();
@@ -153,8 +153,7 @@ void CommandRedraw(benchmark::State& state) {
   window.show();
   std::int32_t next = 0;
   window.SetDialogs(std::make_unique<TAnswer>(next));
-  window.Document()->Replace(TreeOf(keys), QString(), TKeyKind::Integer, TKeyKind::Integer,
-                             SaidChange(QString()));
+  Load(*window.Document(), TreeOf(keys));
   QCoreApplication::processEvents();
   // Before, the window drew its tree on the same picture.
   TTreePicture& before = window.PaintBox();
@@ -204,9 +203,7 @@ void CommandToPaint(benchmark::State& state) {
   window.PaintBox().SetPathShown(on);
   window.PaintBox().SetStepwise(false);
   window.Lesson().SetAlgorithmShown(on);
-  window.Document()->Replace(GenerateTree({TTreeShape::Random, 1000, TKeyKind::Integer, 4711}),
-                             QString(), TKeyKind::Integer, TKeyKind::Integer,
-                             SaidChange(QString()));
+  Load(*window.Document(), GenerateTree({TTreeShape::Random, 1000, TKeyKind::Integer, 4711}));
   QCoreApplication::processEvents();
   const auto paint = [&] {
     window.PaintBox().repaint();

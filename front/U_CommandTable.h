@@ -15,8 +15,9 @@
 #define BAUMDEMO_COMMAND_IDS(X)                                                                    \
   /* The main menu, as it always was. */                                                           \
   X(File)                                                                                          \
-  X(New) X(Integer) X(String) X(FileSeparator) X(Quit) X(Element) X(Insert) X(Delete) X(Search)    \
-      X(Output) X(Sorted) /* The picture's menu and its submenus. */                               \
+  X(New)                                                                                           \
+  X(Integer) X(String) X(FileSeparator) X(Quit) X(Element) X(Insert) X(Delete) X(Search) X(Output) \
+      X(Sorted) /* The picture's menu and its submenus. */                                         \
       X(Undo) X(Redo) X(EditSeparator) X(InsertMany) X(Practice) X(ShowSeparator) X(ShowPath)      \
           X(StepByStep) X(Traversal) X(Preorder) X(Inorder) X(Postorder) X(Levelorder) X(TreeMenu) \
               X(NewEmptyTree) X(OpenTree) X(SaveTree) X(ToolsSeparator) X(Generate) X(Measures)    \

@@ -18,7 +18,6 @@
 #include "U_Baumausgabe.h"
 #include "U_CodePage.h"
 #include "U_Demonstration.h"
-#include "U_WindowDialogs.h"
 #include "U_ElementCommands.h"
 #include "U_Items.h"
 #include "U_LessonTools.h"
@@ -31,6 +30,7 @@
 #include "U_TreeDocument.h"
 #include "U_TreeFiles.h"
 #include "U_TreePicture.h"
+#include "U_WindowDialogs.h"
 
 namespace {
 
@@ -197,54 +197,35 @@ void TF_Baum::MI_BeendenClick() {
 }
 
 void TF_Baum::MI_EinfuegenClick() {
-  RunElementCommand(TCommand::Insert, InsertSuggestion(FKind),
-                    [this](std::unique_ptr<TItem> key, TCourse course) {
-                      // A key already there changes nothing: no step, and what could be
-                      // redone stays.
-                      if (course.found) return FTree->Tell(CourseChange(std::move(course)));
-                      if (const std::string refusal = InsertRefusal(course); !refusal.empty()) {
-                        FDialogs->ShowWarning(FromUtf8(refusal));
-                        return PB_Baum->ShowTree(FTree->Tree().GetRoot());
-                      }
-                      FTree->Insert(std::move(key), CourseChange(std::move(course)));
-                    });
+  RunElementCommand(TCommand::Insert, InsertSuggestion(FKind));
 }
 
 void TF_Baum::MI_LoeschenClick() {
-  RunElementCommand(TCommand::Delete, {}, [this](std::unique_ptr<TItem> probe, TCourse course) {
-    if (!course.found) return FTree->Tell(CourseChange(std::move(course)));
-    const TDeleteRule rule = course.rule;
-    FTree->Delete(*probe, rule, CourseChange(std::move(course)));
-  });
+  RunElementCommand(TCommand::Delete, {});
 }
 
 void TF_Baum::Suchen1Click() {
-  RunElementCommand(TCommand::Search, {}, [this](std::unique_ptr<TItem> probe, TCourse course) {
-    if (const TItem* found = FTree->Tree().Search(*probe)) {
-      FDialogs->ShowMessage(KeyText(found));
-    }
-    PB_Baum->ShowTree(FTree->Tree().GetRoot(), &course);
-  });
+  RunElementCommand(TCommand::Search, {});
 }
 
 void TF_Baum::Sortiert1Click() {
   FDialogs->ShowMessage(SortedText(FTree->Tree()));
 }
 
-void TF_Baum::RunElementCommand(TCommand command, std::string initialInput,
-                                const TTreeOperation& operation) {
+void TF_Baum::RunElementCommand(TCommand command, std::string initialInput) {
   const TElementDialog dialog = ElementDialog(command, FKind);
   if (!FDialogs->InputQuery(FromUtf8(dialog.caption), FromUtf8(dialog.prompt), initialInput)) {
     PB_Baum->ShowTree(FTree->Tree().GetRoot());
     return;
   }
-  // A text that is no whole number ends the command here, before the redraw.
-  std::unique_ptr<TItem> key = MakeKey(FKind, initialInput);
-  // Read from the tree as it stands before the operation changes it.
   const TDeleteRule rule =
       FSettings->SuccessorDelete() ? TDeleteRule::Successor : TDeleteRule::Predecessor;
-  TCourse course = WorkOutCourse(command, FTree->Tree().GetRoot(), *key, rule);
-  operation(std::move(key), std::move(course));
+  // A text that is no whole number ends the command here, before the redraw.
+  const TTreeReply reply = FTree->Session().Element(command, initialInput, FKind, rule);
+  if (!reply.warning.empty()) FDialogs->ShowWarning(FromUtf8(reply.warning));
+  // The found key's box comes before the picture is drawn again.
+  if (reply.found) FDialogs->ShowMessage(*reply.found);
+  FTree->Show(reply);
 }
 
 void TF_Baum::TreeChanged(const TTreeChange& change) {

@@ -12,11 +12,11 @@
 
 #include "U_Actions.h"
 #include "U_Course.h"
-#include "U_WindowDialogs.h"
 #include "U_Feature.h"
 #include "U_Items.h"
 #include "U_OrderedTree.h"
 #include "U_PracticeSet.h"
+#include "U_WindowDialogs.h"
 
 class TDemonstration;
 class TLessonTools;
@@ -81,8 +81,6 @@ class TF_Baum final : public QMainWindow, private TFeatureContext {
   void dropEvent(QDropEvent* event) override;
 
  private:
-  using TTreeOperation = std::function<void(std::unique_ptr<TItem> key, TCourse course)>;
-
   // What the features may use.
   QMainWindow& Window() override { return *this; }
   TTreeDocument& TreeDocument() override { return *FTree; }
@@ -92,10 +90,9 @@ class TF_Baum final : public QMainWindow, private TFeatureContext {
   void Guarded(const std::function<void()>& handler) noexcept override;
   void PauseDemonstration(bool paused) override;
 
-  // The course that insert, delete and search share: ask for a key of the current kind, apply
-  // the operation to it, and draw the tree anew.
-  void RunElementCommand(TCommand command, std::string initialInput,
-                         const TTreeOperation& operation);
+  // The course that insert, delete and search share: ask for a key of the current kind, run the
+  // command on it in the tree's session, and show its boxes and the tree drawn anew.
+  void RunElementCommand(TCommand command, std::string initialInput);
   // The tree has changed (a command, an undo, a redo): drawn anew, the focus on the key
   // concerned, the outcome said.
   void TreeChanged(const TTreeChange& change);

@@ -116,12 +116,9 @@ void TDemonstration::InsertMany() {
     return;
   }
   const QByteArray utf8 = text.toUtf8();
-  TManyKeys many =
-      PrepareManyKeys(Context().TreeDocument().Tree(),
-                      std::string_view(utf8.constData(), static_cast<std::size_t>(utf8.size())),
-                      numbers ? TKeyKind::Integer : TKeyKind::String);
-  if (!many.refusal.empty()) return Context().Dialogs().ShowWarning(FromUtf8(many.refusal));
-  const QString outcome = FromUtf8(many.outcome);
-  if (many.inserted == 0) return Context().TreeDocument().Tell(SaidChange(outcome));
-  Context().TreeDocument().InsertMany(std::move(many.keys), SaidChange(outcome));
+  TTreeDocument& document = Context().TreeDocument();
+  const TTreeReply reply = document.Session().InsertMany(
+      std::string_view(utf8.constData(), static_cast<std::size_t>(utf8.size())), Context().Kind());
+  if (!reply.warning.empty()) return Context().Dialogs().ShowWarning(FromUtf8(reply.warning));
+  document.Show(reply);
 }

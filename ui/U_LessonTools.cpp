@@ -45,19 +45,8 @@ void TLessonTools::GenerateClick() {
   FGenerateAnswer.number = 0;  // the next tree a new one, unless a number is given again
   const TTreeShape shape =
       kOfferedShapes[std::clamp(answer.shape, 0, static_cast<int>(std::size(kOfferedShapes)) - 1)];
-  const TBinTree* current = Context().TreeDocument().Tree().GetRoot();
-  if (shape == TTreeShape::Reshuffled && !current) {
-    QApplication::beep();
-    Context().PaintBox().Tell(Tr(words::kNothingToReshuffle));
-    return;
-  }
-  const std::uint32_t number =
-      answer.number != 0 ? answer.number : static_cast<std::uint32_t>(Random(kMaxTreeNumber)) + 1;
-  std::unique_ptr<TOrderedTree> tree =
-      GenerateTree({shape, answer.count, Context().Kind(), number}, current);
-  const QString outcome = FromUtf8(GeneratedOutcome(shape, *tree, number));
-  Context().TreeDocument().Replace(std::move(tree), Tr(words::kGenerate), Context().Kind(),
-                                   Context().Kind(), SaidChange(outcome));
+  TTreeDocument& document = Context().TreeDocument();
+  document.Show(document.Session().Generate(shape, answer.count, answer.number, Context().Kind()));
 }
 
 void TLessonTools::MeasuresClick() {

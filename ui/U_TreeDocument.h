@@ -1,18 +1,13 @@
 #pragma once
 
-#include <memory>
 #include <optional>
-#include <utility>
-#include <vector>
 
 #include <QObject>
 #include <QString>
 
 #include "U_Course.h"
-#include "U_History.h"
-#include "U_Items.h"
 #include "U_Language.h"
-#include "U_OrderedTree.h"
+#include "U_TreeSession.h"
 
 // What the window shows and says after the tree has changed: the picture drawn anew, the course
 // over it where a command has one, the focus on the key concerned, the outcome said.
@@ -27,48 +22,34 @@ struct TTreeChange {
   std::optional<TKeyKind> kind;
 };
 
-// An element command's change: its course says what happened.
-inline TTreeChange CourseChange(TCourse course) {
-  return {std::move(course), std::nullopt, QString(), std::nullopt};
-}
-// A change that says its own sentence, and may set the kind of key.
-inline TTreeChange SaidChange(QString outcome, std::optional<TKeyKind> kind = std::nullopt) {
-  return {std::nullopt, std::nullopt, std::move(outcome), kind};
-}
-
-// The window's tree and its history (TTreeHistory), and the window's face of it: every change
-// of the tree is one step made here, undo and redo take the steps back and make them again, and
-// each change, also one that turned out to change nothing, is told to the window once through
-// Changed. Undo and redo are said from here, and only here.
+// The window's face of the tree's session (TTreeSession, which the page runs too): the window
+// runs its commands there, and each reply is told to the window once through Changed, also one
+// that changed nothing; an undo or a redo with nothing to do through Refused.
 class TTreeDocument final : public QObject {
   Q_OBJECT
 
  public:
   explicit TTreeDocument(QObject* parent = nullptr);
 
-  const TOrderedTree& Tree() const { return FHistory.Tree(); }
+  const TOrderedTree& Tree() const { return FSession.Tree(); }
+  // Where the commands run; Show tells the window what one of them gave.
+  TTreeSession& Session() { return FSession; }
 
-  // Each makes its change and keeps it as a step; `change` is what the window shows and says
-  // afterwards. A change that turns out to change nothing is told but not kept, and what could
-  // be redone stays.
-  void Insert(std::unique_ptr<TItem> key, TTreeChange change);
-  void Delete(const TItem& probe, TDeleteRule rule, TTreeChange change);
-  void InsertMany(std::vector<std::unique_ptr<TItem>> keys, TTreeChange change);
-  // A whole tree in place of this one; `name` is what the menu calls the step.
-  void Replace(std::unique_ptr<TOrderedTree> tree, const QString& name, TKeyKind kindBefore,
-               TKeyKind kindAfter, TTreeChange change);
+  // The picture drawn anew with the reply's course, focus and sentence, and the history's new
+  // state; a reply with nothing to do beeps and says why. Its boxes are the window's to show.
+  void Show(const TTreeReply& reply);
   // The outcome of a command that changed nothing, shown and said as every other.
   void Tell(TTreeChange change) { emit Changed(change); }
   // Takes back or makes again the last step and says so, or says that there is none.
-  void Undo();
-  void Redo();
+  void Undo() { Show(FSession.Undo()); }
+  void Redo() { Show(FSession.Redo()); }
 
-  bool CanUndo() const { return FHistory.CanUndo(); }
-  bool CanRedo() const { return FHistory.CanRedo(); }
+  bool CanUndo() const { return FSession.History().CanUndo(); }
+  bool CanRedo() const { return FSession.History().CanRedo(); }
   // The menu texts for undo and redo, naming the step ("Rückgängig: Löschen von 30").
   QString UndoText() const;
   QString RedoText() const;
-  int Steps() const { return static_cast<int>(FHistory.Steps()); }
+  int Steps() const { return static_cast<int>(FSession.History().Steps()); }
   // Forgets every step; the tree stays.
   void ClearHistory();
 
@@ -80,10 +61,5 @@ class TTreeDocument final : public QObject {
   void HistoryChanged();
 
  private:
-  // Tells the window the change, and the history's new state, where it was kept.
-  void Made(bool kept, TTreeChange change);
-  // Says an undo or a redo, or, without a move, that there was none to make.
-  void Moved(const std::optional<THistoryMove>& move, const std::string& said);
-
-  TTreeHistory FHistory;
+  TTreeSession FSession;
 };

@@ -35,13 +35,7 @@ TActionTable TTreeFiles::Rows() {
 
 void TTreeFiles::NewEmptyClick() {
   TTreeDocument& document = Context().TreeDocument();
-  if (!document.Tree().GetRoot()) {
-    QApplication::beep();
-    Context().PaintBox().Tell(Tr(words::kAlreadyEmpty));
-    return;
-  }
-  document.Replace(std::make_unique<TOrderedTree>(), Tr(words::kNewEmptyTree), Context().Kind(),
-                   Context().Kind(), SaidChange(Tr(words::kTreeEmptied)));
+  document.Show(document.Session().NewEmptyTree(Context().Kind()));
 }
 
 void TTreeFiles::OpenClick() {
@@ -112,18 +106,12 @@ void TTreeFiles::OpenTreeFile(const QString& path) {
   progress.reset();
   if (read.cancelled) return;  // the tree stays as it was
   const std::string fileName = QFileInfo(path).fileName().toStdString();
-  if (!read.tree) {
-    Context().Dialogs().ShowWarning(FromUtf8(NotOpenedMessage(read, fileName)));
-    return;
-  }
-
-  const QString outcome = FromUtf8(OpenedOutcome(read, fileName));
+  TTreeDocument& document = Context().TreeDocument();
+  const TTreeReply reply = document.Session().Opened(std::move(read), fileName, Context().Kind());
   // The tree it replaces stays in the history, so the picture may go on showing it until the
   // new one is drawn.
-  Context().TreeDocument().Replace(
-      std::move(read.tree), Tr(words::kOpeningFile).arg(QFileInfo(path).fileName()),
-      Context().Kind(), read.lastKind, SaidChange(outcome, read.lastKind));
-  if (read.keys == 0) Context().Dialogs().ShowWarning(outcome);
+  document.Show(reply);
+  if (!reply.warning.empty()) Context().Dialogs().ShowWarning(FromUtf8(reply.warning));
 }
 
 void TTreeFiles::SaveTreeFile(const QString& path) {

@@ -50,40 +50,30 @@ TPageReply TPageSession::Run(TCommand command, const std::string& text) {
   std::u32string characters = CharactersOfUtf8(text);
   if (characters.size() > static_cast<std::size_t>(kMaxInputLength))
     characters.resize(kMaxInputLength);
-  const std::string input = Win1252(Utf8OfCharacters(characters));
-  std::unique_ptr<TItem> key;
+  const TDeleteRule rule = FSuccessor ? TDeleteRule::Successor : TDeleteRule::Predecessor;
   try {
-    key = MakeKey(FKind, input);
+    return Shown(FTree.Element(command, Win1252(Utf8OfCharacters(characters)), FKind, rule));
   } catch (const std::exception& error) {
     // A text that is no whole number ends the command here, before the redraw.
     reply.error = Utf8FromWin1252(ExceptionMessage(error.what()));
     return reply;
   }
-  const TDeleteRule rule = FSuccessor ? TDeleteRule::Successor : TDeleteRule::Predecessor;
-  const TCourse course = WorkOutCourse(command, FHistory.Tree().GetRoot(), *key, rule);
-  if (reply.warning = InsertRefusal(course); !reply.warning.empty()) {
+}
+
+TPageReply TPageSession::Shown(const TTreeReply& tree) {
+  TPageReply reply;
+  reply.warning = tree.warning;
+  if (tree.found) {
+    reply.found = true;
+    reply.message = Utf8FromWin1252(*tree.found);
+  }
+  reply.said = tree.said;
+  reply.beep = tree.beep;
+  if (tree.kind) FKind = *tree.kind;
+  if (tree.redraw) {
     FShown = true;
-    Show();
-    return reply;
+    Show(tree.course ? &*tree.course : nullptr, tree.focus);
   }
-  switch (command) {
-    case TCommand::Insert:
-      // A key already there changes nothing: no step, and what could be redone stays.
-      if (!course.found) FHistory.Insert(std::move(key));
-      break;
-    case TCommand::Delete:
-      if (course.found) FHistory.Delete(*key, rule);
-      break;
-    case TCommand::Search:
-      if (const TItem* found = FHistory.Tree().Search(*key)) {
-        reply.found = true;
-        reply.message = Utf8FromWin1252(KeyText(found));
-      }
-      break;
-  }
-  FShown = true;
-  Show(&course);
-  reply.said = Outcome(course);
   return reply;
 }
 
@@ -94,45 +84,20 @@ void TPageSession::Cancelled() {
 
 TPageReply TPageSession::Sorted() const {
   TPageReply reply;
-  reply.message = Utf8FromWin1252(SortedText(FHistory.Tree()));
+  reply.message = Utf8FromWin1252(SortedText(FTree.Tree()));
   return reply;
 }
 
 TPageReply TPageSession::InsertMany(const std::string& text) {
-  TPageReply reply;
-  TManyKeys many = PrepareManyKeys(FHistory.Tree(), text, FKind);
-  if (!many.refusal.empty()) {
-    reply.warning = many.refusal;
-    return reply;
-  }
-  if (many.inserted > 0) FHistory.InsertMany(std::move(many.keys));
-  FShown = true;
-  Show();
-  reply.said = many.outcome;
-  return reply;
+  return Shown(FTree.InsertMany(text, FKind));
 }
 
 TPageReply TPageSession::Undo() {
-  const std::optional<THistoryMove> move = FHistory.Undo();
-  return Moved(move, UndoneSentence(move));
+  return Shown(FTree.Undo());
 }
 
 TPageReply TPageSession::Redo() {
-  const std::optional<THistoryMove> move = FHistory.Redo();
-  return Moved(move, RedoneSentence(move));
-}
-
-TPageReply TPageSession::Moved(const std::optional<THistoryMove>& move, std::string said) {
-  TPageReply reply;
-  reply.said = std::move(said);
-  if (!move) {
-    reply.beep = true;
-    return reply;
-  }
-  if (move->kind) FKind = *move->kind;
-  FShown = true;
-  Show(nullptr, move->focus);
-  return reply;
+  return Shown(FTree.Redo());
 }
 
 bool TPageSession::SetSize(int width, int height) {
@@ -172,7 +137,7 @@ void TPageSession::Show(const TCourse* course, const std::optional<TCourseKey>& 
 const TDrawnTree& TPageSession::Drawn() {
   if (!FDrawn) {
     const TBinTree* root = FRun     ? (FRun->IsShowingResult() ? nullptr : FRun->Root())
-                           : FShown ? FHistory.Tree().GetRoot()
+                           : FShown ? FTree.Tree().GetRoot()
                                     : nullptr;
     DrawTree(root, FBox);
     FDrawn.emplace(root, FBox);
@@ -258,36 +223,15 @@ int TPageSession::AlgorithmLine() const {
   return -1;
 }
 
-void TPageSession::Replace(std::unique_ptr<TOrderedTree> tree, std::string name,
-                           TKeyKind kindAfter) {
-  FHistory.Replace(std::move(tree), std::move(name), FKind, kindAfter);
-  FKind = kindAfter;
-  FShown = true;
-  Show();
-}
-
 TPageReply TPageSession::Generate(int shapeIndex, int count, std::uint32_t number) {
-  TPageReply reply;
   const TTreeShape shape =
       kOfferedShapes[std::clamp(shapeIndex, 0, static_cast<int>(std::size(kOfferedShapes)) - 1)];
-  const TBinTree* current = FHistory.Tree().GetRoot();
-  if (shape == TTreeShape::Reshuffled && !current) {
-    reply.beep = true;
-    reply.said = Say(words::kNothingToReshuffle);
-    return reply;
-  }
-  if (number == 0 || number > kMaxTreeNumber)
-    number = static_cast<std::uint32_t>(Random(kMaxTreeNumber)) + 1;
-  count = std::clamp(count, 1, kMaxGenerated);
-  std::unique_ptr<TOrderedTree> tree = GenerateTree({shape, count, FKind, number}, current);
-  reply.said = GeneratedOutcome(shape, *tree, number);
-  Replace(std::move(tree), std::string(Say(words::kGenerate)), FKind);
-  return reply;
+  return Shown(FTree.Generate(shape, count, number, FKind));
 }
 
 TPageReply TPageSession::Measures() {
   TPageReply reply;
-  reply.message = MeasuresText(MeasureTree(FHistory.Tree().GetRoot()));
+  reply.message = MeasuresText(MeasureTree(FTree.Tree().GetRoot()));
   reply.said = reply.message;
   return reply;
 }
@@ -310,21 +254,13 @@ std::string TPageSession::FileName(TFile file) const {
 }
 
 TPageReply TPageSession::NewEmptyTree() {
-  TPageReply reply;
-  if (!FHistory.Tree().GetRoot()) {
-    reply.beep = true;
-    reply.said = Say(words::kAlreadyEmpty);
-    return reply;
-  }
-  Replace(std::make_unique<TOrderedTree>(), std::string(Say(words::kNewEmptyTree)), FKind);
-  reply.said = Say(words::kTreeEmptied);
-  return reply;
+  return Shown(FTree.NewEmptyTree(FKind));
 }
 
 TPageReply TPageSession::Save() {
   TPageReply reply;
   std::string error;
-  if (std::optional<std::string> written = WriteTreeFile(FHistory.Tree().GetRoot(), &error)) {
+  if (std::optional<std::string> written = WriteTreeFile(FTree.Tree().GetRoot(), &error)) {
     reply.file = std::move(*written);
   } else {
     reply.warning = Fill(words::kTreeNotSaved, {error});
@@ -359,18 +295,9 @@ std::string TPageSession::OpenProgressText() const {
 }
 
 TPageReply TPageSession::EndOpen() {
-  TPageReply reply;
-  if (!FOpening) return reply;
+  if (!FOpening) return {};
   const std::unique_ptr<TOpening> opening = std::move(FOpening);
-  TTreeFileResult read = opening->reading.Result();
-  if (!read.tree) {
-    reply.warning = NotOpenedMessage(read, opening->fileName);
-    return reply;
-  }
-  reply.said = OpenedOutcome(read, opening->fileName);
-  if (read.keys == 0) reply.warning = reply.said;
-  Replace(std::move(read.tree), Fill(words::kOpeningFile, {opening->fileName}), read.lastKind);
-  return reply;
+  return Shown(FTree.Opened(opening->reading.Result(), opening->fileName, FKind));
 }
 
 std::string TPageSession::Outline() {

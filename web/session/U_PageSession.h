@@ -17,6 +17,7 @@
 #include "U_SvgPicture.h"
 #include "U_Traversal.h"
 #include "U_TreeFile.h"
+#include "U_TreeSession.h"
 #include "U_Zoom.h"
 
 // What a command gives the page to show: every text is UTF-8, in the program's language.
@@ -57,11 +58,11 @@ class TPageSession {
 
   TPageReply Undo();
   TPageReply Redo();
-  bool CanUndo() const { return FHistory.CanUndo(); }
-  bool CanRedo() const { return FHistory.CanRedo(); }
+  bool CanUndo() const { return FTree.History().CanUndo(); }
+  bool CanRedo() const { return FTree.History().CanRedo(); }
   // "Rückgängig: Einfügen von 44", or "Rückgängig" alone where there is nothing to undo.
-  std::string UndoText() const { return FHistory.UndoText(); }
-  std::string RedoText() const { return FHistory.RedoText(); }
+  std::string UndoText() const { return FTree.History().UndoText(); }
+  std::string RedoText() const { return FTree.History().RedoText(); }
 
   // The picture: its size, its zoom, and the SVG of what it shows now.
   // False where the size is the one it had: nothing to draw anew.
@@ -156,7 +157,7 @@ class TPageSession {
   std::vector<std::string> ResultLines(const std::string& date) const;
   TPageReply EndPractice();
 
-  const TOrderedTree& Tree() const { return FHistory.Tree(); }
+  const TOrderedTree& Tree() const { return FTree.Tree(); }
 
  private:
   // A new question or the result is on: drawn anew, the focus on where the student stands.
@@ -167,13 +168,13 @@ class TPageSession {
   // The tree has changed or is drawn again: the keys drawn anew, the course of a command over
   // them and the focus on the key it ends at.
   void Show(const TCourse* course = nullptr, const std::optional<TCourseKey>& focus = std::nullopt);
-  TPageReply Moved(const std::optional<THistoryMove>& move, std::string said);
+  // A change of the tree shown: its boxes, the picture drawn anew with its course and focus.
+  TPageReply Shown(const TTreeReply& tree);
   TPageReply Stepped(const std::optional<std::string>& step, bool beepWithout);
   // The keys are drawn anew when next asked for: every index from before is void.
   void Redraw();
-  void Replace(std::unique_ptr<TOrderedTree> tree, std::string name, TKeyKind kindAfter);
 
-  TTreeHistory FHistory;
+  TTreeSession FTree;
   TKeyKind FKind = TKeyKind::Integer;
   TRecordingPaintBox FBox;
   bool FShown = false;  // blank after Neu until the next command
