@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "U_DrawnTree.h"
 #include "U_Words.h"
 
 namespace {
@@ -168,6 +169,66 @@ bool StandsIn(const TCommandRow& row, std::string_view menu) {
     at = CommandNamed(at->in);
   }
   return false;
+}
+
+std::string RowWords(const TCommandRow& row) {
+  if (row.caption) return std::string(Say(*row.caption));
+  switch (row.id) {
+    case TCommandId::Preorder:
+      return std::string(TraversalName(TTraversal::Preorder));
+    case TCommandId::Inorder:
+      return std::string(TraversalName(TTraversal::Inorder));
+    case TCommandId::Postorder:
+      return std::string(TraversalName(TTraversal::Postorder));
+    case TCommandId::Levelorder:
+      return std::string(TraversalName(TTraversal::Levelorder));
+    default:
+      return {};
+  }
+}
+
+namespace {
+
+// A menu's words without their access-key marks.
+std::string Plain(std::string text) {
+  text.erase(std::remove(text.begin(), text.end(), '&'), text.end());
+  return text;
+}
+
+// Where a row stands: "Menü des Bilds", "Menü des Bilds → Baum", "Menü Element".
+std::string Where(const TCommandRow& row) {
+  std::string path;
+  const char* in = row.in;
+  for (const TCommandRow* menu = CommandNamed(in); menu; menu = CommandNamed(in)) {
+    path = Plain(RowWords(*menu)) + (path.empty() ? "" : " → " + path);
+    in = menu->in;
+  }
+  if (std::string_view(in) == kPictureMenuName)
+    return std::string(Say(words::kPictureMenu)) + (path.empty() ? "" : " → " + path);
+  return Fill(words::kMenuNamed, {path});
+}
+
+}  // namespace
+
+std::string HelpText(const THelpFace& face) {
+  std::string text = std::string(Say(words::kHelpTitle)) + "\n\n";
+  for (const TCommandRow& row : CommandTable()) {
+    if (!row.help || !face.offered(row)) continue;
+    std::string keys;
+    if (row.keyWords) {
+      keys = Say(*row.keyWords);
+    } else if (face.keysTaken(row)) {
+      keys = KeysInWords(row.keys);
+      if (!row.otherKeys.empty()) keys += ", " + KeysInWords(row.otherKeys);
+    }
+    std::string lead = keys;
+    if (*row.in != '\0') {
+      const std::string item = Fill(words::kHelpItem, {Plain(RowWords(row)), Where(row)});
+      lead = keys.empty() ? item : keys + ", " + item;
+    }
+    text += lead + ": " + std::string(Say(*row.help)) + "\n";
+  }
+  return text + "\n" + std::string(Say(*face.foot));
 }
 
 std::string KeysInWords(std::string_view keys) {

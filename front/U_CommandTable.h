@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -16,7 +17,8 @@
   /* The main menu, as it always was. */                                                           \
   X(File)                                                                                          \
   X(New)                                                                                           \
-  X(Integer) X(String) X(FileSeparator) X(Quit) X(Element) X(Insert) X(Delete) X(Search) X(Output) \
+  X(Integer)                                                                                       \
+  X(String) X(FileSeparator) X(Quit) X(Element) X(Insert) X(Delete) X(Search) X(Output)            \
       X(Sorted) /* The picture's menu and its submenus. */                                         \
       X(Undo) X(Redo) X(EditSeparator) X(InsertMany) X(Practice) X(ShowSeparator) X(ShowPath)      \
           X(StepByStep) X(Traversal) X(Preorder) X(Inorder) X(Postorder) X(Levelorder) X(TreeMenu) \
@@ -75,6 +77,20 @@ const TCommandRow& CommandRow(TCommandId id);
 const TCommandRow* CommandNamed(std::string_view name);
 // Whether the row stands in the menu `menu`, directly or in one of its submenus.
 bool StandsIn(const TCommandRow& row, std::string_view menu);
+
+// What the row is called where it stands: its words, or a traversal's name; empty for a line.
+std::string RowWords(const TCommandRow& row);
+
+// What a face offers of the table, for its F1: the rows it has, those whose keys it takes, and
+// the lines at the foot.
+struct THelpFace {
+  std::function<bool(const TCommandRow&)> offered;
+  std::function<bool(const TCommandRow&)> keysTaken;
+  const TPhrase* foot;
+};
+// The F1 overview of a face, made from the table: a line for each row with an F1 line that the
+// face offers, its keys first ("Strg+Z, „Rückgängig“ (Menü des Bilds): …").
+std::string HelpText(const THelpFace& face);
 
 // Keys as a manual names them ("Ctrl+Z", "Ctrl++") in the words of the program's language, as
 // on a German keyboard: "Strg+Z", "Strg+Plus".

@@ -17,6 +17,7 @@
 
 #include "U_Baumausgabe.h"
 #include "U_CodePage.h"
+#include "U_CommandTable.h"
 #include "U_Demonstration.h"
 #include "U_ElementCommands.h"
 #include "U_Items.h"
@@ -86,7 +87,9 @@ const TOrderedTree* TF_Baum::Tree() const {
 }
 
 void TF_Baum::HilfeClick() {
-  FDialogs->ShowInformation(HelpText(FActions));
+  // Every row of the table is the window's, with its keys.
+  const auto every = [](const TCommandRow&) { return true; };
+  FDialogs->ShowInformation(FromUtf8(HelpText({every, every, &words::kHelpFoot})));
 }
 
 void TF_Baum::Guarded(const std::function<void()>& handler) noexcept {

@@ -108,47 +108,6 @@ QString KeyName(const QKeySequence& keys) {
   return sequence.join(QStringLiteral(", "));
 }
 
-QString HelpText(const TActionTable& table) {
-  QStringList lines{Tr(words::kHelpTitle), QString()};
-  std::map<QString, const TActionRow*> menus;
-  for (const TActionRow& row : table) {
-    if (row.kind == TKind::Menu) menus[QString::fromLatin1(row.name)] = &row;
-  }
-  const auto plain = [](QString text) { return text.remove(u'&'); };
-  // Where an item stands: "Menü des Bilds", "Menü des Bilds → Baum", "Menü Element".
-  const auto where = [&](const TActionRow& row) {
-    QStringList path;
-    QString in = QString::fromLatin1(row.in);
-    while (menus.count(in) > 0) {
-      path.prepend(plain(menus[in]->text));
-      in = QString::fromLatin1(menus[in]->in);
-    }
-    if (in == QString::fromLatin1(kPictureMenu)) {
-      path.prepend(Tr(words::kPictureMenu));
-      return path.join(QStringLiteral(" → "));
-    }
-    return Tr(words::kMenuNamed).arg(path.join(QStringLiteral(" → ")));
-  };
-  for (const TActionRow& row : table) {
-    if (row.help.isEmpty()) continue;
-    QString keys = row.keyNames;
-    if (keys.isEmpty()) {
-      QStringList names;
-      for (const QKeySequence& key : row.keys)
-        names << KeyName(key);
-      keys = names.join(QStringLiteral(", "));
-    }
-    QString lead = keys;
-    if (*row.in != '\0') {
-      const QString item = Tr(words::kHelpItem).arg(plain(row.text), where(row));
-      lead = keys.isEmpty() ? item : QStringLiteral("%1, %2").arg(keys, item);
-    }
-    lines << QStringLiteral("%1: %2").arg(lead, row.help);
-  }
-  lines << QString() << Tr(words::kHelpFoot);
-  return lines.join(u'\n');
-}
-
 namespace {
 
 // Each row's caption, with the access keys a menu level gets, as the main menu always had them.

@@ -52,9 +52,6 @@ inline constexpr const char* kPictureMenu = kPictureMenuName;
 // hoch", "Leertaste".
 QString KeyName(const QKeySequence& keys);
 
-// The F1 overview, made from the table: a line for each row with help.
-QString HelpText(const TActionTable& table);
-
 // Runs a handler so that nothing it throws leaves it.
 using TGuard = std::function<void(const std::function<void()>& handler)>;
 

@@ -1,6 +1,7 @@
 // The page's script sees the program through these names: the session with its commands, the
 // catalog's phrases and the language, and practice. Every text crosses as UTF-8.
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -70,6 +71,19 @@ struct TPageCommand {
   std::string otherKeys;
   std::string keysSaid;
 };
+
+// The F1 overview of the commands and keys the page offers.
+// The F1 overview of the commands and keys the page offers; the picture's zoom keys are the
+// browser's here.
+std::string PageHelp(const std::vector<TCommandId>& offered) {
+  const auto has = [&offered](const TCommandRow& row) {
+    return std::find(offered.begin(), offered.end(), row.id) != offered.end();
+  };
+  const auto keysTaken = [](const TCommandRow& row) {
+    return !StandsIn(row, CommandRow(TCommandId::SizeMenu).name);
+  };
+  return HelpText({has, keysTaken, &words::kHelpFootPage});
+}
 
 std::vector<TPageCommand> Commands() {
   std::vector<TPageCommand> commands;
@@ -152,6 +166,7 @@ EMSCRIPTEN_BINDINGS(baumdemo) {
       .field("otherKeys", &TPageCommand::otherKeys)
       .field("keysSaid", &TPageCommand::keysSaid);
   register_vector<TPageCommand>("Commands");
+  register_vector<TCommandId>("CommandIds");
 
   class_<TPageSession>("Session")
       .constructor(&MakeSession, allow_raw_pointers())
@@ -234,6 +249,7 @@ EMSCRIPTEN_BINDINGS(baumdemo) {
   constant("progressDelayMs", kProgressDelayMs);
   function("questionKinds", &QuestionKinds);
   function("commands", &Commands);
+  function("helpText", &PageHelp);
   constant("mainMenuName", std::string(kMainMenuName));
   constant("pictureMenuName", std::string(kPictureMenuName));
   function("chooseLanguage", &ChooseLanguage);

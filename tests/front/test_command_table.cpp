@@ -6,6 +6,7 @@
 
 #include "U_CommandTable.h"
 #include "U_Language.h"
+#include "U_Words.h"
 
 namespace {
 
@@ -73,6 +74,29 @@ TEST(CommandTable, KeysInTheLanguagesWords) {
     EXPECT_EQ(KeysInWords(c.keys), c.words) << c.keys;
   }
   SetLanguage(TLanguage::German);
+}
+
+}  // namespace
+
+namespace {
+
+// F1 as a face makes it: only what it offers, keys only where it takes them, its own foot.
+TEST(CommandTable, HelpNamesWhatAFaceOffers) {
+  SetLanguage(TLanguage::German);
+  const auto onlyInsertAndUndo = [](const TCommandRow& row) {
+    return row.id == TCommandId::Insert || row.id == TCommandId::Undo ||
+           row.id == TCommandId::ZoomIn;
+  };
+  const auto notZoom = [](const TCommandRow& row) { return row.id != TCommandId::ZoomIn; };
+  const std::string help = HelpText({onlyInsertAndUndo, notZoom, &words::kHelpFootPage});
+  EXPECT_NE(help.find("F4, „Einfügen“ (Menü Element): einen Schlüssel einfügen, mit Vorschlag.\n"),
+            std::string::npos)
+      << help;
+  EXPECT_NE(help.find("Strg+Z, „Rückgängig“ (Menü des Bilds): "), std::string::npos) << help;
+  EXPECT_NE(help.find("„Größer“ (Menü des Bilds → Größe): "), std::string::npos) << help;
+  EXPECT_EQ(help.find("Strg+Plus"), help.rfind("Strg+Plus")) << "only the foot's";
+  EXPECT_EQ(help.find("Löschen"), std::string::npos);
+  EXPECT_EQ(help.rfind(Say(words::kHelpFootPage)), help.size() - Say(words::kHelpFootPage).size());
 }
 
 }  // namespace

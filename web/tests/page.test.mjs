@@ -444,3 +444,41 @@ test("the picture's menu is laid out as on the desktop, and its keys run its com
   await page.keyboard.press("Escape");
   await page.close();
 });
+
+// The page's menus are the command table's: every command of it stands in the page's menus,
+// in the table's order, but the three that need the desktop; F1 names what the page offers.
+test("the page's menus and F1 are made from the command table", async () => {
+  const { page, errors } = await openPage(browser);
+  const table = await page.evaluate(() => window.baumdemoTable);
+  assert.ok(table.length > 40);
+  const desktopOnly = ["MI_Beenden", "TastbildSpeichern", "Auswerten"];
+  // The menu bar: the table's main menus.
+  const bar = await page.$$eval("#menubar button", (buttons) => buttons.map((b) => b.dataset.menu));
+  assert.deepEqual(bar, table.filter((row) => row.in === "MM_Baum").map((row) => row.name));
+  // Every entry of every menu, opened one after the other, by its words.
+  const entriesOf = async () =>
+    page.$$eval(".menu:last-of-type button", (buttons) => buttons.map((b) => b.firstChild.textContent));
+  for (const menu of bar) {
+    await page.click(`#menubar [data-menu="${menu}"]`);
+    const shown = await entriesOf();
+    const expected = table
+      .filter((row) => row.in === menu && row.kind !== 3 && !desktopOnly.includes(row.name))
+      .map((row) => row.caption.replace(/&(&?)/g, "$1"));
+    assert.deepEqual(shown, expected, menu);
+    await page.keyboard.press("Escape");
+  }
+  await pictureMenu(page);
+  const top = await entriesOf();
+  assert.equal(top.length, table.filter((row) => row.in === "Bildmenue" && row.kind !== 3).length);
+  await page.keyboard.press("Escape");
+
+  await page.focus("#picture");
+  await page.keyboard.press("F1");
+  const help = await closeBox(page);
+  assert.match(help, /^Das Bild des Baums\n/);
+  assert.match(help, /\nF4, „Einfügen“ \(Menü Element\): /);
+  assert.match(help, /\n„Größer“ \(Menü des Bilds → Größe\): /);
+  assert.doesNotMatch(help, /Tastbild|Ergebnisse auswerten|Mausrad|baumdemo DATEI/);
+  assert.deepEqual(errors, []);
+  await page.close();
+});

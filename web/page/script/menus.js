@@ -4,6 +4,7 @@
 import { $, app, arrayOf, menubarButtons, phrase, picture, plain } from "./app.js";
 import { commands } from "./commands.js";
 import { closeMenus, onSideways, openMenu, owner } from "./menu.js";
+import { messageBox } from "./dialogs.js";
 import { backToPicture } from "./picture.js";
 import { say } from "./said.js";
 
@@ -77,7 +78,28 @@ function pageHandlers() {
     // The picture's own copy, where the focus is on it; elsewhere the browser's.
     [id.Copy, { action: () => commands.copy(true, true), when: (event) => event.target === picture }],
     [id.OpenPictureMenu, { action: () => openPictureMenuAtFocus() }],
+    [id.Help, { action: () => showHelp() }],
   ]);
+}
+
+// The keys the picture handles itself on the page, as F1 names them: all of the window's but the
+// mouse wheel's zoom, which is the browser's here.
+function pageKeys() {
+  const id = app.M.CommandId;
+  return [id.KeyFocus, id.KeysWalk, id.KeyWay, id.KeysSteps, id.KeysStepBack, id.PracticeWay,
+    id.PracticeChoose, id.PracticeOther];
+}
+
+// F1: what the page offers, every key and item, in the desktop's words.
+async function showHelp() {
+  const offered = new app.M.CommandIds();
+  try {
+    for (const id of [...handlers.keys(), ...pageKeys()]) offered.push_back(id);
+    await messageBox(app.M.helpText(offered), "information");
+  } finally {
+    offered.delete();
+  }
+  backToPicture();
 }
 
 // The command table, and what each of its commands does here, once the program has loaded.
@@ -86,6 +108,8 @@ let handlers = new Map();
 export function takeCommandTable() {
   table = arrayOf(app.M.commands());
   handlers = pageHandlers();
+  // For anyone who follows the page (its tests among them): the table it is made from.
+  window.baumdemoTable = table.map(({ name, kind, in: menu, caption }) => ({ name, kind, in: menu, caption }));
 }
 
 // The entries of a menu of the table: the main menu's, the picture's or a submenu's.
