@@ -133,6 +133,33 @@ constexpr TCommandRow kTable[] = {
      "", &words::kKeysPracticeChoose},
     {TId::PracticeOther, "UebenTasten", TKind::Key, "", nullptr, &words::kHelpPracticeOther, "", "",
      &words::kKeysPracticeOther},
+
+    // What the picture's keys do, one key a row (F1 names them in the rows above).
+    {TId::MoveParent, "ZumElternknoten", TKind::PictureKey, "", nullptr, nullptr, "Up", "",
+     nullptr},
+    {TId::MoveLeft, "ZumLinkenKind", TKind::PictureKey, "", nullptr, nullptr, "Left", "", nullptr},
+    {TId::MoveRight, "ZumRechtenKind", TKind::PictureKey, "", nullptr, nullptr, "Right", "",
+     nullptr},
+    {TId::MoveRoot, "ZurWurzel", TKind::PictureKey, "", nullptr, nullptr, "Home", "", nullptr},
+    {TId::NextStep, "NaechsterSchritt", TKind::PictureKey, "", nullptr, nullptr, "Space", "",
+     nullptr},
+    {TId::PreviousStep, "VorigerSchritt", TKind::PictureKey, "", nullptr, nullptr, "Backspace",
+     "Shift+Space", nullptr},
+    {TId::AllSteps, "AlleSchritte", TKind::PictureKey, "", nullptr, nullptr, "Esc", "", nullptr},
+    {TId::SayPath, "WegSagen", TKind::PictureKey, "", nullptr, nullptr, "W", "", nullptr},
+    // Practice's answers by key; a digit answers how many comparisons.
+    {TId::AnswerEnter, "AntwortHier", TKind::PracticeKey, "", nullptr, nullptr, "Return", "Enter",
+     nullptr},
+    {TId::AnswerLeft, "AntwortLinks", TKind::PracticeKey, "", nullptr, nullptr, "Left", "",
+     nullptr},
+    {TId::AnswerRight, "AntwortRechts", TKind::PracticeKey, "", nullptr, nullptr, "Right", "",
+     nullptr},
+    {TId::AnswerUp, "AntwortHoch", TKind::PracticeKey, "", nullptr, nullptr, "Up", "", nullptr},
+    {TId::AnswerHome, "AntwortWurzel", TKind::PracticeKey, "", nullptr, nullptr, "Home", "",
+     nullptr},
+    {TId::AnswerNone, "AntwortKeiner", TKind::PracticeKey, "", nullptr, nullptr, "Del", "",
+     nullptr},
+    {TId::AskAgain, "FrageNochEinmal", TKind::PracticeKey, "", nullptr, nullptr, "F", "", nullptr},
 };
 
 }  // namespace
@@ -161,6 +188,49 @@ const TCommandRow* CommandNamed(std::string_view name) {
   const auto row = std::find_if(std::begin(kTable), std::end(kTable),
                                 [name](const TCommandRow& each) { return each.name == name; });
   return row == std::end(kTable) ? nullptr : &*row;
+}
+
+const TCommandRow* KeysRow(std::string_view keys, TCommandRow::TKind kind) {
+  const auto row = std::find_if(std::begin(kTable), std::end(kTable), [&](const TCommandRow& each) {
+    return each.kind == kind && !keys.empty() && (each.keys == keys || each.otherKeys == keys);
+  });
+  return row == std::end(kTable) ? nullptr : &*row;
+}
+
+std::optional<TFocusWalk::TMove> MoveOf(TCommandId id) {
+  switch (id) {
+    case TCommandId::MoveParent:
+      return TFocusWalk::TMove::Parent;
+    case TCommandId::MoveLeft:
+      return TFocusWalk::TMove::LeftChild;
+    case TCommandId::MoveRight:
+      return TFocusWalk::TMove::RightChild;
+    case TCommandId::MoveRoot:
+      return TFocusWalk::TMove::Root;
+    default:
+      return std::nullopt;
+  }
+}
+
+std::optional<TPracticeRun::TKey> AnswerOf(TCommandId id) {
+  switch (id) {
+    case TCommandId::AnswerEnter:
+      return TPracticeRun::TKey::Enter;
+    case TCommandId::AnswerLeft:
+      return TPracticeRun::TKey::Left;
+    case TCommandId::AnswerRight:
+      return TPracticeRun::TKey::Right;
+    case TCommandId::AnswerUp:
+      return TPracticeRun::TKey::Up;
+    case TCommandId::AnswerHome:
+      return TPracticeRun::TKey::Home;
+    case TCommandId::AnswerNone:
+      return TPracticeRun::TKey::Delete;
+    case TCommandId::AskAgain:
+      return TPracticeRun::TKey::SayAgain;
+    default:
+      return std::nullopt;
+  }
 }
 
 bool StandsIn(const TCommandRow& row, std::string_view menu) {

@@ -1,11 +1,14 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
 
+#include "U_FocusWalk.h"
 #include "U_Language.h"
+#include "U_PracticeRun.h"
 
 // Every command of the program once, for every face: its id, the object name the window gives
 // its action, the menu it stands in, its words, its F1 line and its keys. The window's actions,
@@ -13,24 +16,30 @@
 // face's own, found by the id.
 
 // Each command's id, listed once: the enum, and the name the page's script knows it by.
-#define BAUMDEMO_COMMAND_IDS(X)                                                                    \
-  /* The main menu, as it always was. */                                                           \
-  X(File)                                                                                          \
-  X(New)                                                                                           \
-  X(Integer)                                                                                       \
-  X(String) X(FileSeparator) X(Quit) X(Element) X(Insert) X(Delete) X(Search) X(Output)            \
-      X(Sorted) /* The picture's menu and its submenus. */                                         \
-      X(Undo) X(Redo) X(EditSeparator) X(InsertMany) X(Practice) X(ShowSeparator) X(ShowPath)      \
-          X(StepByStep) X(Traversal) X(Preorder) X(Inorder) X(Postorder) X(Levelorder) X(TreeMenu) \
-              X(NewEmptyTree) X(OpenTree) X(SaveTree) X(ToolsSeparator) X(Generate) X(Measures)    \
-                  X(Evaluate) X(RuleSeparator) X(SuccessorDelete) X(PictureSubmenu) X(CopyPicture) \
-                      X(CopyAsText) X(SavePicture) X(SaveTactile) X(Print) X(AlgorithmSeparator)   \
-                          X(ShowAlgorithm) X(SizeMenu) X(ZoomIn) X(ZoomOut)                        \
-                              X(ZoomNormal) /* The window's own keys, in no menu. */               \
-      X(Copy) X(OpenPictureMenu) X(Help) X(NothingToUndo)                                          \
-          X(NothingToRedo) /* The keys the picture handles itself, for F1. */                      \
-      X(KeyFocus) X(KeysWalk) X(KeyWay) X(KeysSteps) X(KeysStepBack) X(KeyWheel) X(PracticeWay)    \
-          X(PracticeChoose) X(PracticeOther)
+// clang-format off
+#define BAUMDEMO_COMMAND_IDS(X)                                                                 \
+  /* The main menu, as it always was. */                                                      \
+  X(File) X(New) X(Integer) X(String) X(FileSeparator) X(Quit) X(Element) X(Insert) X(Delete)   \
+  X(Search) X(Output) X(Sorted)                                                                 \
+  /* The picture's menu and its submenus. */                                                  \
+  X(Undo) X(Redo) X(EditSeparator) X(InsertMany) X(Practice) X(ShowSeparator) X(ShowPath)       \
+  X(StepByStep) X(Traversal) X(Preorder) X(Inorder) X(Postorder) X(Levelorder) X(TreeMenu)      \
+  X(NewEmptyTree) X(OpenTree) X(SaveTree) X(ToolsSeparator) X(Generate) X(Measures)            \
+  X(Evaluate) X(RuleSeparator) X(SuccessorDelete) X(PictureSubmenu) X(CopyPicture)              \
+  X(CopyAsText) X(SavePicture) X(SaveTactile) X(Print) X(AlgorithmSeparator) X(ShowAlgorithm)   \
+  X(SizeMenu) X(ZoomIn) X(ZoomOut) X(ZoomNormal)                                                \
+  /* The window's own keys, in no menu. */                                                    \
+  X(Copy) X(OpenPictureMenu) X(Help) X(NothingToUndo) X(NothingToRedo)                          \
+  /* The keys the picture handles itself, for F1. */                                          \
+  X(KeyFocus) X(KeysWalk) X(KeyWay) X(KeysSteps) X(KeysStepBack) X(KeyWheel) X(PracticeWay)     \
+  X(PracticeChoose) X(PracticeOther)                                                            \
+  /* The picture's keys, each with what it does. */                                           \
+  X(MoveParent) X(MoveLeft) X(MoveRight) X(MoveRoot) X(NextStep) X(PreviousStep) X(AllSteps)    \
+  X(SayPath)                                                                                    \
+  /* Practice's keys, each an answer. */                                                      \
+  X(AnswerEnter) X(AnswerLeft) X(AnswerRight) X(AnswerUp) X(AnswerHome) X(AnswerNone)           \
+  X(AskAgain)
+// clang-format on
 
 enum class TCommandId {
 #define BAUMDEMO_COMMAND_ID(name) name,
@@ -47,7 +56,9 @@ struct TCommandRow {
     Option,     // on or off
     Submenu,    // a menu that the rows naming it as `in` fill
     Separator,  // a line in its menu
-    Key,        // keys the picture handles itself: for F1 only
+    Key,          // keys the picture handles itself: for F1 only
+    PictureKey,   // a key of the picture's walk and steps
+    PracticeKey,  // a key that answers in practice
   };
   TCommandId id;
   // The window's object name for it ("MI_Einfuegen"); the page's tests find it by its words.
@@ -75,6 +86,13 @@ std::span<const TCommandRow> CommandTable();
 const TCommandRow& CommandRow(TCommandId id);
 // The row of an object name; none for a name no row has.
 const TCommandRow* CommandNamed(std::string_view name);
+// The row of this kind that these keys run ("Up", "Shift+Space", as a manual writes them); none
+// where no row of the kind takes them.
+const TCommandRow* KeysRow(std::string_view keys, TCommandRow::TKind kind);
+// What a key row does where the layers below name it: a move of the picture's walk, an answer in
+// practice; none for a row that is not one.
+std::optional<TFocusWalk::TMove> MoveOf(TCommandId id);
+std::optional<TPracticeRun::TKey> AnswerOf(TCommandId id);
 // Whether the row stands in the menu `menu`, directly or in one of its submenus.
 bool StandsIn(const TCommandRow& row, std::string_view menu);
 

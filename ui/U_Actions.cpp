@@ -33,6 +33,8 @@ TKind KindOf(TCommandRow::TKind kind) {
     case TCommandRow::TKind::Separator:
       return TKind::Separator;
     case TCommandRow::TKind::Key:
+    case TCommandRow::TKind::PictureKey:
+    case TCommandRow::TKind::PracticeKey:
       break;
   }
   return TKind::Key;
@@ -43,6 +45,10 @@ TKind KindOf(TCommandRow::TKind kind) {
 TActionTable FromCommandTable(const TActionTable& featureRows) {
   TActionTable table;
   for (const TCommandRow& command : CommandTable()) {
+    // The picture reads the keys of its walk and of practice from the table itself.
+    if (command.kind == TCommandRow::TKind::PictureKey ||
+        command.kind == TCommandRow::TKind::PracticeKey)
+      continue;
     TActionRow row;
     const auto given =
         std::find_if(featureRows.begin(), featureRows.end(),

@@ -17,13 +17,14 @@
 #include <QVBoxLayout>
 
 #include "U_Baumausgabe.h"
-#include "U_WindowDialogs.h"
+#include "U_CommandTable.h"
 #include "U_Notice.h"
 #include "U_PracticeRecord.h"
 #include "U_SysUtils.h"
 #include "U_Tr.h"
 #include "U_TreeAccessible.h"
 #include "U_Win1252.h"
+#include "U_WindowDialogs.h"
 
 namespace {
 
@@ -266,38 +267,16 @@ void TPracticeView::SaveResult() {
 bool TPracticeView::KeyPressed(int key) {
   if (!FRun || IsShowingResult()) return false;
   using TKey = TPracticeRun::TKey;
-  std::optional<TKey> answer;
-  switch (key) {
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-      answer = TKey::Enter;
-      break;
-    case Qt::Key_Left:
-      answer = TKey::Left;
-      break;
-    case Qt::Key_Right:
-      answer = TKey::Right;
-      break;
-    case Qt::Key_Up:
-      answer = TKey::Up;
-      break;
-    case Qt::Key_Home:
-      answer = TKey::Home;
-      break;
-    case Qt::Key_Delete:
-      answer = TKey::Delete;
-      break;
-    case Qt::Key_F:
-      answer = TKey::SayAgain;
-      break;
-    default:
-      if (key >= Qt::Key_1 && key <= Qt::Key_9) {
-        const TPracticeRun::TOutcome outcome = FRun->Digit(key - Qt::Key_0);
-        if (outcome.taken) Answered(outcome);
-        return outcome.taken;
-      }
-      return false;
+  if (key >= Qt::Key_1 && key <= Qt::Key_9) {
+    const TPracticeRun::TOutcome outcome = FRun->Digit(key - Qt::Key_0);
+    if (outcome.taken) Answered(outcome);
+    return outcome.taken;
   }
+  // Practice's keys as the command table has them, each an answer.
+  const std::string keys = QKeySequence(key).toString(QKeySequence::PortableText).toStdString();
+  const TCommandRow* row = KeysRow(keys, TCommandRow::TKind::PracticeKey);
+  const std::optional<TKey> answer = row ? AnswerOf(row->id) : std::nullopt;
+  if (!answer) return false;
   const TPracticeRun::TOutcome outcome = FRun->Key(*answer, FPicture->FocusWalk());
   if (!outcome.taken) return false;
   // A feedback or a refusal is said where it is; the question again as the question is.

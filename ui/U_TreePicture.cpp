@@ -9,6 +9,7 @@
 #include <QPainter>
 #include <QWheelEvent>
 
+#include "U_CommandTable.h"
 #include "U_Dialogs.h"
 #include "U_Menus.h"
 #include "U_PathPainter.h"
@@ -23,20 +24,6 @@ constexpr int kFocusFrameGap = 2;
 constexpr int kFocusFrameWidth = 2;
 
 // The walk the arrow keys and Home make in the picture.
-std::optional<TTreePicture::TMove> MoveFor(int key) {
-  switch (key) {
-    case Qt::Key_Up:
-      return TTreePicture::TMove::Parent;
-    case Qt::Key_Left:
-      return TTreePicture::TMove::LeftChild;
-    case Qt::Key_Right:
-      return TTreePicture::TMove::RightChild;
-    case Qt::Key_Home:
-      return TTreePicture::TMove::Root;
-    default:
-      return std::nullopt;
-  }
-}
 
 }  // namespace
 
@@ -321,31 +308,40 @@ void TTreePicture::wheelEvent(QWheelEvent* event) {
 }
 
 void TTreePicture::keyPressEvent(QKeyEvent* event) {
-  if (event->key() == Qt::Key_Space && event->modifiers() == Qt::ShiftModifier) {
-    Guarded([this] { ShowPreviousStep(); });
-    return;
-  }
-  if (event->modifiers() & ~Qt::KeypadModifier) {
-    TQtPaintBox::keyPressEvent(event);
-    return;
-  }
-  if (FInput) {
+  const Qt::KeyboardModifiers modifiers = event->modifiers() & ~Qt::KeypadModifier;
+  if (FInput && modifiers == Qt::NoModifier) {
     bool taken = false;
     Guarded([&] { taken = FInput->KeyPressed(event->key()); });
     if (taken) return;
   }
-  if (const std::optional<TMove> move = MoveFor(event->key())) {
-    Guarded([&] { Move(*move); });
-    return;
-  }
-  const std::function<void()> handlers[] = {[this] { ShowNextStep(); },
-                                            [this] { ShowPreviousStep(); },
-                                            [this] { ShowAllSteps(); }, [this] { TellPath(); }};
-  const int keys[] = {Qt::Key_Space, Qt::Key_Backspace, Qt::Key_Escape, Qt::Key_W};
-  for (std::size_t i = 0; i < std::size(keys); ++i) {
-    if (event->key() == keys[i]) return Guarded(handlers[i]);
+  // The picture's keys as the command table has them, with what each does here.
+  const std::string keys =
+      QKeySequence(QKeyCombination(modifiers, static_cast<Qt::Key>(event->key())))
+          .toString(QKeySequence::PortableText)
+          .toStdString();
+  if (const TCommandRow* row = KeysRow(keys, TCommandRow::TKind::PictureKey)) {
+    return Guarded([&] { PictureKey(row->id); });
   }
   TQtPaintBox::keyPressEvent(event);
+}
+
+void TTreePicture::PictureKey(TCommandId id) {
+  if (const std::optional<TMove> move = MoveOf(id)) {
+    Move(*move);
+    return;
+  }
+  switch (id) {
+    case TCommandId::NextStep:
+      return ShowNextStep();
+    case TCommandId::PreviousStep:
+      return ShowPreviousStep();
+    case TCommandId::AllSteps:
+      return ShowAllSteps();
+    case TCommandId::SayPath:
+      return TellPath();
+    default:
+      break;
+  }
 }
 
 void TTreePicture::mousePressEvent(QMouseEvent* event) {

@@ -10,6 +10,7 @@
 #include <QString>
 
 #include "U_Announcer.h"
+#include "U_CommandTable.h"
 #include "U_Course.h"
 #include "U_DrawnTree.h"
 #include "U_FocusWalk.h"
@@ -186,6 +187,8 @@ class TTreePicture final : public TQtPaintBox {
   void paintEvent(QPaintEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
+  // What a key of the picture does (its row in the command table): a move, a step, the path.
+  void PictureKey(TCommandId id);
   void mousePressEvent(QMouseEvent* event) override;
   void focusInEvent(QFocusEvent* event) override;
   void focusOutEvent(QFocusEvent* event) override;

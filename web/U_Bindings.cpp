@@ -85,6 +85,14 @@ std::string PageHelp(const std::vector<TCommandId>& offered) {
   return HelpText({has, keysTaken, &words::kHelpFootPage});
 }
 
+// What a key row of the table does, for the rows of its kind: a move of the walk, an answer.
+TFocusWalk::TMove MoveFor(TCommandId id) {
+  return MoveOf(id).value_or(TFocusWalk::TMove::Root);
+}
+TPracticeRun::TKey AnswerFor(TCommandId id) {
+  return AnswerOf(id).value_or(TPracticeRun::TKey::SayAgain);
+}
+
 std::vector<TPageCommand> Commands() {
   std::vector<TPageCommand> commands;
   for (const TCommandRow& row : CommandTable()) {
@@ -250,6 +258,8 @@ EMSCRIPTEN_BINDINGS(baumdemo) {
   function("questionKinds", &QuestionKinds);
   function("commands", &Commands);
   function("helpText", &PageHelp);
+  function("moveOf", &MoveFor);
+  function("answerOf", &AnswerFor);
   constant("mainMenuName", std::string(kMainMenuName));
   constant("pictureMenuName", std::string(kPictureMenuName));
   function("chooseLanguage", &ChooseLanguage);

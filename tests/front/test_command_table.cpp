@@ -1,4 +1,5 @@
 // The command table every face is made from, and the keys named in the language's words.
+#include <map>
 #include <set>
 #include <string>
 
@@ -23,9 +24,10 @@ TEST(CommandTable, EveryRowOnceInAMenuLaidOutBeforeIt) {
     EXPECT_EQ(&CommandRow(row.id), &row) << row.name;
     EXPECT_EQ(CommandNamed(row.name), &row) << row.name;
     if (row.kind == TCommandRow::TKind::Submenu) menus.insert(row.name);
-    const bool namesItself = row.kind == TCommandRow::TKind::Separator ||
-                             row.kind == TCommandRow::TKind::Key ||
-                             std::string(row.in) == "Durchlauf";
+    const bool namesItself =
+        row.kind == TCommandRow::TKind::Separator || row.kind == TCommandRow::TKind::PictureKey ||
+        row.kind == TCommandRow::TKind::PracticeKey || row.kind == TCommandRow::TKind::Key ||
+        std::string(row.in) == "Durchlauf";
     EXPECT_EQ(row.caption == nullptr, namesItself) << row.name;
     EXPECT_EQ(row.keyWords != nullptr, row.kind == TCommandRow::TKind::Key) << row.name;
     EXPECT_TRUE(row.otherKeys.empty() || !row.keys.empty()) << row.name;
@@ -40,16 +42,27 @@ TEST(CommandTable, WhereACommandStandsAndWhichKeysAreWhose) {
   EXPECT_TRUE(StandsIn(CommandRow(TCommandId::ZoomIn), kPictureMenuName));
   EXPECT_TRUE(StandsIn(CommandRow(TCommandId::Integer), kMainMenuName));
   EXPECT_FALSE(StandsIn(CommandRow(TCommandId::Copy), kPictureMenuName));
-  std::set<std::string_view> keys;
+  // A key runs one command, one key of the picture's and one answer at most.
+  std::map<TCommandRow::TKind, std::set<std::string_view>> keys;
   for (const TCommandRow& row : CommandTable()) {
     // The hidden rows for a greyed undo and redo share their keys, no others.
     if (row.id == TCommandId::NothingToUndo || row.id == TCommandId::NothingToRedo) continue;
+    const TCommandRow::TKind group =
+        row.kind == TCommandRow::TKind::Option ? TCommandRow::TKind::Command : row.kind;
     for (const std::string_view each : {row.keys, row.otherKeys}) {
       if (!each.empty()) {
-        EXPECT_TRUE(keys.insert(each).second) << each << " twice";
+        EXPECT_TRUE(keys[group].insert(each).second) << each << " twice";
+      }
+      if (!each.empty()) {
+        EXPECT_EQ(KeysRow(each, row.kind), &row) << row.name;
       }
     }
   }
+  EXPECT_EQ(AnswerOf(KeysRow("Del", TCommandRow::TKind::PracticeKey)->id),
+            TPracticeRun::TKey::Delete);
+  EXPECT_EQ(MoveOf(KeysRow("Up", TCommandRow::TKind::PictureKey)->id), TFocusWalk::TMove::Parent);
+  EXPECT_EQ(KeysRow("Shift+Space", TCommandRow::TKind::PictureKey)->id, TCommandId::PreviousStep);
+  EXPECT_EQ(KeysRow("Del", TCommandRow::TKind::PictureKey), nullptr);
   EXPECT_EQ(CommandRow(TCommandId::Insert).keys, "F4");
 }
 

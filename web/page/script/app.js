@@ -33,4 +33,16 @@ export function arrayOf(vector) {
   }
 }
 
+// The keys of an event as the command table writes them: "Ctrl+Shift+Z", "F4", "Up", "Space",
+// "Esc", "Del", "W".
+const keyNames = { " ": "Space", ArrowUp: "Up", ArrowDown: "Down", ArrowLeft: "Left", ArrowRight: "Right",
+  Escape: "Esc", Delete: "Del", Enter: "Return" };
+export function keysOf(event, withModifiers = true) {
+  let keys = keyNames[event.key] ?? (event.key.length === 1 ? event.key.toUpperCase() : event.key);
+  if (!withModifiers) return keys;
+  if (event.shiftKey) keys = `Shift+${keys}`;
+  if (event.ctrlKey || event.metaKey) keys = `Ctrl+${keys}`;
+  return keys;
+}
+
 export const menubarButtons = () => [...document.querySelectorAll("#menubar > button")];

@@ -3,7 +3,7 @@ import { app, menubarButtons, picture } from "./app.js";
 import { commands } from "./commands.js";
 import { busy } from "./dialogs.js";
 import { menusOpen } from "./menu.js";
-import { keepFunctionKeys, openPictureMenu, openPictureMenuAtFocus, runKeys } from "./menus.js";
+import { keepFunctionKeys, keyRow, openPictureMenu, openPictureMenuAtFocus, runKeys } from "./menus.js";
 import { render, showFocus } from "./picture.js";
 import { practised } from "./practice.js";
 import { beep, say } from "./said.js";
@@ -41,73 +41,62 @@ function pageKey(event) {
   }
 }
 
-const moves = { ArrowUp: "Parent", ArrowLeft: "LeftChild", ArrowRight: "RightChild", Home: "Root" };
-const practiceKeys = {
-  Enter: "Enter",
-  ArrowLeft: "Left",
-  ArrowRight: "Right",
-  ArrowUp: "Up",
-  Home: "Home",
-  Delete: "Delete",
-  f: "SayAgain",
-  F: "SayAgain",
-};
-
-// A key in practice: a digit or an answer where it is one, else a step of the picture's walk.
+// A key in practice: a digit or an answer where it is one, else a move of the picture's walk.
 function practiceKey(event) {
   const { session, M } = app;
-  const key = event.key;
   let reply = null;
-  if (/^[1-9]$/.test(key)) {
-    reply = session.practiceDigit(Number(key));
+  if (/^[1-9]$/.test(event.key)) {
+    reply = session.practiceDigit(Number(event.key));
     if (!reply.ignored) {
       event.preventDefault();
       return practised(reply);
     }
   }
-  if (practiceKeys[key] && !event.shiftKey) {
+  const answer = keyRow(event, true);
+  if (answer) {
     event.preventDefault();
-    reply = session.practiceKey(M.PracticeKey[practiceKeys[key]]);
+    reply = session.practiceKey(M.answerOf(answer.id));
     if (!reply.ignored) return practised(reply);
   }
-  if (!moves[key] || event.shiftKey) return;
+  const move = keyRow(event);
+  if (!move || !isMove(move.id)) return;
   app.navigating = true;
   event.preventDefault();
-  reply = session.move(M.Move[moves[key]]);
+  reply = session.move(M.moveOf(move.id));
   showFocus();
   if (reply.beep) beep();
   say(reply.said);
 }
 
+const isMove = (id) => {
+  const ids = app.M.CommandId;
+  return [ids.MoveParent, ids.MoveLeft, ids.MoveRight, ids.MoveRoot].includes(id);
+};
+
+// A key of the picture's, as the command table has them: a move, a step, the path.
 function pictureKey(event) {
   if (event.ctrlKey || event.altKey || event.metaKey) return;
   const { session, M } = app;
   if (session.practising()) return practiceKey(event);
-  const key = event.key;
-  let reply = null;
-  if (moves[key] && !event.shiftKey) {
+  const row = keyRow(event);
+  if (!row) return;
+  const ids = M.CommandId;
+  let reply = { said: "", beep: false };
+  if (isMove(row.id)) {
     app.navigating = true;
-    reply = session.move(M.Move[moves[key]]);
+    reply = session.move(M.moveOf(row.id));
     showFocus();
-  } else if (key === " " && event.shiftKey) {
-    reply = session.previousStep();
-    render();
-  } else if (event.shiftKey) {
-    return;
-  } else if (key === " ") {
+  } else if (row.id === ids.NextStep) {
     reply = session.nextStep();
     render();
-  } else if (key === "Backspace") {
+  } else if (row.id === ids.PreviousStep) {
     reply = session.previousStep();
     render();
-  } else if (key === "Escape") {
+  } else if (row.id === ids.AllSteps) {
     session.allSteps();
     render();
-    reply = { said: "", beep: false };
-  } else if (key === "w" || key === "W") {
+  } else if (row.id === ids.SayPath) {
     reply = session.path();
-  } else {
-    return;
   }
   event.preventDefault();
   if (reply.beep) beep();

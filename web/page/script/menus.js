@@ -1,7 +1,7 @@
 // The page's menus: the main menu's three in the menu bar, and the picture's menu with its
 // submenus as every front-end lays it out (below the page's script), each entry run here by its
 // name.
-import { $, app, arrayOf, menubarButtons, phrase, picture, plain } from "./app.js";
+import { $, app, arrayOf, keysOf, menubarButtons, phrase, picture, plain } from "./app.js";
 import { commands } from "./commands.js";
 import { closeMenus, onSideways, openMenu, owner } from "./menu.js";
 import { messageBox } from "./dialogs.js";
@@ -10,7 +10,7 @@ import { say } from "./said.js";
 
 const item = (name, action, extra = {}) => ({ name, action, ...extra });
 const separator = { separator: true };
-const kind = { command: 0, option: 1, submenu: 2, separator: 3 };
+const kind = { command: 0, option: 1, submenu: 2, separator: 3, key: 4, pictureKey: 5, practiceKey: 6 };
 
 // What each command does on the page, by its id. A command the page has nothing for stands in
 // none of its menus: a page cannot close itself, and the tactile picture and a class's results
@@ -138,15 +138,6 @@ function menuEntries(within) {
   return entries;
 }
 
-// The keys of an event as the table writes them: "Ctrl+Z", "Ctrl+Shift+Z", a function key alone.
-function keysOf(event, withModifiers = true) {
-  let keys = event.key.length === 1 ? event.key.toUpperCase() : event.key;
-  if (!withModifiers) return keys;
-  if (event.shiftKey) keys = `Shift+${keys}`;
-  if (event.ctrlKey || event.metaKey) keys = `Ctrl+${keys}`;
-  return keys;
-}
-
 // The command of the page that these keys run, if any; the picture's zoom keeps Ctrl+Plus and
 // Ctrl+Minus for the browser's own zoom.
 function rowForKeys(keys) {
@@ -178,6 +169,14 @@ export function keepFunctionKeys(event) {
   if (event.altKey) return;
   const bare = rowForKeys(keysOf(event, false));
   if (bare && /^F\d+$/.test(bare.keys)) event.preventDefault();
+}
+
+// The table's row of the picture's keys (or, with `practice`, of practice's answers) that the
+// keys of this event press, if any.
+export function keyRow(event, practice = false) {
+  const keys = keysOf(event);
+  const want = practice ? kind.practiceKey : kind.pictureKey;
+  return table.find((row) => row.kind === want && (row.keys === keys || row.otherKeys === keys));
 }
 
 // Whether a row stands in the menu, directly or in one of its submenus.
