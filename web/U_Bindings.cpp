@@ -96,8 +96,7 @@ TPracticeRun::TKey AnswerFor(TCommandId id) {
 std::vector<TPageCommand> Commands() {
   std::vector<TPageCommand> commands;
   for (const TCommandRow& row : CommandTable()) {
-    commands.push_back({row.id, static_cast<int>(row.kind), row.in, row.name,
-                        row.caption ? std::string(Say(*row.caption)) : std::string(),
+    commands.push_back({row.id, static_cast<int>(row.kind), row.in, row.name, RowWords(row),
                         std::string(row.keys), std::string(row.otherKeys), KeysInWords(row.keys)});
   }
   return commands;

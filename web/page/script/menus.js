@@ -1,10 +1,10 @@
-// The page's menus: the main menu's three in the menu bar, and the picture's menu with its
-// submenus as every front-end lays it out (below the page's script), each entry run here by its
-// name.
+// The page's menus and keys, made from the command table below both faces: the main menu's
+// three in the menu bar, the picture's menu with its submenus, the keys of the commands and of
+// the picture, and F1; what each command does here is found by its id.
 import { $, app, arrayOf, keysOf, menubarButtons, phrase, picture, plain } from "./app.js";
 import { commands } from "./commands.js";
-import { closeMenus, onSideways, openMenu, owner } from "./menu.js";
 import { messageBox } from "./dialogs.js";
+import { closeMenus, onSideways, openMenu, owner } from "./menu.js";
 import { backToPicture } from "./picture.js";
 import { say } from "./said.js";
 
@@ -18,10 +18,7 @@ const kind = { command: 0, option: 1, submenu: 2, separator: 3, key: 4, pictureK
 function pageHandlers() {
   const id = app.M.CommandId;
   const option = (key) => ({ action: () => commands.toggle(key), checked: () => app.options[key] });
-  const traversal = (order) => ({
-    action: () => commands.traversal(app.M.Traversal[order]),
-    text: order,
-  });
+  const traversal = (order) => ({ action: () => commands.traversal(app.M.Traversal[order]) });
   return new Map([
     [id.Integer, { action: commands.newInteger }],
     [id.String, { action: commands.newString }],
