@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Takes the README's pictures: the running program under Xvfb with openbox, maximised, after
+# Takes the pictures of the README and the handbook: the running program under Xvfb with openbox, maximised, after
 # fifteen inserts typed as a user would; docs/tree.png is its client area alone; and
 # docs/algorithm.png, the algorithm beside the picture; docs/practice.png, a practice question; and
 # docs/english.png, the same question in English.
