@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Takes the pictures of the README and the handbook: the running program under Xvfb with
-# openbox, maximised, after fifteen inserts typed as a user would; docs/tree.png is its client area alone; and
-# docs/algorithm.png, the algorithm beside the picture; docs/practice.png, a practice question; and
-# docs/english.png, the same question in English.
+# openbox, maximised, after fifteen inserts typed as a user would; docs/tree.png is its client
+# area alone; and docs/algorithm.png, the algorithm beside the picture; docs/practice.png, a
+# practice question; and docs/english.png, the same question in English.
 # Needs: xvfb openbox xdotool imagemagick (apt-get install them first).
 set -euo pipefail
 cd "$(dirname "$0")/.."
