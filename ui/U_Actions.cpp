@@ -59,7 +59,6 @@ TActionTable FromCommandTable(const TActionTable& featureRows) {
     row.in = command.in;
     if (command.caption) row.text = Tr(*command.caption);
     if (command.kind == TCommandRow::TKind::Separator) row.text = QStringLiteral("-");
-    row.keys.clear();
     for (const std::string_view keys : {command.keys, command.otherKeys}) {
       if (!keys.empty())
         row.keys << QKeySequence::fromString(QString::fromLatin1(keys.data(), keys.size()),

@@ -38,8 +38,6 @@ class TTreeDocument final : public QObject {
   // The picture drawn anew with the reply's course, focus and sentence, and the history's new
   // state; a reply with nothing to do beeps and says why. Its boxes are the window's to show.
   void Show(const TTreeReply& reply);
-  // The outcome of a command that changed nothing, shown and said as every other.
-  void Tell(TTreeChange change) { emit Changed(change); }
   // Takes back or makes again the last step and says so, or says that there is none.
   void Undo() { Show(FSession.Undo()); }
   void Redo() { Show(FSession.Redo()); }

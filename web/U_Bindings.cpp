@@ -70,19 +70,22 @@ struct TPageCommand {
   std::string keys;
   std::string otherKeys;
   std::string keysSaid;
+  bool keysTaken = true;  // the page runs it by its keys
+  bool move = false;      // a key of the picture's walk
 };
 
+// Whether the page takes a row's keys: the picture's zoom keys are the browser's own zoom here,
+// and its menu alone runs them.
+bool PageTakesKeys(const TCommandRow& row) {
+  return !StandsIn(row, CommandRow(TCommandId::SizeMenu).name);
+}
+
 // The F1 overview of the commands and keys the page offers.
-// The F1 overview of the commands and keys the page offers; the picture's zoom keys are the
-// browser's here.
 std::string PageHelp(const std::vector<TCommandId>& offered) {
   const auto has = [&offered](const TCommandRow& row) {
     return std::find(offered.begin(), offered.end(), row.id) != offered.end();
   };
-  const auto keysTaken = [](const TCommandRow& row) {
-    return !StandsIn(row, CommandRow(TCommandId::SizeMenu).name);
-  };
-  return HelpText({has, keysTaken, &words::kHelpFootPage});
+  return HelpText({has, PageTakesKeys, &words::kHelpFootPage});
 }
 
 // What a key row of the table does, for the rows of its kind: a move of the walk, an answer.
@@ -97,7 +100,8 @@ std::vector<TPageCommand> Commands() {
   std::vector<TPageCommand> commands;
   for (const TCommandRow& row : CommandTable()) {
     commands.push_back({row.id, static_cast<int>(row.kind), row.in, row.name, RowWords(row),
-                        std::string(row.keys), std::string(row.otherKeys), KeysInWords(row.keys)});
+                        std::string(row.keys), std::string(row.otherKeys), KeysInWords(row.keys),
+                        PageTakesKeys(row), MoveOf(row.id).has_value()});
   }
   return commands;
 }
@@ -171,7 +175,9 @@ EMSCRIPTEN_BINDINGS(baumdemo) {
       .field("caption", &TPageCommand::caption)
       .field("keys", &TPageCommand::keys)
       .field("otherKeys", &TPageCommand::otherKeys)
-      .field("keysSaid", &TPageCommand::keysSaid);
+      .field("keysSaid", &TPageCommand::keysSaid)
+      .field("keysTaken", &TPageCommand::keysTaken)
+      .field("move", &TPageCommand::move);
   register_vector<TPageCommand>("Commands");
   register_vector<TCommandId>("CommandIds");
 

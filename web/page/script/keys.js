@@ -59,7 +59,7 @@ function practiceKey(event) {
     if (!reply.ignored) return practised(reply);
   }
   const move = keyRow(event);
-  if (!move || !isMove(move.id)) return;
+  if (!move || !move.move) return;
   app.navigating = true;
   event.preventDefault();
   reply = session.move(M.moveOf(move.id));
@@ -67,11 +67,6 @@ function practiceKey(event) {
   if (reply.beep) beep();
   say(reply.said);
 }
-
-const isMove = (id) => {
-  const ids = app.M.CommandId;
-  return [ids.MoveParent, ids.MoveLeft, ids.MoveRight, ids.MoveRoot].includes(id);
-};
 
 // A key of the picture's, as the command table has them: a move, a step, the path.
 function pictureKey(event) {
@@ -82,7 +77,7 @@ function pictureKey(event) {
   if (!row) return;
   const ids = M.CommandId;
   let reply = { said: "", beep: false };
-  if (isMove(row.id)) {
+  if (row.move) {
     app.navigating = true;
     reply = session.move(M.moveOf(row.id));
     showFocus();

@@ -135,12 +135,11 @@ function menuEntries(within) {
   return entries;
 }
 
-// The command of the page that these keys run, if any; the picture's zoom keeps Ctrl+Plus and
-// Ctrl+Minus for the browser's own zoom.
+// The command of the page that these keys run, if any (the program says which keys the page
+// takes: the picture's zoom keys stay the browser's).
 function rowForKeys(keys) {
-  const size = table.find((row) => row.id === app.M.CommandId.SizeMenu).name;
   return table.find(
-    (row) => (row.keys === keys || row.otherKeys === keys) && handlers.has(row.id) && !standsIn(row, size),
+    (row) => (row.keys === keys || row.otherKeys === keys) && row.keysTaken && handlers.has(row.id),
   );
 }
 
@@ -174,14 +173,6 @@ export function keyRow(event, practice = false) {
   const keys = keysOf(event);
   const want = practice ? kind.practiceKey : kind.pictureKey;
   return table.find((row) => row.kind === want && (row.keys === keys || row.otherKeys === keys));
-}
-
-// Whether a row stands in the menu, directly or in one of its submenus.
-function standsIn(row, menu) {
-  for (let at = row; at; at = table.find((each) => each.name === at.in)) {
-    if (at.in === menu) return true;
-  }
-  return false;
 }
 
 // While practising, the picture's menu holds what practice offers.
