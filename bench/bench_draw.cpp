@@ -61,6 +61,8 @@ class TRecorder final : public TPaintBox, private TCanvas {
   void Draw(const TDrawing& drawing) override { drawing(*this); }
   const TCanvas& Canvas() const override { return *this; }
   void Refresh() override { Calls.clear(); }
+  // Measured at the usual size only.
+  void SetTextScale(double) override {}
 
   std::vector<TCall> Calls;
 

@@ -52,10 +52,10 @@ const char* IdName(TCommandId id);
 
 struct TCommandRow {
   enum class TKind {
-    Command,    // runs
-    Option,     // on or off
-    Submenu,    // a menu that the rows naming it as `in` fill
-    Separator,  // a line in its menu
+    Command,      // runs
+    Option,       // on or off
+    Submenu,      // a menu that the rows naming it as `in` fill
+    Separator,    // a line in its menu
     Key,          // keys the picture handles itself: for F1 only
     PictureKey,   // a key of the picture's walk and steps
     PracticeKey,  // a key that answers in practice

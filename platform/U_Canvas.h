@@ -36,4 +36,7 @@ class TPaintBox {
   virtual const TCanvas& Canvas() const = 0;
   // Erases the whole box to the background colour.
   virtual void Refresh() = 0;
+  // Draws and measures the texts larger or smaller from the next drawing on (1 is the usual
+  // size): the picture's zoom.
+  virtual void SetTextScale(double scale) = 0;
 };

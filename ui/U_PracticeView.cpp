@@ -12,7 +12,6 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QSaveFile>
-#include <QSignalBlocker>
 #include <QStackedWidget>
 #include <QVBoxLayout>
 
@@ -60,7 +59,6 @@ TPracticeView::TPracticeView(TDialogs& dialogs, QWidget* parent)
   FPicture = new TTreePicture(questions);
   FPicture->setObjectName(QStringLiteral("UebenBild"));
   FPicture->SetInput(this);
-  FPicture->SetOverlay([this] { return Marks(); });
   new TTreeAccessibility(*FPicture);  // a child of the picture
   FFeedbackLabel = new QLabel(questions);
   FFeedbackLabel->setObjectName(QStringLiteral("Rueckmeldung"));
@@ -125,24 +123,21 @@ TPracticeView::TPracticeView(TDialogs& dialogs, QWidget* parent)
   });
 }
 
-TPracticeView::~TPracticeView() {
-  // The picture lets go of the question's tree before the set goes.
-  const QSignalBlocker quiet(FPicture);
-  FPicture->Blank();
+TPracticeView::~TPracticeView() = default;
+
+const TPracticeRun* TPracticeView::Run() const {
+  return FPicture->Session().Practice();
 }
 
 void TPracticeView::Start(std::uint32_t number, const TPracticeChoice& choice) {
-  // The picture lets go of the question's tree before the set it belongs to goes.
-  FPicture->Blank();
-  FRun = std::make_unique<TPracticeRun>(number, choice);
   FPages->setCurrentIndex(0);
+  FPicture->Session().StartPractice(number, choice);
   ShowQuestion();
 }
 
 void TPracticeView::FollowUp() {
-  if (!FRun || !IsShowingResult()) return;
-  FPicture->Blank();
-  FRun->FollowUp();
+  if (!Run() || !IsShowingResult()) return;
+  FPicture->Session().FollowUp();
   FPages->setCurrentIndex(0);
   ShowQuestion();
 }
@@ -156,22 +151,21 @@ QString TPracticeView::QuestionText() const {
 }
 
 QString TPracticeView::FeedbackText() const {
-  return FRun ? FromUtf8(FRun->Feedback()) : QString();
+  return Run() ? FromUtf8(Run()->Feedback()) : QString();
 }
 
 void TPracticeView::ShowQuestion() {
   FFeedbackLabel->clear();
-  FQuestion->setText(FromUtf8(FRun->Title()));
-  FHint->setText(FromUtf8(FRun->Hint()));
-  FPicture->ShowTree(FRun->Root());
-  FPicture->SetFreePlacesShown(FRun->IsWalk());
+  FQuestion->setText(FromUtf8(Run()->Title()));
+  FHint->setText(FromUtf8(Run()->Hint()));
+  FPicture->Follow({});
   FPicture->setFocus(Qt::OtherFocusReason);
   FocusStanding();
   SayQuestion();
 }
 
 void TPracticeView::SayQuestion() {
-  if (FRun) Say(FromUtf8(FRun->Spoken()));
+  if (Run()) Say(FromUtf8(Run()->Spoken()));
 }
 
 void TPracticeView::Say(const QString& text) {
@@ -185,35 +179,36 @@ void TPracticeView::Say(const QString& text) {
 }
 
 void TPracticeView::FocusStanding() {
-  if (const int item = FRun->FocusItem(FPicture->FocusWalk()); item >= 0) FPicture->FocusItem(item);
+  TPictureReply focus;
+  focus.focusMoved = FPicture->Session().Walk().HasFocus();
+  FPicture->Follow(focus);
 }
 
-void TPracticeView::Answered(const TPracticeRun::TOutcome& outcome) {
-  if (outcome.moved) {
-    if (FRun->IsShowingResult()) {
+void TPracticeView::Answered(const TPictureReply& reply) {
+  if (reply.question) {
+    if (Run()->IsShowingResult()) {
       ShowResult();
     } else {
       ShowQuestion();
     }
     return;
   }
-  if (outcome.beep) QApplication::beep();
-  if (outcome.said.empty()) return;
-  if (outcome.reworded) {
-    FQuestion->setText(FromUtf8(FRun->Title()));
-    FHint->setText(FromUtf8(FRun->Hint()));
+  if (reply.beep) QApplication::beep();
+  if (reply.said.empty()) return;
+  if (reply.reworded) {
+    FQuestion->setText(FromUtf8(Run()->Title()));
+    FHint->setText(FromUtf8(Run()->Hint()));
   }
-  if (outcome.newTree) FPicture->ShowTree(FRun->Root());
-  FFeedbackLabel->setText(FromUtf8(FRun->Feedback()));
-  FocusStanding();
+  FFeedbackLabel->setText(FromUtf8(Run()->Feedback()));
+  FPicture->Follow(reply);
   FPicture->update();
-  Say(FromUtf8(outcome.said));
+  Say(FromUtf8(reply.said));
 }
 
 QStringList TPracticeView::ResultLines() const {
   QStringList lines;
-  if (!FRun) return lines;
-  for (const std::string& line : FRun->ResultLines(FDate))
+  if (!Run()) return lines;
+  for (const std::string& line : Run()->ResultLines(FDate))
     lines.push_back(FromUtf8(line));
   return lines;
 }
@@ -228,15 +223,15 @@ void TPracticeView::ShowResult() {
   FPages->setCurrentIndex(1);
   FResultLines->setCurrentRow(0);
   FResultLines->setFocus(Qt::OtherFocusReason);
-  Say(FromUtf8(FRun->Spoken()));
+  Say(FromUtf8(Run()->Spoken()));
 }
 
 void TPracticeView::CopyResult() {
-  if (!FRun) return;
+  if (!Run()) return;
   if (!IsShowingResult()) {
     // During a question, the question and what has been said of it.
-    QStringList lines = {FromUtf8(FRun->Title())};
-    if (!FRun->Feedback().empty()) lines.push_back(FromUtf8(FRun->Feedback()));
+    QStringList lines = {FromUtf8(Run()->Title())};
+    if (!Run()->Feedback().empty()) lines.push_back(FromUtf8(Run()->Feedback()));
     QApplication::clipboard()->setText(lines.join(u'\n') + u'\n');
     Say(Tr(words::kQuestionCopied));
     return;
@@ -247,10 +242,10 @@ void TPracticeView::CopyResult() {
 
 void TPracticeView::SaveResult() {
   const QString path = FDialogs.GetTextFileName(Tr(words::kSaveResult));
-  if (path.isEmpty() || !FRun) return;
+  if (path.isEmpty() || !Run()) return;
   // The result to read, and beside it the same for a program to count.
   QStringList record;
-  for (const std::string& line : RecordLines(FRun->Set()))
+  for (const std::string& line : RecordLines(Run()->Set()))
     record.push_back(FromUtf8(line));
   const QString companion = FromUtf8(CompanionPath(path.toStdString()));
   for (const auto& [name, lines] : {std::pair(path, ResultLines()), std::pair(companion, record)}) {
@@ -265,35 +260,30 @@ void TPracticeView::SaveResult() {
 }
 
 bool TPracticeView::KeyPressed(int key) {
-  if (!FRun || IsShowingResult()) return false;
-  using TKey = TPracticeRun::TKey;
+  if (!Run() || IsShowingResult()) return false;
+  TPictureSession& session = FPicture->Session();
   if (key >= Qt::Key_1 && key <= Qt::Key_9) {
-    const TPracticeRun::TOutcome outcome = FRun->Digit(key - Qt::Key_0);
-    if (outcome.taken) Answered(outcome);
-    return outcome.taken;
+    const TPictureReply reply = session.PracticeDigit(key - Qt::Key_0);
+    if (reply.taken) Answered(reply);
+    return reply.taken;
   }
   // Practice's keys as the command table has them, each an answer.
   const std::string keys = QKeySequence(key).toString(QKeySequence::PortableText).toStdString();
   const TCommandRow* row = KeysRow(keys, TCommandRow::TKind::PracticeKey);
-  const std::optional<TKey> answer = row ? AnswerOf(row->id) : std::nullopt;
+  const std::optional<TPracticeRun::TKey> answer = row ? AnswerOf(row->id) : std::nullopt;
   if (!answer) return false;
-  const TPracticeRun::TOutcome outcome = FRun->Key(*answer, FPicture->FocusWalk());
-  if (!outcome.taken) return false;
+  const TPictureReply reply = session.PracticeKey(*answer);
+  if (!reply.taken) return false;
   // A feedback or a refusal is said where it is; the question again as the question is.
-  if (*answer == TKey::SayAgain) {
+  if (*answer == TPracticeRun::TKey::SayAgain) {
     SayQuestion();
     return true;
   }
-  Answered(outcome);
+  Answered(reply);
   return true;
 }
 
 void TPracticeView::ItemClicked(int item) {
-  if (!FRun || IsShowingResult()) return;
-  Answered(FRun->Click(item, FPicture->FocusWalk()));
-}
-
-TPathMarks TPracticeView::Marks() {
-  if (!FRun || IsShowingResult()) return {};
-  return FRun->Marks(FPicture->Drawn());
+  if (!Run() || IsShowingResult()) return;
+  Answered(FPicture->Session().PracticeClick(item));
 }

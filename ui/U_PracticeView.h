@@ -25,7 +25,7 @@ class TNotice;
 // also said; then the result. It only shows, asks and passes the student's answers on: the set
 // checks them.
 //
-// The keys and clicks are answered by the run of the set (U_PracticeRun), as on every
+// The keys and clicks are answered by the run of the set on the picture's session, as on every
 // front-end.
 class TPracticeView final : public QWidget, private TPictureInput {
   Q_OBJECT
@@ -38,8 +38,8 @@ class TPracticeView final : public QWidget, private TPictureInput {
   void Start(std::uint32_t number, const TPracticeChoice& choice);
 
   TTreePicture& Picture() { return *FPicture; }
-  const TPracticeSet* Set() const { return FRun ? &FRun->Set() : nullptr; }
-  int QuestionIndex() const { return FRun ? FRun->Index() : 0; }
+  const TPracticeSet* Set() const { return Run() ? &Run()->Set() : nullptr; }
+  int QuestionIndex() const { return Run() ? Run()->Index() : 0; }
   bool IsShowingResult() const;
   QString QuestionText() const;
   QString FeedbackText() const;
@@ -70,13 +70,14 @@ class TPracticeView final : public QWidget, private TPictureInput {
   void ShowResult();
   // A key or a click has been answered: the next question or the result shown, or the feedback
   // with the focus where it belongs.
-  void Answered(const TPracticeRun::TOutcome& outcome);
+  void Answered(const TPictureReply& reply);
+  // Shows and tells the item the focus stands on.
   void FocusStanding();
-  TPathMarks Marks();
   void Say(const QString& text);
+  // The set, run on the picture.
+  const TPracticeRun* Run() const;
 
   TDialogs& FDialogs;
-  std::unique_ptr<TPracticeRun> FRun;
   std::string FDate;
   QStackedWidget* FPages = nullptr;
   QLabel* FQuestion = nullptr;

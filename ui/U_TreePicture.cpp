@@ -48,9 +48,15 @@ void TTreePicture::SetSettings(TSettings& settings) {
   connect(FSettings, &TSettings::Changed, this, &TTreePicture::FollowSettings);
 }
 
+void TTreePicture::TakeOptions() {
+  FSession.SetOptions({Zoom(), IsPathShown(), IsStepwise()});
+}
+
 void TTreePicture::FollowSettings() {
   Guarded([this] {
-    if (Zoom() != FDrawnZoom) DrawAgain();
+    const bool zoomed = Zoom() != FSession.Options().zoom;
+    TakeOptions();
+    if (zoomed) DrawAgain();
     update();
   });
 }
@@ -64,49 +70,38 @@ void TTreePicture::SetZoom(int percent) {
 
 void TTreePicture::ShowTree(std::optional<const TBinTree*> root, const TCourse* course,
                             const std::optional<TCourseKey>& focus) {
-  FShownRoot = root;
-  FPath.Clear();
-  if (root) {
-    DrawAtZoom();
-  } else {
-    Refresh();
-  }
-  if (focus) FWalk.Keep(TKeyIdentity{focus->Text(), focus->kind});
-  if (course) {
-    FPath.ShowCourse(*course, IsStepwise());
-    // The focus goes where the command ends: the key inserted, present or found, or the one
-    // that took a deleted key's place, else its parent.
-    if (const std::optional<TCourseKey> key = KeyAfter(*course))
-      FWalk.Keep(TKeyIdentity{key->Text(), key->kind});
-  }
+  TakeOptions();
+  FSession.Show(root, course, focus);
+  FSession.Draw();
   KeysRedrawn();
   if (course) Tell(FromUtf8(Outcome(*course)));
   emit PathChanged(false);
 }
 
+void TTreePicture::Follow(const TPictureReply& reply) {
+  if (FSession.Generation() != FShownGeneration) {
+    FSession.Draw();
+    KeysRedrawn();
+  }
+  if (reply.focusMoved) {
+    FNavigating = true;
+    UpdateFocusFrame();
+    NotifyFocus();
+  }
+  if (reply.marksChanged) update();
+}
+
 void TTreePicture::KeysRedrawn() {
-  FDrawn.reset();
-  FWalk.SetDrawn(nullptr);  // told the new drawing when next asked
+  FShownGeneration = FSession.Generation();
   FStatus.clear();
-  ++FGeneration;
   emit KeysChanged();
   UpdateFocusFrame();
   update();
   FAnnouncer->Schedule();
 }
 
-const TDrawnTree& TTreePicture::Drawn() {
-  if (!FDrawn) FDrawn.emplace(FShownRoot.value_or(nullptr), *this);
-  return *FDrawn;
-}
-
-TFocusWalk& TTreePicture::Walk() {
-  if (!FWalk.Drawn()) FWalk.SetDrawn(&Drawn());
-  return FWalk;
-}
-
 QString TTreePicture::Description() {
-  QString description = FShownRoot ? FromUtf8(Drawn().Summary()) : Tr(words::kNotDrawn);
+  QString description = FromUtf8(FSession.Description());
   if (!FStatus.isEmpty()) description += QStringLiteral("; ") + FStatus;
   return description;
 }
@@ -122,46 +117,29 @@ QRect TTreePicture::KeyRect(int index) {
 
 bool TTreePicture::Move(TMove move) {
   FNavigating = true;
-  const TFocusWalk::TRefusal refusal = Walk().Move(move);
+  const TPictureReply reply = FSession.Move(move);
   UpdateFocusFrame();
-  if (refusal == TFocusWalk::TRefusal::None) {
+  if (reply.focusMoved) {
     NotifyFocus();
     return true;
   }
   QApplication::beep();
   emit MoveRefused();
-  Tell(FromUtf8(RefusalText(refusal)));
+  Tell(FromUtf8(reply.said));
   return false;
 }
 
 void TTreePicture::SetFreePlacesShown(bool shown) {
-  Walk().SetFreePlacesShown(shown);
-  ++FGeneration;  // the items after the keys are others now
+  FSession.SetFreePlacesShown(shown);
+  FShownGeneration = FSession.Generation();  // the items after the keys are others now
   emit KeysChanged();
   update();
 }
 
 QRect TTreePicture::ItemRect(int item) {
   if (const std::optional<TFreePlace> place = FreePlaceOf(item))
-    return FreePlaceRect(Drawn().Key(place->key), place->left, Zoom() / 100.0, width());
+    return FreePlaceRect(Drawn().Key(place->key), place->left, FSession.Scale(), width());
   return KeyRect(item);
-}
-
-int TTreePicture::ItemAt(QPoint point) {
-  return ::ItemAt(Walk(), Drawn(), point.x(), point.y(), Zoom() / 100.0, width());
-}
-
-void TTreePicture::FocusItem(int item) {
-  FNavigating = true;
-  Walk().Focus(item);
-  UpdateFocusFrame();
-  NotifyFocus();
-}
-
-void TTreePicture::TellPath() {
-  const std::optional<std::string> path = Walk().PathText();
-  if (!path) QApplication::beep();
-  Tell(FromUtf8(path.value_or(RefusalText(TFocusWalk::TRefusal::NoTree))));
 }
 
 void TTreePicture::UpdateFocusFrame() {
@@ -174,7 +152,7 @@ void TTreePicture::UpdateFocusFrame() {
 }
 
 void TTreePicture::NotifyFocus() {
-  if (hasFocus() && FWalk.HasFocus()) emit KeyFocused();
+  if (hasFocus() && Walk().HasFocus()) emit KeyFocused();
 }
 
 void TTreePicture::Tell(const QString& text) {
@@ -188,52 +166,19 @@ QString TTreePicture::Outline() {
 QImage TTreePicture::ShownPicture() {
   QImage picture = Picture();
   QPainter painter(&picture);
-  PaintOverlays(painter, Zoom() / 100.0, IsPathToShow());
+  PaintMarks(painter, FSession.Scale());
   return picture;
 }
 
 void TTreePicture::Render(QPainter& painter, double zoom) {
   TQtPainterBox box(painter, size(), zoom, palette(), BackgroundColor());
-  DrawTree(FShownRoot.value_or(nullptr), box);  // a blank box is an empty tree's picture
-  PaintOverlays(painter, zoom, IsPathToShow());
-}
-
-bool TTreePicture::IsPathToShow() {
-  return IsPathShown() && !FPath.IsEmpty();
-}
-
-void TTreePicture::ShowNextStep() {
-  Stepped(FPath.Next(), false);
-}
-
-void TTreePicture::ShowPreviousStep() {
-  Stepped(FPath.Previous(), true);
-}
-
-void TTreePicture::Stepped(const std::optional<std::string>& step, bool beepWithout) {
-  if (!step) {
-    if (beepWithout) QApplication::beep();
-    return;
-  }
-  update();
-  emit PathChanged(true);
-  // The step's sentence, and the step's note after it.
-  QString text = FromUtf8(*step);
-  if (FStepNote) {
-    if (const QString note = FStepNote(); !note.isEmpty()) text += QStringLiteral(". ") + note;
-  }
-  Tell(text);
-}
-
-void TTreePicture::ShowAllSteps() {
-  FPath.ShowAll();
-  update();
-  emit PathChanged(false);
+  // A blank box is an empty tree's picture.
+  DrawTree(FSession.ShownRoot(), box);
+  PaintMarks(painter, zoom);
 }
 
 void TTreePicture::ShowTraversal(TTraversal order) {
-  FPath.ShowTraversal(Drawn(), order, IsStepwise());
-  update();
+  Follow(FSession.ShowTraversal(order));
   emit PathChanged(false);
 }
 
@@ -251,21 +196,19 @@ void TTreePicture::OpenContextMenu() {
   ShowContextMenu(mapToGlobal(focused >= 0 ? KeyRect(focused).bottomLeft() : QPoint(0, 0)), true);
 }
 
-void TTreePicture::PaintOverlays(QPainter& painter, double zoom, bool path) {
-  if (!path && !FOverlay) return;
+void TTreePicture::PaintMarks(QPainter& painter, double zoom) {
+  if (!FSession.HasMarks()) return;
   const TMarkStyle style = MarkStyle(palette(), BackgroundColor(), font(), zoom);
-  if (path) PaintMarks(painter, Drawn(), FPath.Marks(Drawn()), style, size());
-  if (FOverlay) PaintMarks(painter, Drawn(), FOverlay(), style, size());
+  ::PaintMarks(painter, Drawn(), FSession.Marks(), style, size());
 }
 
 void TTreePicture::paintEvent(QPaintEvent* event) {
   TQtPaintBox::paintEvent(event);
-  const bool path = IsPathToShow();
   const bool frame = FFocusFrame && hasFocus();
-  if (!path && !frame && !FOverlay) return;
+  if (!FSession.HasMarks() && !frame) return;
   QPainter painter(this);
   Guarded([&] {
-    PaintOverlays(painter, Zoom() / 100.0, path);
+    PaintMarks(painter, FSession.Scale());
     if (frame) {
       painter.setPen(QPen(palette().color(QPalette::Highlight), kFocusFrameWidth));
       painter.setBrush(Qt::NoBrush);
@@ -278,18 +221,10 @@ void TTreePicture::paintEvent(QPaintEvent* event) {
 void TTreePicture::DrawAgain() {
   // A blanked box stays blank (its zoom applies at the next drawing); the path shown over it
   // stays.
-  if (!FShownRoot) return;
-  DrawAtZoom();
+  if (!FSession.IsShown()) return;
+  FSession.Resized();
+  FSession.Draw();
   KeysRedrawn();
-}
-
-void TTreePicture::DrawAtZoom() {
-  // The remembered zoom sets the text's size before the drawing.
-  if (Zoom() != FDrawnZoom) {
-    FDrawnZoom = Zoom();
-    SetTextScale(FDrawnZoom / 100.0);
-  }
-  DrawTree(FShownRoot.value_or(nullptr), *this);
 }
 
 void TTreePicture::resizeEvent(QResizeEvent* event) {
@@ -330,18 +265,20 @@ void TTreePicture::PictureKey(TCommandId id) {
     Move(*move);
     return;
   }
-  switch (id) {
-    case TCommandId::NextStep:
-      return ShowNextStep();
-    case TCommandId::PreviousStep:
-      return ShowPreviousStep();
-    case TCommandId::AllSteps:
-      return ShowAllSteps();
-    case TCommandId::SayPath:
-      return TellPath();
-    default:
-      break;
+  const TPictureReply reply = FSession.Key(id);
+  Follow(reply);
+  if (reply.beep) QApplication::beep();
+  if (id == TCommandId::NextStep || id == TCommandId::PreviousStep || id == TCommandId::AllSteps) {
+    // A step said has the step's note after it; all steps at once say nothing.
+    if (reply.marksChanged) emit PathChanged(reply.stepped);
+    if (!reply.stepped) return;
   }
+  if (reply.said.empty()) return;
+  QString text = FromUtf8(reply.said);
+  if (reply.stepped && FStepNote) {
+    if (const QString note = FStepNote(); !note.isEmpty()) text += QStringLiteral(". ") + note;
+  }
+  Tell(text);
 }
 
 void TTreePicture::mousePressEvent(QMouseEvent* event) {

@@ -15,6 +15,7 @@
 #include "U_DrawnTree.h"
 #include "U_FocusWalk.h"
 #include "U_PathMarks.h"
+#include "U_PictureSession.h"
 #include "U_QtPaintBox.h"
 #include "U_Settings.h"
 #include "U_Tr.h"
@@ -68,9 +69,14 @@ class TTreePicture final : public TQtPaintBox {
   void Blank() { ShowTree(std::nullopt); }
 
   // The drawn keys (none while nothing is shown).
-  const TDrawnTree& Drawn();
+  const TDrawnTree& Drawn() { return FSession.Drawn(); }
   // Changes with every drawing: a key's index means another key after it.
-  unsigned Generation() const { return FGeneration; }
+  unsigned Generation() const { return FSession.Generation(); }
+  // What the picture shows and how it answers, for an owner that shows more on it (practice).
+  TPictureSession& Session() { return FSession; }
+  // Shows what the session's input changed: the keys drawn anew, the marks painted, the focus
+  // shown and told. What is said stays the caller's.
+  void Follow(const TPictureReply& reply);
 
   // What assistive technology hears of the picture, of a key and of an item.
   QString Description();
@@ -81,7 +87,7 @@ class TTreePicture final : public TQtPaintBox {
   // The key's text box in the widget's coordinates.
   QRect KeyRect(int index);
   // The key with the keyboard focus inside the picture, or -1 (also while a free place has it).
-  int FocusedKey() { return Walk().FocusedKey(); }
+  int FocusedKey() { return FSession.Walk().FocusedKey(); }
 
   // The empty places below the keys as items of their own, numbered after the keys: they take
   // the focus, have names for assistive technology and are drawn as rings. Off by default.
@@ -93,28 +99,18 @@ class TTreePicture final : public TQtPaintBox {
   QString ItemName(int item) { return FromUtf8(Walk().ItemName(item)); }
   QString ItemDescription(int item) { return FromUtf8(Walk().ItemDescription(item)); }
   QRect ItemRect(int item);
-  int ItemAt(QPoint point);
+  int ItemAt(QPoint point) { return FSession.ItemAt(point.x(), point.y()); }
   int FocusedItem() { return Walk().FocusedItem(); }
   // Puts the focus on an item, with its frame, and tells assistive technology.
-  void FocusItem(int item);
-  // The walk over the keys drawn now, for an owner that answers with them (practice); the
-  // picture shows a focus the owner moved at its next FocusItem.
-  TFocusWalk& FocusWalk() { return Walk(); }
+  void FocusItem(int item) { Follow(FSession.Focus(item)); }
   // Moves the focus; false, with the platform's warning signal and a word why, where there is no
   // such key.
   bool Move(TMove move);
   // The rectangle the focus frame surrounds while the widget has the focus; none without one.
   std::optional<QRect> FocusFrame() const { return FFocusFrame; }
-  // Announces the way from the root to the focused key: "Weg: 50, 30, 40".
-  void TellPath();
 
   // Keys and clicks go to `input` first; null for none. The owner outlives the picture's use.
   void SetInput(TPictureInput* input) { FInput = input; }
-  // Marks its owner lays over the picture at all times, with their line at the foot.
-  void SetOverlay(std::function<TPathMarks()> overlay) {
-    FOverlay = std::move(overlay);
-    update();
-  }
 
   // The tree as an indented outline, for the clipboard.
   QString Outline();
@@ -141,17 +137,12 @@ class TTreePicture final : public TQtPaintBox {
   int Zoom() { return FSettings->Zoom(); }
   void SetZoom(int percent);
 
-  // Step by step: shows and announces the next comparison (Space), goes one back (Backspace,
-  // Shift+Space), shows the rest at once (Esc).
-  void ShowNextStep();
-  void ShowPreviousStep();
-  void ShowAllSteps();
   // The comparisons of the last course shown so far.
-  int StepsShown() const { return FPath.StepsShown(); }
+  int StepsShown() const { return ShownPath().StepsShown(); }
   // The last command's course or traversal, and its steps shown.
-  const TShownPath& ShownPath() const { return FPath; }
+  const TShownPath& ShownPath() const { return FSession.ShownPath(); }
   // The order of the traversal shown, where the path is one.
-  std::optional<TTraversal> ShownTraversal() const { return FPath.Traversal(); }
+  std::optional<TTraversal> ShownTraversal() const { return ShownPath().Traversal(); }
   // Numbers the keys in the order of a traversal over the picture, where the path is shown.
   void ShowTraversal(TTraversal order);
 
@@ -187,7 +178,8 @@ class TTreePicture final : public TQtPaintBox {
   void paintEvent(QPaintEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
-  // What a key of the picture does (its row in the command table): a move, a step, the path.
+  // What a key of the picture does (its row in the command table): a move, a step, the path,
+  // shown and said.
   void PictureKey(TCommandId id);
   void mousePressEvent(QMouseEvent* event) override;
   void focusInEvent(QFocusEvent* event) override;
@@ -198,11 +190,9 @@ class TTreePicture final : public TQtPaintBox {
 
  private:
   // The focus walk over the keys drawn now.
-  TFocusWalk& Walk();
-  // A step on or back has been taken, or none where `step` is empty.
-  void Stepped(const std::optional<std::string>& step, bool beepWithout);
-  // Draws the shown tree at the remembered zoom.
-  void DrawAtZoom();
+  TFocusWalk& Walk() { return FSession.Walk(); }
+  // The session follows the remembered options.
+  void TakeOptions();
   void UpdateFocusFrame();
   void NotifyFocus();
   void ShowContextMenu(QPoint globalPosition, bool fromKeyboard);
@@ -212,31 +202,23 @@ class TTreePicture final : public TQtPaintBox {
   void DrawAgain();
   // The keys have been drawn anew: every index and rectangle from before is void.
   void KeysRedrawn();
-  // Whether there is a path (a course or a traversal) to show, and it is to be shown.
-  bool IsPathToShow();
-  // The marks of the path shown and the owner's, over the picture, at `zoom`.
-  void PaintOverlays(QPainter& painter, double zoom, bool path);
+  // The marks over the picture (the path shown, practice's), at `zoom`.
+  void PaintMarks(QPainter& painter, double zoom);
 
-  std::optional<const TBinTree*> FShownRoot;
-  std::optional<TDrawnTree> FDrawn;
-  unsigned FGeneration = 0;
-  TFocusWalk FWalk;
+  TPictureSession FSession{*this};
+  // The drawing whose keys the widget has told of.
+  unsigned FShownGeneration = 0;
   TPictureInput* FInput = nullptr;
-  std::function<TPathMarks()> FOverlay;
   // The focus frame shows only once the keyboard or the mouse has been used in the picture.
   bool FNavigating = false;
   std::optional<QRect> FFocusFrame;
   QString FStatus;
 
-  // The last command's course or a traversal, and its steps shown.
-  TShownPath FPath;
   std::function<QString()> FStepNote;
 
   // The options: the picture's own until a window gives it its own.
   std::unique_ptr<TSettings> FOwnSettings;
   TSettings* FSettings = nullptr;
-  // The zoom the texts are drawn at now.
-  int FDrawnZoom = 100;
 
   TAnnouncer* FAnnouncer;  // a child
   std::function<QMenu*()> FMakeContextMenu;

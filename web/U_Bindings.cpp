@@ -88,10 +88,7 @@ std::string PageHelp(const std::vector<TCommandId>& offered) {
   return HelpText({has, PageTakesKeys, &words::kHelpFootPage});
 }
 
-// What a key row of the table does, for the rows of its kind: a move of the walk, an answer.
-TFocusWalk::TMove MoveFor(TCommandId id) {
-  return MoveOf(id).value_or(TFocusWalk::TMove::Root);
-}
+// What a practice key's row of the table answers.
 TPracticeRun::TKey AnswerFor(TCommandId id) {
   return AnswerOf(id).value_or(TPracticeRun::TKey::SayAgain);
 }
@@ -129,11 +126,6 @@ EMSCRIPTEN_BINDINGS(baumdemo) {
       .value("Inorder", TTraversal::Inorder)
       .value("Postorder", TTraversal::Postorder)
       .value("Levelorder", TTraversal::Levelorder);
-  enum_<TFocusWalk::TMove>("Move")
-      .value("Parent", TFocusWalk::TMove::Parent)
-      .value("LeftChild", TFocusWalk::TMove::LeftChild)
-      .value("RightChild", TFocusWalk::TMove::RightChild)
-      .value("Root", TFocusWalk::TMove::Root);
 
   enum_<TPageSession::TFile>("File")
       .value("Tree", TPageSession::TFile::Tree)
@@ -158,7 +150,9 @@ EMSCRIPTEN_BINDINGS(baumdemo) {
       .field("file", &TPageReply::file)
       .field("found", &TPageReply::found)
       .field("beep", &TPageReply::beep)
-      .field("ignored", &TPageReply::ignored);
+      .field("ignored", &TPageReply::ignored)
+      .field("focusMoved", &TPageReply::focusMoved)
+      .field("repaint", &TPageReply::repaint);
   value_object<TElementDialog>("Dialog")
       .field("caption", &TElementDialog::caption)
       .field("prompt", &TElementDialog::prompt);
@@ -208,11 +202,7 @@ EMSCRIPTEN_BINDINGS(baumdemo) {
       .function("focusedItem", &TPageSession::FocusedItem)
       .function("focus", &TPageSession::Focus)
       .function("itemAt", &TPageSession::ItemAt)
-      .function("move", &TPageSession::Move)
-      .function("path", &TPageSession::Path)
-      .function("nextStep", &TPageSession::NextStep)
-      .function("previousStep", &TPageSession::PreviousStep)
-      .function("allSteps", &TPageSession::AllSteps)
+      .function("pictureKey", &TPageSession::PictureKey)
       .function("traversal", &TPageSession::Traversal)
       .function("algorithmLines", &TPageSession::AlgorithmLines)
       .function("algorithmLine", &TPageSession::AlgorithmLine)
@@ -263,7 +253,6 @@ EMSCRIPTEN_BINDINGS(baumdemo) {
   function("questionKinds", &QuestionKinds);
   function("commands", &Commands);
   function("helpText", &PageHelp);
-  function("moveOf", &MoveFor);
   function("answerOf", &AnswerFor);
   constant("mainMenuName", std::string(kMainMenuName));
   constant("pictureMenuName", std::string(kPictureMenuName));

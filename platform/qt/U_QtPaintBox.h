@@ -71,6 +71,7 @@ class TQtPainterBox final : public TPaintBox {
   void Draw(const TDrawing& drawing) override;
   const TCanvas& Canvas() const override { return FCanvas; }
   void Refresh() override;
+  void SetTextScale(double scale) override { FCanvas.SetScale(scale); }
 
  private:
   QPainter& FPainter;
@@ -97,8 +98,7 @@ class TQtPaintBox : public QWidget, public TPaintBox {
   const TCanvas& Canvas() const override { return FCanvas; }
   void Refresh() override;
 
-  // Draws the texts larger or smaller from the next drawing on (1 is the usual size).
-  void SetTextScale(double scale);
+  void SetTextScale(double scale) override;
 
   QColor BackgroundColor() const { return palette().color(QPalette::Button); }
   // The current picture, complete, at the device's pixel ratio.

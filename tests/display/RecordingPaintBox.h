@@ -19,6 +19,10 @@ class TRecordingPaintBox final : public TPaintBox, private TCanvas {
   }
   const TCanvas& Canvas() const override { return *this; }
   void Refresh() override { Log.push_back("Refresh"); }
+  // The metrics stay fixed; the call is written down.
+  void SetTextScale(double scale) override {
+    Log.push_back("SetTextScale " + std::to_string(scale));
+  }
 
   mutable std::vector<std::string> Log;
   // "text@x,y" for each TextOut, in order.

@@ -187,15 +187,15 @@ TEST_F(PageSession, TheFocusWalksAndFollowsTheCommands) {
   Insert("35");
   // The focus is on the key the command ended at.
   EXPECT_EQ(session.FocusedItem(), 4);  // 50 30 20 40 35 70: the fifth drawn
-  EXPECT_EQ(session.Path().said, "Weg: 50, 30, 40, 35");
-  EXPECT_EQ(session.Move(TFocusWalk::TMove::Parent).said, "");
+  EXPECT_EQ(session.PictureKey(TCommandId::SayPath).said, "Weg: 50, 30, 40, 35");
+  EXPECT_EQ(session.PictureKey(TCommandId::MoveParent).said, "");
   EXPECT_EQ(session.FocusedItem(), 3);
-  const TPageReply refused = session.Move(TFocusWalk::TMove::RightChild);
+  const TPageReply refused = session.PictureKey(TCommandId::MoveRight);
   EXPECT_TRUE(refused.beep);
   EXPECT_FALSE(refused.said.empty());
-  session.Move(TFocusWalk::TMove::Root);
+  session.PictureKey(TCommandId::MoveRoot);
   EXPECT_EQ(session.FocusedItem(), 0);
-  EXPECT_TRUE(session.Move(TFocusWalk::TMove::Parent).beep);
+  EXPECT_TRUE(session.PictureKey(TCommandId::MoveParent).beep);
 }
 
 TEST_F(PageSession, UndoAndRedoAreSaidAndNamed) {
@@ -219,10 +219,11 @@ TEST_F(PageSession, TheCourseIsShownStepByStep) {
   session.SetStepwise(true);
   Insert("35");
   EXPECT_EQ(session.Svg().find("class=\"badge\""), std::string::npos);
-  EXPECT_EQ(session.NextStep().said.substr(0, 12), "Schritt 1 vo");
+  EXPECT_EQ(session.PictureKey(TCommandId::NextStep).said.substr(0, 12), "Schritt 1 vo");
   EXPECT_NE(session.Svg().find("class=\"badge\""), std::string::npos);
-  EXPECT_FALSE(session.PreviousStep().beep);
-  EXPECT_TRUE(session.PreviousStep().beep);  // before the first step there is none
+  EXPECT_FALSE(session.PictureKey(TCommandId::PreviousStep).beep);
+  EXPECT_TRUE(
+      session.PictureKey(TCommandId::PreviousStep).beep);  // before the first step there is none
   EXPECT_EQ(session.Traversal(TTraversal::Preorder).message,
             "Preorder: 50 | 30 | 20 | 40 | 35 | 70 | ");
 }
@@ -343,12 +344,11 @@ TEST_F(PageSession, PracticeRunsTheSetOfItsNumberToTheResult) {
                                      TPracticeRun::TKey::Right, TPracticeRun::TKey::Delete,
                                      TPracticeRun::TKey::Enter};
   // Where a key is not an answer, the page walks the picture with it, here in a drawn way.
-  const TFocusWalk::TMove moves[] = {TFocusWalk::TMove::LeftChild, TFocusWalk::TMove::RightChild,
-                                     TFocusWalk::TMove::Parent};
+  const TCommandId moves[] = {TCommandId::MoveLeft, TCommandId::MoveRight, TCommandId::MoveParent};
   std::minstd_rand walk(7);
   for (int press = 0; press < 2000 && !session.ShowingResult(); ++press) {
     const TPageReply reply = session.PracticeKey(keys[press % std::size(keys)]);
-    if (reply.ignored || walk() % 2 == 0) session.Move(moves[walk() % std::size(moves)]);
+    if (reply.ignored || walk() % 2 == 0) session.PictureKey(moves[walk() % std::size(moves)]);
   }
   ASSERT_TRUE(session.ShowingResult());
   const std::vector<std::string> result = session.ResultLines("16.12.2026");

@@ -25,7 +25,6 @@ TPageSession::TPageSession(TTextMetrics metrics) : FBox(std::move(metrics)) {
 void TPageSession::NewTree(TKeyKind kind) {
   FKind = kind;
   FShown = false;
-  FPath.Clear();
   Show();
 }
 
@@ -77,6 +76,16 @@ TPageReply TPageSession::Shown(const TTreeReply& tree) {
   return reply;
 }
 
+TPageReply TPageSession::Said(const TPictureReply& picture) {
+  TPageReply reply;
+  reply.said = picture.said;
+  reply.beep = picture.beep;
+  reply.ignored = !picture.taken;
+  reply.focusMoved = picture.focusMoved;
+  reply.repaint = picture.marksChanged;
+  return reply;
+}
+
 void TPageSession::Cancelled() {
   FShown = true;
   Show();
@@ -103,124 +112,42 @@ TPageReply TPageSession::Redo() {
 bool TPageSession::SetSize(int width, int height) {
   if (width == FBox.Width() && height == FBox.Height()) return false;
   FBox.SetSize(width, height);
-  Redraw();
+  FPicture.Resized();
   return true;
 }
 
-void TPageSession::Redraw() {
-  FDrawn.reset();
-  FWalk.SetDrawn(nullptr);  // told the new drawing when next asked
-}
-
 TPageReply TPageSession::SetZoom(int percent) {
-  FZoom = zoom::Clamped(percent);
-  FBox.SetScale(FZoom);
-  Redraw();
   TPageReply reply;
-  reply.said = Fill(words::kZoomPercent, {std::to_string(FZoom)});
+  reply.said = FPicture.SetZoom(percent);
   return reply;
 }
 
 void TPageSession::Show(const TCourse* course, const std::optional<TCourseKey>& focus) {
-  FPath.Clear();
-  Redraw();
-  if (focus) FWalk.Keep(TKeyIdentity{focus->Text(), focus->kind});
-  if (course) {
-    FPath.ShowCourse(*course, FStepwise);
-    // The focus goes where the command ends: the key inserted, present or found, or the one
-    // that took a deleted key's place, else its parent.
-    if (const std::optional<TCourseKey> key = KeyAfter(*course))
-      FWalk.Keep(TKeyIdentity{key->Text(), key->kind});
-  }
+  FPicture.Show(FShown ? std::optional(FTree.Tree().GetRoot()) : std::nullopt, course, focus);
 }
 
-const TDrawnTree& TPageSession::Drawn() {
-  if (!FDrawn) {
-    const TBinTree* root = FRun     ? (FRun->IsShowingResult() ? nullptr : FRun->Root())
-                           : FShown ? FTree.Tree().GetRoot()
-                                    : nullptr;
-    DrawTree(root, FBox);
-    FDrawn.emplace(root, FBox);
-  }
-  return *FDrawn;
+void TPageSession::SetPathShown(bool shown) {
+  TPictureOptions options = FPicture.Options();
+  options.pathShown = shown;
+  FPicture.SetOptions(options);
 }
 
-TFocusWalk& TPageSession::Walk() {
-  if (!FWalk.Drawn()) FWalk.SetDrawn(&Drawn());
-  return FWalk;
+void TPageSession::SetStepwise(bool stepwise) {
+  TPictureOptions options = FPicture.Options();
+  options.stepwise = stepwise;
+  FPicture.SetOptions(options);
 }
 
 std::string TPageSession::Svg() {
-  const TDrawnTree& drawn = Drawn();
-  TPathMarks marks;
-  if (FRun) {
-    marks = FRun->Marks(drawn);
-  } else if (FPathShown && !FPath.IsEmpty()) {
-    marks = FPath.Marks(drawn);
-  }
-  return PictureSvg(FBox, drawn, marks, &Walk());
-}
-
-std::string TPageSession::Description() {
-  return FShown || FRun ? Drawn().Summary() : std::string(Say(words::kNotDrawn));
-}
-
-int TPageSession::ItemAt(int x, int y) {
-  return ::ItemAt(Walk(), Drawn(), x, y, FBox.Scale(), FBox.Width());
-}
-
-TPageReply TPageSession::Move(TFocusWalk::TMove move) {
-  TPageReply reply;
-  const TFocusWalk::TRefusal refusal = Walk().Move(move);
-  if (refusal != TFocusWalk::TRefusal::None) {
-    reply.beep = true;
-    reply.said = RefusalText(refusal);
-  }
-  return reply;
-}
-
-TPageReply TPageSession::Path() {
-  TPageReply reply;
-  const std::optional<std::string> path = Walk().PathText();
-  reply.beep = !path;
-  reply.said = path.value_or(RefusalText(TFocusWalk::TRefusal::NoTree));
-  return reply;
-}
-
-TPageReply TPageSession::Stepped(const std::optional<std::string>& step, bool beepWithout) {
-  TPageReply reply;
-  reply.said = step.value_or(std::string());
-  // Going back past the first step is a mistake; going on past the last is not.
-  reply.beep = !step && beepWithout;
-  return reply;
-}
-
-TPageReply TPageSession::NextStep() {
-  return Stepped(FPath.Next(), false);
-}
-
-TPageReply TPageSession::PreviousStep() {
-  return Stepped(FPath.Previous(), true);
+  const TDrawnTree& drawn = FPicture.Drawn();
+  return PictureSvg(FBox, drawn, FPicture.Marks(), &FPicture.Walk());
 }
 
 TPageReply TPageSession::Traversal(TTraversal order) {
-  FPath.ShowTraversal(Drawn(), order, FStepwise);
+  FPicture.ShowTraversal(order);
   TPageReply reply;
-  reply.message = Utf8FromWin1252(Drawn().TraversalText(order));
+  reply.message = Utf8FromWin1252(FPicture.Drawn().TraversalText(order));
   return reply;
-}
-
-std::vector<std::string> TPageSession::AlgorithmLines() const {
-  if (const std::optional<TTraversal> order = FPath.Traversal()) return TraversalLines(*order);
-  if (const TCourse* course = FPath.Course())
-    return ::AlgorithmLines(course->command, course->rule);
-  return {};
-}
-
-int TPageSession::AlgorithmLine() const {
-  if (const std::optional<TTraversal> order = FPath.Traversal()) return TraversalLine(*order);
-  if (const TCourse* course = FPath.Course()) return CourseLine(*course, FPath.StepsShown());
-  return -1;
 }
 
 TPageReply TPageSession::Generate(int shapeIndex, int count, std::uint32_t number) {
@@ -301,12 +228,12 @@ TPageReply TPageSession::EndOpen() {
 }
 
 std::string TPageSession::Outline() {
-  return Drawn().Outline();
+  return FPicture.Drawn().Outline();
 }
 
 TPageReply TPageSession::Copied(bool picture, bool text) {
   TPageReply reply;
-  if (Drawn().Count() == 0) {
+  if (FPicture.Drawn().Count() == 0) {
     reply.said = Say(words::kNothingCopied);
     return reply;
   }
@@ -327,11 +254,7 @@ TPageReply TPageSession::StartPractice(std::uint32_t number, int kinds, bool tex
   choice.keys = texts ? TKeyKind::String : TKeyKind::Integer;
   // The set's own rule, whatever the demonstration deletes with: the number means one rule.
   choice.rule = successor ? TDeleteRule::Successor : TDeleteRule::Predecessor;
-  FRun = std::make_unique<TPracticeRun>(number, std::move(choice));
-  ShowQuestion();
-  TPageReply reply;
-  reply.said = FRun->Spoken();
-  return reply;
+  return Said(FPicture.StartPractice(number, std::move(choice)));
 }
 
 TPageReply TPageSession::StartPracticeNamed(const std::string& number) {
@@ -342,64 +265,18 @@ TPageReply TPageSession::StartPracticeNamed(const std::string& number) {
   return reply;
 }
 
-void TPageSession::ShowQuestion() {
-  FPath.Clear();
-  Redraw();
-  FWalk.Forget();
-  FWalk.SetFreePlacesShown(!FRun->IsShowingResult() && FRun->IsWalk());
-  if (const int item = FRun->FocusItem(Walk()); item >= 0) Walk().Focus(item);
-}
-
-TPageReply TPageSession::Practised(const TPracticeRun::TOutcome& outcome) {
-  TPageReply reply;
-  reply.ignored = !outcome.taken;
-  reply.beep = outcome.beep;
-  reply.said = outcome.said;
-  if (outcome.moved) {
-    ShowQuestion();
-    return reply;
-  }
-  if (outcome.newTree) Redraw();
-  if (const int item = FRun->FocusItem(Walk()); item >= 0 && outcome.taken) {
-    Walk().Focus(item);
-  }
-  return reply;
-}
-
-TPageReply TPageSession::PracticeKey(TPracticeRun::TKey key) {
-  if (!FRun) return {};
-  return Practised(FRun->Key(key, Walk()));
-}
-
-TPageReply TPageSession::PracticeClick(int item) {
-  if (!FRun) return {};
-  return Practised(FRun->Click(item, Walk()));
-}
-
-TPageReply TPageSession::PracticeDigit(int value) {
-  if (!FRun) return {};
-  return Practised(FRun->Digit(value));
-}
-
-TPageReply TPageSession::FollowUp() {
-  if (!FRun) return {};
-  return Practised(FRun->FollowUp());
-}
-
 std::vector<std::string> TPageSession::RecordLines() const {
-  return FRun ? ::RecordLines(FRun->Set()) : std::vector<std::string>();
+  return Practice() ? ::RecordLines(Practice()->Set()) : std::vector<std::string>();
 }
 
 std::vector<std::string> TPageSession::ResultLines(const std::string& date) const {
-  return FRun ? FRun->ResultLines(date) : std::vector<std::string>();
+  return Practice() ? Practice()->ResultLines(date) : std::vector<std::string>();
 }
 
 TPageReply TPageSession::EndPractice() {
   TPageReply reply;
-  if (!FRun) return reply;
-  FRun.reset();
-  FWalk.SetFreePlacesShown(false);
-  FWalk.Forget();
+  if (!Practising()) return reply;
+  FPicture.EndPractice();
   Show();
   reply.said = Say(words::kPracticeEnded);
   return reply;

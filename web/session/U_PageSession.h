@@ -7,12 +7,10 @@
 #include <vector>
 
 #include "U_Course.h"
-#include "U_DrawnTree.h"
 #include "U_ElementCommands.h"
-#include "U_FocusWalk.h"
 #include "U_History.h"
 #include "U_Language.h"
-#include "U_PathMarks.h"
+#include "U_PictureSession.h"
 #include "U_PracticeRun.h"
 #include "U_SvgPicture.h"
 #include "U_Traversal.h"
@@ -22,14 +20,16 @@
 
 // What a command gives the page to show: every text is UTF-8, in the program's language.
 struct TPageReply {
-  std::string error;     // an error box's text; the command changed nothing
-  std::string warning;   // a warning box's text
-  std::string message;   // a message box's text: the key found, the listing, a traversal
-  std::string said;      // the sentence the live region says
-  std::string file;      // a tree file's text, to save
-  bool found = false;    // a search found its key: its box shows, also for the empty text
-  bool beep = false;     // the command found nothing to do
-  bool ignored = false;  // a key practice leaves to the picture's walk
+  std::string error;        // an error box's text; the command changed nothing
+  std::string warning;      // a warning box's text
+  std::string message;      // a message box's text: the key found, the listing, a traversal
+  std::string said;         // the sentence the live region says
+  std::string file;         // a tree file's text, to save
+  bool found = false;       // a search found its key: its box shows, also for the empty text
+  bool beep = false;        // the command found nothing to do
+  bool ignored = false;     // a key practice leaves to the picture's walk
+  bool focusMoved = false;  // the focus is on another item of the picture
+  bool repaint = false;     // the marks over the picture are others: it is shown anew
 };
 
 // The program as the page runs it: the tree with its history, the kind of key the commands make,
@@ -70,37 +70,34 @@ class TPageSession {
   int Width() const { return FBox.Width(); }
   int Height() const { return FBox.Height(); }
   TPageReply SetZoom(int percent);
-  TPageReply Zoom(bool larger) { return SetZoom(zoom::Step(FZoom, larger)); }
-  int ZoomPercent() const { return FZoom; }
+  TPageReply Zoom(bool larger) { return SetZoom(zoom::Step(ZoomPercent(), larger)); }
+  int ZoomPercent() const { return FPicture.Options().zoom; }
   std::string Svg();
   // The tree's accessible description: "5 Schlüssel, 3 Ebenen", "leer", or "nicht gezeichnet".
-  std::string Description();
+  std::string Description() { return FPicture.Description(); }
   // The keys drawn now.
-  int Keys() { return Drawn().Count(); }
+  int Keys() { return FPicture.Drawn().Count(); }
 
   // The focus in the picture, by item (keys, then the free places where they are shown).
-  int FocusedItem() { return Walk().FocusedItem(); }
-  void Focus(int item) { Walk().Focus(item); }
-  int ItemAt(int x, int y);
-  TPageReply Move(TFocusWalk::TMove move);
-  TPageReply Path();
+  int FocusedItem() { return FPicture.Walk().FocusedItem(); }
+  void Focus(int item) { FPicture.Focus(item); }
+  int ItemAt(int x, int y) { return FPicture.ItemAt(x, y); }
+  // A key of the picture, by its row in the command table: a move, a step, the path.
+  TPageReply PictureKey(TCommandId id) { return Said(FPicture.Key(id)); }
 
   // The course and traversals shown over the picture, all at once or step by step.
-  TPageReply NextStep();
-  TPageReply PreviousStep();
-  void AllSteps() { FPath.ShowAll(); }
   TPageReply Traversal(TTraversal order);
   // The algorithm's lines for the course shown, and the line of the step shown (-1 for none).
-  std::vector<std::string> AlgorithmLines() const;
-  int AlgorithmLine() const;
+  std::vector<std::string> AlgorithmLines() const { return FPicture.AlgorithmLines(); }
+  int AlgorithmLine() const { return FPicture.AlgorithmLine(); }
 
   // The options.
-  void SetPathShown(bool shown) { FPathShown = shown; }
-  void SetStepwise(bool stepwise) { FStepwise = stepwise; }
+  void SetPathShown(bool shown);
+  void SetStepwise(bool stepwise);
   void SetSuccessorDelete(bool successor) { FSuccessor = successor; }
-  void SetFreePlacesShown(bool shown) { FWalk.SetFreePlacesShown(shown); }
-  bool PathShown() const { return FPathShown; }
-  bool Stepwise() const { return FStepwise; }
+  void SetFreePlacesShown(bool shown) { FPicture.SetFreePlacesShown(shown); }
+  bool PathShown() const { return FPicture.Options().pathShown; }
+  bool Stepwise() const { return FPicture.Options().stepwise; }
   bool SuccessorDelete() const { return FSuccessor; }
 
   // The lesson's tools: a tree made in one step (shape as the dialog offers them, a number of 0
@@ -139,18 +136,18 @@ class TPageSession {
   TPageReply StartPractice(std::uint32_t number, int kinds, bool texts, bool successor);
   // A set named by its number as a link gives it ("4711"); the desktop's message for any other.
   TPageReply StartPracticeNamed(const std::string& number);
-  bool Practising() const { return FRun != nullptr; }
-  bool ShowingResult() const { return FRun && FRun->IsShowingResult(); }
-  std::string QuestionTitle() const { return FRun ? FRun->Title() : std::string(); }
-  std::string QuestionHint() const { return FRun ? FRun->Hint() : std::string(); }
-  std::string Feedback() const { return FRun ? FRun->Feedback() : std::string(); }
-  std::uint32_t SetNumber() const { return FRun ? FRun->Set().Number() : 0; }
-  TPageReply PracticeKey(TPracticeRun::TKey key);
-  TPageReply PracticeClick(int item);
+  bool Practising() const { return FPicture.Practising(); }
+  bool ShowingResult() const { return Practice() && Practice()->IsShowingResult(); }
+  std::string QuestionTitle() const { return Practice() ? Practice()->Title() : std::string(); }
+  std::string QuestionHint() const { return Practice() ? Practice()->Hint() : std::string(); }
+  std::string Feedback() const { return Practice() ? Practice()->Feedback() : std::string(); }
+  std::uint32_t SetNumber() const { return Practice() ? Practice()->Set().Number() : 0; }
+  TPageReply PracticeKey(TPracticeRun::TKey key) { return Said(FPicture.PracticeKey(key)); }
+  TPageReply PracticeClick(int item) { return Said(FPicture.PracticeClick(item)); }
   // A digit typed, for the number of comparisons.
-  TPageReply PracticeDigit(int value);
+  TPageReply PracticeDigit(int value) { return Said(FPicture.PracticeDigit(value)); }
   // "Weiter üben" on the result page.
-  TPageReply FollowUp();
+  TPageReply FollowUp() { return Said(FPicture.FollowUp()); }
   // The result for a program to count, one line a step (U_PracticeRecord).
   std::vector<std::string> RecordLines() const;
   // The result as handed in, one line a string, dated `date`.
@@ -160,32 +157,21 @@ class TPageSession {
   const TOrderedTree& Tree() const { return FTree.Tree(); }
 
  private:
-  // A new question or the result is on: drawn anew, the focus on where the student stands.
-  void ShowQuestion();
-  TPageReply Practised(const TPracticeRun::TOutcome& outcome);
-  const TDrawnTree& Drawn();
-  TFocusWalk& Walk();
-  // The tree has changed or is drawn again: the keys drawn anew, the course of a command over
-  // them and the focus on the key it ends at.
+  const TPracticeRun* Practice() const { return FPicture.Practice(); }
+  // The tree has changed or is drawn again, with the course of a command over it and the focus
+  // on the key it ends at.
   void Show(const TCourse* course = nullptr, const std::optional<TCourseKey>& focus = std::nullopt);
   // A change of the tree shown: its boxes, the picture drawn anew with its course and focus.
   TPageReply Shown(const TTreeReply& tree);
-  TPageReply Stepped(const std::optional<std::string>& step, bool beepWithout);
-  // The keys are drawn anew when next asked for: every index from before is void.
-  void Redraw();
+  // What the picture's input says: said, with a beep or not, or left to the page's own keys.
+  static TPageReply Said(const TPictureReply& picture);
 
   TTreeSession FTree;
   TKeyKind FKind = TKeyKind::Integer;
   TRecordingPaintBox FBox;
+  TPictureSession FPicture{FBox};
   bool FShown = false;  // blank after Neu until the next command
-  std::optional<TDrawnTree> FDrawn;
-  TFocusWalk FWalk;
-  TShownPath FPath;
-  int FZoom = zoom::kUsual;
-  bool FPathShown = false;
-  bool FStepwise = false;
   bool FSuccessor = false;
-  std::unique_ptr<TPracticeRun> FRun;
   // A file being read: its name, its text, and the reading of it, which the text outlives.
   struct TOpening {
     TOpening(std::string name, std::string bytes)

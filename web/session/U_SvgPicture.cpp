@@ -26,8 +26,7 @@ void TRecordingPaintBox::SetSize(int width, int height) {
   FHeight = std::max(0, height);
 }
 
-void TRecordingPaintBox::SetScale(int percent) {
-  const double scale = percent / 100.0;
+void TRecordingPaintBox::SetTextScale(double scale) {
   if (scale == FScale) return;
   FScale = scale;
   FWidths.clear();

@@ -34,8 +34,6 @@ class TRecordingPaintBox final : public TPaintBox, private TCanvas {
   explicit TRecordingPaintBox(TTextMetrics metrics) : FMetrics(std::move(metrics)) {}
 
   void SetSize(int width, int height);
-  // The texts are measured at `percent` of their usual size (the picture's zoom).
-  void SetScale(int percent);
   double Scale() const { return FScale; }
   const TTextMetrics& Metrics() const { return FMetrics; }
 
@@ -44,6 +42,7 @@ class TRecordingPaintBox final : public TPaintBox, private TCanvas {
   void Draw(const TDrawing& drawing) override;
   const TCanvas& Canvas() const override { return *this; }
   void Refresh() override;
+  void SetTextScale(double scale) override;
 
   const std::vector<TText>& Texts() const { return FTexts; }
   const std::vector<TLine>& Lines() const { return FLines; }

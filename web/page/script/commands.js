@@ -123,7 +123,7 @@ export const commands = {
     await show(reply);
   },
   async path() {
-    await show(session().path(), false);
+    await show(session().pictureKey(app.M.CommandId.SayPath), false);
   },
   async practice() {
     const answer = await showDialog($("practice-dialog"), $("practice-number"));

@@ -62,7 +62,7 @@ function practiceKey(event) {
   if (!move || !move.move) return;
   app.navigating = true;
   event.preventDefault();
-  reply = session.move(M.moveOf(move.id));
+  reply = session.pictureKey(move.id);
   showFocus();
   if (reply.beep) beep();
   say(reply.said);
@@ -71,28 +71,14 @@ function practiceKey(event) {
 // A key of the picture's, as the command table has them: a move, a step, the path.
 function pictureKey(event) {
   if (event.ctrlKey || event.altKey || event.metaKey) return;
-  const { session, M } = app;
+  const { session } = app;
   if (session.practising()) return practiceKey(event);
   const row = keyRow(event);
   if (!row) return;
-  const ids = M.CommandId;
-  let reply = { said: "", beep: false };
-  if (row.move) {
-    app.navigating = true;
-    reply = session.move(M.moveOf(row.id));
-    showFocus();
-  } else if (row.id === ids.NextStep) {
-    reply = session.nextStep();
-    render();
-  } else if (row.id === ids.PreviousStep) {
-    reply = session.previousStep();
-    render();
-  } else if (row.id === ids.AllSteps) {
-    session.allSteps();
-    render();
-  } else if (row.id === ids.SayPath) {
-    reply = session.path();
-  }
+  if (row.move) app.navigating = true;
+  const reply = session.pictureKey(row.id);
+  if (row.move) showFocus();
+  if (reply.repaint) render();
   event.preventDefault();
   if (reply.beep) beep();
   say(reply.said);
