@@ -24,7 +24,7 @@ constexpr TCommandRow kTable[] = {
     {TId::FileSeparator, "MI_Trenner_Datei1", TKind::Separator, "MI_Datei", nullptr, nullptr, "",
      "", nullptr},
     {TId::Quit, "MI_Beenden", TKind::Command, "MI_Datei", &words::kMenuQuit, nullptr, "", "",
-     nullptr},
+     nullptr, TEnabled::Always},
     {TId::Element, "MI_Element", TKind::Submenu, kMain, &words::kMenuElement, nullptr, "", "",
      nullptr},
     {TId::Insert, "MI_Einfuegen", TKind::Command, "MI_Element", &words::kMenuInsert,
@@ -38,9 +38,9 @@ constexpr TCommandRow kTable[] = {
      nullptr},
 
     {TId::Undo, "Rueckgaengig", TKind::Command, kPicture, &words::kUndo, &words::kHelpUndo,
-     "Ctrl+Z", "", nullptr},
+     "Ctrl+Z", "", nullptr, TEnabled::CanUndo},
     {TId::Redo, "Wiederholen", TKind::Command, kPicture, &words::kRedo, &words::kHelpRedo, "Ctrl+Y",
-     "Ctrl+Shift+Z", nullptr},
+     "Ctrl+Shift+Z", nullptr, TEnabled::CanRedo},
     {TId::EditSeparator, "TrennerBearbeiten", TKind::Separator, kPicture, nullptr, nullptr, "", "",
      nullptr},
     {TId::InsertMany, "MehrereEinfuegen", TKind::Command, kPicture, &words::kInsertManyItem,
@@ -109,12 +109,13 @@ constexpr TCommandRow kTable[] = {
      "", nullptr},
     {TId::OpenPictureMenu, "BildmenueOeffnen", TKind::Command, "", &words::kPictureMenu,
      &words::kHelpPictureMenu, "Shift+F10", "", nullptr},
-    {TId::Help, "Hilfe", TKind::Command, "", &words::kHelp, &words::kHelpHelp, "F1", "", nullptr},
+    {TId::Help, "Hilfe", TKind::Command, "", &words::kHelp, &words::kHelpHelp, "F1", "", nullptr,
+     TEnabled::Always},
     // While undo or redo is greyed out, its keys still say that there is nothing to do.
     {TId::NothingToUndo, "NichtsRueckgaengig", TKind::Command, "", &words::kUndo, nullptr, "Ctrl+Z",
-     "", nullptr},
+     "", nullptr, TEnabled::NothingToUndo},
     {TId::NothingToRedo, "NichtsWiederholen", TKind::Command, "", &words::kRedo, nullptr, "Ctrl+Y",
-     "Ctrl+Shift+Z", nullptr},
+     "Ctrl+Shift+Z", nullptr, TEnabled::NothingToRedo},
 
     {TId::KeyFocus, "TasteFokus", TKind::Key, "", nullptr, &words::kHelpFocus, "", "",
      &words::kKeysFocus},
@@ -231,6 +232,25 @@ std::optional<TPracticeRun::TKey> AnswerOf(TCommandId id) {
     default:
       return std::nullopt;
   }
+}
+
+bool IsEnabled(const TCommandRow& row, const TCommandState& state) {
+  if (row.enabled == TEnabled::Always) return true;
+  if (state.practising) return false;
+  switch (row.enabled) {
+    case TEnabled::CanUndo:
+      return state.canUndo;
+    case TEnabled::NothingToUndo:
+      return !state.canUndo;
+    case TEnabled::CanRedo:
+      return state.canRedo;
+    case TEnabled::NothingToRedo:
+      return !state.canRedo;
+    case TEnabled::Demonstration:
+    case TEnabled::Always:
+      break;
+  }
+  return true;
 }
 
 bool StandsIn(const TCommandRow& row, std::string_view menu) {

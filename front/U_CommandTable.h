@@ -50,6 +50,17 @@ enum class TCommandId {
 // "Undo" for TCommandId::Undo.
 const char* IdName(TCommandId id);
 
+// When a command can be run: outside practice (most), always, or outside practice where the
+// history allows it.
+enum class TEnabled { Demonstration, Always, CanUndo, NothingToUndo, CanRedo, NothingToRedo };
+
+// What a command's being enabled depends on.
+struct TCommandState {
+  bool practising = false;
+  bool canUndo = false;
+  bool canRedo = false;
+};
+
 struct TCommandRow {
   enum class TKind {
     Command,      // runs
@@ -77,6 +88,7 @@ struct TCommandRow {
   std::string_view otherKeys;
   // For a Key row: the keys in words, as F1 names them.
   const TPhrase* keyWords;
+  TEnabled enabled = TEnabled::Demonstration;
 };
 
 inline constexpr const char* kMainMenuName = "MM_Baum";
@@ -93,6 +105,8 @@ const TCommandRow* KeysRow(std::string_view keys, TCommandRow::TKind kind);
 // practice; none for a row that is not one.
 std::optional<TFocusWalk::TMove> MoveOf(TCommandId id);
 std::optional<TPracticeRun::TKey> AnswerOf(TCommandId id);
+// Whether the row's command can be run now.
+bool IsEnabled(const TCommandRow& row, const TCommandState& state);
 // Whether the row stands in the menu `menu`, directly or in one of its submenus.
 bool StandsIn(const TCommandRow& row, std::string_view menu);
 

@@ -65,6 +65,7 @@ TF_Baum::TF_Baum(QWidget* parent) : QMainWindow(parent) {
   const TGuard guard = [this](const std::function<void()>& handler) { Guarded(handler); };
   CreateActions(FActions, *this, *menuBar(), guard);
   FDemonstration->ActionsMade();
+  UpdateEnabled();
   PB_Baum->SetContextMenu([this, guard] {
     QMenu* menu = CreatePictureMenu(FActions, *this, guard);
     // The items name their commands once the menu opens; a command itself only greys them.
@@ -97,14 +98,18 @@ void TF_Baum::Guarded(const std::function<void()>& handler) noexcept {
 }
 
 void TF_Baum::PauseDemonstration(bool paused) {
-  // Ending the program and F1 still work while the student practises.
-  for (const TActionRow& row : FActions) {
-    const QString name = QString::fromLatin1(row.name);
-    if (name == QLatin1String("MI_Beenden") || name == QLatin1String("Hilfe")) continue;
-    if (auto* action = findChild<QAction*>(name)) action->setEnabled(!paused);
-  }
+  FPaused = paused;
+  UpdateEnabled();
   FLesson->PauseAlgorithm(paused);
-  if (!paused && FTree) FDemonstration->UpdateUndoActions();
+}
+
+void TF_Baum::UpdateEnabled() {
+  const TCommandState state{FPaused, FTree && FTree->CanUndo(), FTree && FTree->CanRedo()};
+  for (const TActionRow& row : FActions) {
+    const TCommandRow* command = CommandNamed(row.name);
+    if (auto* action = findChild<QAction*>(QString::fromLatin1(row.name)); action && command)
+      action->setEnabled(IsEnabled(*command, state));
+  }
 }
 
 void TF_Baum::FitRestoredFrame() {
@@ -169,8 +174,7 @@ void TF_Baum::FormCreate() {
     QApplication::beep();
     PB_Baum->Tell(why);
   });
-  connect(FTree.get(), &TTreeDocument::HistoryChanged, this,
-          [this] { FDemonstration->UpdateUndoActions(); });
+  connect(FTree.get(), &TTreeDocument::HistoryChanged, this, [this] { UpdateEnabled(); });
 }
 
 void TF_Baum::FormActivate() {

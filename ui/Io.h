@@ -89,6 +89,8 @@ class TF_Baum final : public QMainWindow, private TFeatureContext {
   // exception ever reaches Qt's event loop (should the error box itself fail, the program ends).
   void Guarded(const std::function<void()>& handler) noexcept override;
   void PauseDemonstration(bool paused) override;
+  // Each command enabled as the command table says for now: while practising, or by the history.
+  void UpdateEnabled();
 
   // The course that insert, delete and search share: ask for a key of the current kind, run the
   // command on it in the tree's session, and show its boxes and the tree drawn anew.
@@ -113,6 +115,7 @@ class TF_Baum final : public QMainWindow, private TFeatureContext {
   std::unique_ptr<TLessonTools> FLesson;
   std::unique_ptr<TPracticeMode> FPractice;
   TActionTable FActions;
+  bool FPaused = false;  // the student practises
   bool FActivated = false;
   bool FRestoredFrameFitted = false;
   QString FOpenAtStart;

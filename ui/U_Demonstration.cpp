@@ -58,19 +58,6 @@ void TDemonstration::ActionsMade() {
   QMainWindow& window = Context().Window();
   FUndo = window.findChild<QAction*>(QStringLiteral("Rueckgaengig"));
   FRedo = window.findChild<QAction*>(QStringLiteral("Wiederholen"));
-  FNothingToUndo = window.findChild<QAction*>(QStringLiteral("NichtsRueckgaengig"));
-  FNothingToRedo = window.findChild<QAction*>(QStringLiteral("NichtsWiederholen"));
-  UpdateUndoActions();
-}
-
-void TDemonstration::UpdateUndoActions() {
-  if (!FUndo || !FRedo || !FNothingToUndo || !FNothingToRedo) return;
-  const bool canUndo = Context().TreeDocument().CanUndo();
-  const bool canRedo = Context().TreeDocument().CanRedo();
-  FUndo->setEnabled(canUndo);
-  FNothingToUndo->setEnabled(!canUndo);
-  FRedo->setEnabled(canRedo);
-  FNothingToRedo->setEnabled(!canRedo);
 }
 
 void TDemonstration::UpdateUndoTexts() {

@@ -27,14 +27,10 @@ class TDemonstration final : public TFeature {
   // With nothing drawn nothing is copied, and the picture's description says so.
   void Copy(bool image, bool text);
 
-  // The undo and redo items greyed while there is nothing to do, and named after the commands
-  // they take back and make again.
-  void UpdateUndoActions();
+  // The undo and redo items named after the commands they take back and make again.
   void UpdateUndoTexts();
 
  private:
   QPointer<QAction> FUndo;
   QPointer<QAction> FRedo;
-  QPointer<QAction> FNothingToUndo;
-  QPointer<QAction> FNothingToRedo;
 };

@@ -188,6 +188,7 @@ EMSCRIPTEN_BINDINGS(baumdemo) {
       .function("insertMany", &TPageSession::InsertMany)
       .function("undo", &TPageSession::Undo)
       .function("redo", &TPageSession::Redo)
+      .function("enabled", &TPageSession::Enabled)
       .function("canUndo", &TPageSession::CanUndo)
       .function("canRedo", &TPageSession::CanRedo)
       .function("undoText", &TPageSession::UndoText)

@@ -66,6 +66,31 @@ TEST(CommandTable, WhereACommandStandsAndWhichKeysAreWhose) {
   EXPECT_EQ(CommandRow(TCommandId::Insert).keys, "F4");
 }
 
+// Undo and redo, or the rows that say there is nothing to do, by the history; while practising
+// only ending the program and F1.
+TEST(CommandTable, WhenACommandCanBeRun) {
+  struct Case {
+    TCommandState state;
+    bool insert, undo, nothingToUndo, redo, nothingToRedo, quit, help;
+  };
+  const Case cases[] = {
+      {{false, false, false}, true, false, true, false, true, true, true},
+      {{false, true, false}, true, true, false, false, true, true, true},
+      {{false, true, true}, true, true, false, true, false, true, true},
+      {{true, true, true}, false, false, false, false, false, true, true},
+  };
+  for (const Case& each : cases) {
+    const auto enabled = [&each](TCommandId id) { return IsEnabled(CommandRow(id), each.state); };
+    EXPECT_EQ(enabled(TCommandId::Insert), each.insert);
+    EXPECT_EQ(enabled(TCommandId::Undo), each.undo);
+    EXPECT_EQ(enabled(TCommandId::NothingToUndo), each.nothingToUndo);
+    EXPECT_EQ(enabled(TCommandId::Redo), each.redo);
+    EXPECT_EQ(enabled(TCommandId::NothingToRedo), each.nothingToRedo);
+    EXPECT_EQ(enabled(TCommandId::Quit), each.quit);
+    EXPECT_EQ(enabled(TCommandId::Help), each.help);
+  }
+}
+
 TEST(CommandTable, KeysInTheLanguagesWords) {
   struct Case {
     TLanguage language;

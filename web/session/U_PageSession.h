@@ -58,6 +58,10 @@ class TPageSession {
 
   TPageReply Undo();
   TPageReply Redo();
+  // Whether a command of the table can be run now.
+  bool Enabled(TCommandId id) const {
+    return IsEnabled(CommandRow(id), {Practising(), CanUndo(), CanRedo()});
+  }
   bool CanUndo() const { return FTree.History().CanUndo(); }
   bool CanRedo() const { return FTree.History().CanRedo(); }
   // "Rückgängig: Einfügen von 44", or "Rückgängig" alone where there is nothing to undo.

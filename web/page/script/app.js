@@ -46,3 +46,9 @@ export function keysOf(event, withModifiers = true) {
 }
 
 export const menubarButtons = () => [...document.querySelectorAll("#menubar > button")];
+// The menu bar's buttons greyed where the command table says so now (while practising).
+export function updateMenubar() {
+  for (const button of menubarButtons()) {
+    button.setAttribute("aria-disabled", String(!app.session.enabled(button.commandId)));
+  }
+}

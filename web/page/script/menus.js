@@ -31,7 +31,6 @@ function pageHandlers() {
       {
         action: () => commands.undo(),
         text: () => app.session.undoText(),
-        disabled: () => !app.session.canUndo(),
       },
     ],
     [
@@ -39,7 +38,6 @@ function pageHandlers() {
       {
         action: () => commands.redo(),
         text: () => app.session.redoText(),
-        disabled: () => !app.session.canRedo(),
       },
     ],
     [id.InsertMany, { action: () => commands.insertMany() }],
@@ -129,7 +127,7 @@ function menuEntries(within) {
     else if (handler.submenu) entry.submenu = handler.submenu;
     else entry.action = handler.action;
     if (handler?.checked) entry.checked = handler.checked;
-    if (handler?.disabled) entry.disabled = handler.disabled();
+    if (!app.session.enabled(row.id)) entry.disabled = true;
     entries.push(entry);
   }
   return entries;
@@ -213,6 +211,7 @@ export function installMenubar() {
     button.setAttribute("aria-haspopup", "menu");
     button.setAttribute("aria-expanded", "false");
     button.dataset.menu = row.name;
+    button.commandId = row.id;
     button.tabIndex = bar.children.length === 0 ? 0 : -1;
     button.textContent = plain(row.caption);
     bar.append(button);
@@ -226,7 +225,7 @@ export function installMenubar() {
   });
   for (const button of menubarButtons()) {
     button.addEventListener("click", () => {
-      if (!app.session.practising()) openMainMenu(button);
+      if (app.session.enabled(button.commandId)) openMainMenu(button);
     });
     button.addEventListener("keydown", (event) => {
       const buttons = menubarButtons();
@@ -236,7 +235,7 @@ export function installMenubar() {
       else if (event.key === "ArrowLeft") next = buttons[(at - 1 + buttons.length) % buttons.length];
       else if (event.key === "ArrowDown" || event.key === "Enter" || event.key === " ") {
         event.preventDefault();
-        if (!app.session.practising()) openMainMenu(button);
+        if (app.session.enabled(button.commandId)) openMainMenu(button);
         return;
       } else if (event.key === "Escape") {
         backToPicture();

@@ -1,5 +1,5 @@
 // Practice: the question above the picture, the feedback below it, then the result.
-import { $, app, arrayOf, menubarButtons, picture } from "./app.js";
+import { $, app, arrayOf, picture, updateMenubar } from "./app.js";
 import { backToPicture, render } from "./picture.js";
 import { beep, say } from "./said.js";
 
@@ -27,7 +27,7 @@ export function showPractice() {
       list.append(line);
     }
   }
-  for (const button of menubarButtons()) button.setAttribute("aria-disabled", String(practising));
+  updateMenubar();
 }
 
 // A practice answer: the question, the feedback or the result shown anew, and said.
