@@ -113,58 +113,73 @@ struct TGivenAnswer {
 // order at one key.
 using TShownTree = std::unique_ptr<TBinTree>;
 
-// One question on its own tree. The student's place always lies on the right way: after a wrong
-// step the right one is taken, and the question goes on from there.
+// One question on its own tree, of one kind: each kind is a class of its own (U_QuestionKinds)
+// behind this interface, with its question, its checks and its mistakes. The student's place
+// always lies on the right way: after a wrong step the right one is taken, and the question goes
+// on from there. An answer a kind does not take is none: its feedback is empty.
 class TQuestion {
  public:
-  TQuestion(TQuestionKind kind, std::unique_ptr<TOrderedTree> tree, std::unique_ptr<TItem> key,
-            TTraversal order, TDeleteRule rule);
-  // "Ist das ein Suchbaum?" on a tree that need not be one.
-  TQuestion(TShownTree shown, TDeleteRule rule);
+  TQuestion(const TQuestion&) = delete;
+  TQuestion& operator=(const TQuestion&) = delete;
+  virtual ~TQuestion() = default;
 
   TQuestionKind Kind() const { return FKind; }
   // The tree to draw now: after a delete is answered, the tree it leaves.
-  const TBinTree* Shown() const;
+  virtual const TBinTree* Shown() const { return FTree->GetRoot(); }
   // "Wo wird 37 eingefügt?", "Preorder: welcher Schlüssel kommt als Nächstes?"; a delete's second
   // step asks its own.
-  std::string Text() const;
+  virtual std::string Text() const = 0;
+  // How it is answered on the picture: "Pfeiltasten: …".
+  virtual std::string Hint() const = 0;
   // The key of an insert, search or delete.
   std::string Key() const { return FCourse.key.Text(); }
   TDeleteRule Rule() const { return FCourse.rule; }
+  const TCourse& Course() const { return FCourse; }
 
   // Insert and search: where the student stands, a key, or (none) the free place beside
   // `FreePlace()` at the end of a way that finds nothing.
-  std::optional<std::string> Standing() const;
+  virtual std::optional<std::string> Standing() const { return std::nullopt; }
   // The free place the way ends at where nothing is found: its key and side.
-  std::optional<std::pair<std::string, bool>> FreePlace() const;
+  virtual std::optional<std::pair<std::string, bool>> FreePlace() const { return std::nullopt; }
   // A step down from where the student stands, or "the way ends here".
-  TFeedback Step(bool left);
-  TFeedback Stop();
+  virtual TFeedback Step(bool /*left*/) { return {}; }
+  virtual TFeedback Stop() { return {}; }
   // The comparisons made so far.
-  int StepsTaken() const { return FStepsTaken; }
-  const TCourse& Course() const { return FCourse; }
+  virtual int StepsTaken() const { return 0; }
 
   // Delete: the key that moves up, or none for "keiner"; then, where it had a place of its own,
   // what takes that place. Search tree check: the key that breaks the order, or none for "ist ein
   // Suchbaum". Counting comparisons: a key on the level the answer names.
-  TFeedback Choose(const std::optional<std::string>& key);
+  virtual TFeedback Choose(const std::optional<std::string>& /*key*/) { return {}; }
   // Delete: the key that moved up has been named, and what takes its old place is asked.
-  bool AsksOldPlace() const { return FDeleteStage == 1; }
+  virtual bool AsksOldPlace() const { return false; }
 
   // Traversal: the next key; insert order: a key whose parent is in. The keys given so far (the
   // right ones, in order).
-  TFeedback Give(const std::string& key);
+  virtual TFeedback Give(const std::string& /*key*/) { return {}; }
   const std::vector<std::string>& Given() const { return FGiven; }
   const std::vector<std::string>& Expected() const {
     return FOrders[static_cast<std::size_t>(FOrder)];
   }
 
   // Counting comparisons: the number of comparisons, typed.
-  TFeedback Count(int comparisons);
+  virtual TFeedback Count(int /*comparisons*/) { return {}; }
   // Search tree check: the key that breaks the order, if any.
-  std::optional<std::string> Breaking() const {
-    return FBreak ? std::optional(FBreak->key) : std::nullopt;
-  }
+  virtual std::optional<std::string> Breaking() const { return std::nullopt; }
+
+  // How a key or a click on the picture answers it. A walk goes down key by key and onto the free
+  // places; any other kind is answered with a key (AnswerWith), some with none too (Del), one
+  // with a number typed.
+  virtual bool IsWalk() const { return false; }
+  virtual TFeedback AnswerWith(const std::string& key) { return Choose(key); }
+  virtual bool TakesNone() const { return false; }
+  virtual bool TakesNumber() const { return false; }
+  // The key the focus belongs on now, where the kind names one.
+  virtual std::optional<std::string> FocusKey() const { return std::nullopt; }
+  // Once done it shows the tree it leaves, and asks its first question again.
+  virtual bool ShowsWhatItLeaves() const { return false; }
+  // What lies over its picture.
+  virtual TPathMarks Marks(const TDrawnTree& drawn, TKeyKind keys) const = 0;
 
   bool Done() const { return FDone; }
   // Right once done without a wrong answer.
@@ -176,55 +191,37 @@ class TQuestion {
   // questions).
   void NamePattern(TMistake variant);
 
- private:
+ protected:
+  // On `tree` (null for a tree of the kind's own, which sets FOrders itself).
+  TQuestion(TQuestionKind kind, std::unique_ptr<TOrderedTree> tree, TTraversal order,
+            TDeleteRule rule);
+  // Every traversal's order of the tree under `root`.
+  void ReadOrders(const TBinTree* root);
   TFeedback Answer(std::string given, bool right, std::optional<TMistake> mistake, std::string text,
                    bool done);
-  TFeedback ChooseMovingUp(const std::optional<std::string>& key);
-  TFeedback ChooseOldPlace(const std::optional<std::string>& key);
-  TFeedback ChooseBreaking(const std::optional<std::string>& key);
-  TFeedback GiveTraversed(const std::string& key);
-  TFeedback GiveInserted(const std::string& key);
-  TFeedback CountAnswer(int comparisons, std::string given);
-  // Insert and search, once done: the variant every step fitted, added to the feedback.
-  void FindWalkPattern(TFeedback& feedback);
+  // A kind's last word once the question is done (a walk's variant).
+  virtual void Finished(TFeedback& /*feedback*/) {}
 
-  TQuestionKind FKind;
   std::unique_ptr<TOrderedTree> FTree;
-  TShownTree FShown;                     // the check's tree, in place of FTree
-  std::unique_ptr<TOrderedTree> FAfter;  // the tree a delete leaves
-  std::unique_ptr<TItem> FKeyItem;       // none for the questions on the whole tree
   TCourse FCourse;
   TTraversal FOrder;
   // Every traversal's order of the tree, to tell one from another.
   std::vector<std::vector<std::string>> FOrders;
-  int FStepsTaken = 0;
-  // Insert and search: each step's side given, the right side and the root's side.
-  struct TWalkStep {
-    bool given;
-    bool right;
-    bool rootSide;
-  };
-  std::vector<TWalkStep> FWalkSteps;
-  int FDeleteStage = 0;
-  // Search tree check: the key that breaks the order, the ancestor it breaks it with, and on
-  // which of its sides it lies.
-  struct TOrderBreak {
-    std::string key;
-    std::string ancestor;
-    bool inLeftSubtree;
-  };
-  std::optional<TOrderBreak> FBreak;
   std::vector<std::string> FGiven;
+
+ private:
+  TQuestionKind FKind;
   std::vector<TGivenAnswer> FAnswers;
   std::optional<TMistake> FPattern;
   bool FDone = false;
 };
 
-// What lies over a question's picture: a walk's keys passed, numbered, with the edges gone down
-// and every free place as a ring, its end framed once found; a delete's key framed and, once
-// answered, the key that moved up numbered; the keys given of a traversal or an insert order,
-// numbered; a search tree check's answer framed.
-TPathMarks QuestionMarks(const TQuestion& question, const TDrawnTree& drawn, TKeyKind keys);
+// A question of `kind` on `tree`: about `key` (insert, search, delete) or in `order` (traversal).
+std::unique_ptr<TQuestion> NewQuestion(TQuestionKind kind, std::unique_ptr<TOrderedTree> tree,
+                                       std::unique_ptr<TItem> key, TTraversal order,
+                                       TDeleteRule rule);
+// "Ist das ein Suchbaum?" on a tree that need not be one.
+std::unique_ptr<TQuestion> NewSearchTreeCheck(TShownTree shown, TDeleteRule rule);
 
 // The steps down (true for left) from the drawn key `from` to the key `to`, and then to the free
 // place on `side` of it where one is given; none where `to` does not lie below `from`.

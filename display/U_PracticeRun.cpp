@@ -4,31 +4,11 @@
 
 #include "U_Words.h"
 
-std::string PracticeHint(const TQuestion& question) {
-  switch (question.Kind()) {
-    case TQuestionKind::Insert:
-    case TQuestionKind::Search:
-      return std::string(Say(words::kHintWay));
-    case TQuestionKind::Delete:
-      return std::string(Say(question.AsksOldPlace() ? words::kHintOldPlace : words::kHintDelete));
-    case TQuestionKind::Traversal:
-      return std::string(Say(words::kHintTraversal));
-    case TQuestionKind::SearchTreeCheck:
-      return std::string(Say(words::kHintSearchTree));
-    case TQuestionKind::InsertOrder:
-      return std::string(Say(words::kHintInsertOrder));
-    case TQuestionKind::MaxComparisons:
-      break;
-  }
-  return std::string(Say(words::kHintMaxComparisons));
-}
-
 TPracticeRun::TPracticeRun(std::uint32_t number, TPracticeChoice choice)
     : FSet(number, std::move(choice)) {}
 
 bool TPracticeRun::IsWalk() const {
-  const TQuestionKind kind = Current().Kind();
-  return kind == TQuestionKind::Insert || kind == TQuestionKind::Search;
+  return Current().IsWalk();
 }
 
 std::string TPracticeRun::Title() const {
@@ -37,7 +17,7 @@ std::string TPracticeRun::Title() const {
 }
 
 std::string TPracticeRun::Hint() const {
-  return PracticeHint(Current());
+  return Current().Hint();
 }
 
 std::string TPracticeRun::Spoken() const {
@@ -66,27 +46,10 @@ int TPracticeRun::StandingItem(TFocusWalk& walk) const {
 int TPracticeRun::FocusItem(TFocusWalk& walk) const {
   if (FShowingResult || !walk.Drawn()) return -1;
   const TQuestion& question = Current();
-  switch (question.Kind()) {
-    case TQuestionKind::Insert:
-    case TQuestionKind::Search:
-      return StandingItem(walk);
-    case TQuestionKind::Delete: {
-      // On the key deleted, and once answered on the one that moves up.
-      const auto& up = question.Course().replacement;
-      return ItemOfKey(
-          (question.Done() || question.AsksOldPlace()) && up ? up->Text() : question.Key(),
-          *walk.Drawn());
-    }
-    case TQuestionKind::SearchTreeCheck:
-      if (question.Done() && question.Breaking())
-        return ItemOfKey(*question.Breaking(), *walk.Drawn());
-      [[fallthrough]];
-    case TQuestionKind::Traversal:
-    case TQuestionKind::InsertOrder:
-    case TQuestionKind::MaxComparisons:
-      return question.Answers().empty() ? 0 : walk.FocusedItem();
-  }
-  return -1;
+  if (question.IsWalk()) return StandingItem(walk);
+  if (const std::optional<std::string> key = question.FocusKey())
+    return ItemOfKey(*key, *walk.Drawn());
+  return question.Answers().empty() ? 0 : walk.FocusedItem();
 }
 
 TPracticeRun::TOutcome TPracticeRun::Answered(const TFeedback& feedback) {
@@ -97,7 +60,7 @@ TPracticeRun::TOutcome TPracticeRun::Answered(const TFeedback& feedback) {
   if (feedback.questionDone) {
     FFeedback += FSet.NotePattern(FIndex);
     // A delete shows the tree it leaves, and its question is its first one again.
-    outcome.newTree = outcome.reworded = Current().Kind() == TQuestionKind::Delete;
+    outcome.newTree = outcome.reworded = Current().ShowsWhatItLeaves();
     FWaitingForNext = true;
     FFeedback += Say(FIndex + 1 < FSet.Count() ? words::kOnWithEnter : words::kToResultWithEnter);
   } else if (Current().AsksOldPlace()) {
@@ -132,42 +95,28 @@ TPracticeRun::TOutcome TPracticeRun::Key(TKey key, TFocusWalk& walk) {
     return NextQuestion();
   }
   TQuestion& question = Question();
-  switch (question.Kind()) {
-    case TQuestionKind::Insert:
-    case TQuestionKind::Search:
-      if (enter) return Answered(question.Stop());
-      if (key == TKey::Left || key == TKey::Right) {
-        // Below a free place there is nothing: the picture says so.
-        if (!question.Standing()) return {};
-        return Answered(question.Step(key == TKey::Left));
-      }
-      if (key == TKey::Up || key == TKey::Home)
-        return {.taken = true, .beep = true, .said = std::string(Say(words::kWayGoesDown))};
-      return {};
-    case TQuestionKind::Delete:
-    case TQuestionKind::SearchTreeCheck:
-      if (key == TKey::Delete) return Answered(question.Choose(std::nullopt));
-      [[fallthrough]];
-    case TQuestionKind::Traversal:
-    case TQuestionKind::InsertOrder:
-    case TQuestionKind::MaxComparisons:
-      return enter ? AnswerWithKey(walk.FocusedKey(), *walk.Drawn()) : TOutcome{};
+  if (question.IsWalk()) {
+    if (enter) return Answered(question.Stop());
+    if (key == TKey::Left || key == TKey::Right) {
+      // Below a free place there is nothing: the picture says so.
+      if (!question.Standing()) return {};
+      return Answered(question.Step(key == TKey::Left));
+    }
+    if (key == TKey::Up || key == TKey::Home)
+      return {.taken = true, .beep = true, .said = std::string(Say(words::kWayGoesDown))};
+    return {};
   }
-  return {};
+  if (key == TKey::Delete && question.TakesNone()) return Answered(question.Choose(std::nullopt));
+  return enter ? AnswerWithKey(walk.FocusedKey(), *walk.Drawn()) : TOutcome{};
 }
 
 TPracticeRun::TOutcome TPracticeRun::AnswerWithKey(int item, const TDrawnTree& drawn) {
   if (!drawn.Contains(item)) return {};
-  const std::string& key = drawn.Key(item).text;
-  TQuestion& question = Question();
-  const bool inTurn =
-      question.Kind() == TQuestionKind::Traversal || question.Kind() == TQuestionKind::InsertOrder;
-  return Answered(inTurn ? question.Give(key) : question.Choose(key));
+  return Answered(Question().AnswerWith(drawn.Key(item).text));
 }
 
 TPracticeRun::TOutcome TPracticeRun::Digit(int value) {
-  if (FShowingResult || FWaitingForNext || Current().Kind() != TQuestionKind::MaxComparisons)
-    return {};
+  if (FShowingResult || FWaitingForNext || !Current().TakesNumber()) return {};
   return Answered(Question().Count(value));
 }
 
@@ -189,20 +138,10 @@ TPracticeRun::TOutcome TPracticeRun::Click(int item, TFocusWalk& walk) {
   if (FShowingResult) return {};
   if (FWaitingForNext) return NextQuestion();
   if (item < 0) return {};
-  switch (Current().Kind()) {
-    case TQuestionKind::Insert:
-    case TQuestionKind::Search:
-      return WalkTo(item, walk);
-    case TQuestionKind::Delete:
-    case TQuestionKind::SearchTreeCheck:
-    case TQuestionKind::Traversal:
-    case TQuestionKind::InsertOrder:
-    case TQuestionKind::MaxComparisons:
-      // The focus stays where the student has clicked.
-      if (walk.Drawn()->Contains(item)) walk.Focus(item);
-      return AnswerWithKey(item, *walk.Drawn());
-  }
-  return {};
+  if (Current().IsWalk()) return WalkTo(item, walk);
+  // The focus stays where the student has clicked.
+  if (walk.Drawn()->Contains(item)) walk.Focus(item);
+  return AnswerWithKey(item, *walk.Drawn());
 }
 
 TPracticeRun::TOutcome TPracticeRun::WalkTo(int item, TFocusWalk& walk) {
@@ -228,5 +167,5 @@ TPracticeRun::TOutcome TPracticeRun::WalkTo(int item, TFocusWalk& walk) {
 
 TPathMarks TPracticeRun::Marks(const TDrawnTree& drawn) const {
   if (FShowingResult) return {};
-  return QuestionMarks(Current(), drawn, FSet.Choice().keys);
+  return Current().Marks(drawn, FSet.Choice().keys);
 }

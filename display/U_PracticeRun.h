@@ -93,6 +93,3 @@ class TPracticeRun {
   bool FWaitingForNext = false;
   std::string FFeedback;
 };
-
-// "Pfeil links und rechts gehen …": what the keys do for a question.
-std::string PracticeHint(const TQuestion& question);

@@ -183,7 +183,8 @@ std::unique_ptr<TOrderedTree> ComparisonsTree(TSeededRandom& random,
   return made;
 }
 
-TQuestion MakeQuestion(TSeededRandom& random, TQuestionKind kind, const TPracticeChoice& choice) {
+std::unique_ptr<TQuestion> MakeQuestion(TSeededRandom& random, TQuestionKind kind,
+                                        const TPracticeChoice& choice) {
   TTreeRequest request;
   request.count = kCandidates;
   request.kind = choice.keys;
@@ -210,14 +211,14 @@ TQuestion MakeQuestion(TSeededRandom& random, TQuestionKind kind, const TPractic
       order = kAllOrders[random.Below(kAllOrders.size())];
       break;
     case TQuestionKind::SearchTreeCheck:
-      return TQuestion(CheckedTree(random, *tree, Pointers(candidates)), choice.rule);
+      return NewSearchTreeCheck(CheckedTree(random, *tree, Pointers(candidates)), choice.rule);
     case TQuestionKind::InsertOrder:
       break;
     case TQuestionKind::MaxComparisons:
       tree = ComparisonsTree(random, std::move(tree));
       break;
   }
-  return TQuestion(kind, std::move(tree), std::move(key), order, choice.rule);
+  return NewQuestion(kind, std::move(tree), std::move(key), order, choice.rule);
 }
 
 bool OnlyFirstKinds(const std::vector<TQuestionKind>& kinds) {
@@ -283,7 +284,7 @@ TPracticeSet::TPracticeSet(std::uint32_t number, TPracticeChoice choice, int rou
 
 int TPracticeSet::RightCount() const {
   return static_cast<int>(std::count_if(FQuestions.begin(), FQuestions.end(),
-                                        [](const TQuestion& q) { return q.Right(); }));
+                                        [](const auto& q) { return q->Right(); }));
 }
 
 std::string TPracticeSet::Label() const {
@@ -327,10 +328,10 @@ std::string TPracticeSet::NotePattern(int index) {
 
 TStreaks TPracticeSet::Streaks() const {
   TStreaks streaks = FStreaksBefore;
-  for (const TQuestion& question : FQuestions) {
-    if (!question.Done()) continue;
-    int& streak = streaks[question.Kind()];
-    streak = question.Right() ? streak + 1 : 0;
+  for (const auto& question : FQuestions) {
+    if (!question->Done()) continue;
+    int& streak = streaks[question->Kind()];
+    streak = question->Right() ? streak + 1 : 0;
   }
   return streaks;
 }
@@ -358,8 +359,8 @@ TPracticeSet TPracticeSet::FollowUp() const {
   std::vector<int> weights;
   for (TQuestionKind kind : kinds) {
     weights.push_back(1 + static_cast<int>(std::count_if(
-                              FQuestions.begin(), FQuestions.end(), [kind](const TQuestion& q) {
-                                return q.Kind() == kind && q.Done() && !q.Right();
+                              FQuestions.begin(), FQuestions.end(), [kind](const auto& q) {
+                                return q->Kind() == kind && q->Done() && !q->Right();
                               })));
   }
   int total = 0;

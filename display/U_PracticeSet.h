@@ -59,8 +59,10 @@ class TPracticeSet {
   int Round() const { return FRound; }
   const TPracticeChoice& Choice() const { return FChoice; }
   int Count() const { return static_cast<int>(FQuestions.size()); }
-  TQuestion& Question(int index) { return FQuestions[static_cast<std::size_t>(index)]; }
-  const TQuestion& Question(int index) const { return FQuestions[static_cast<std::size_t>(index)]; }
+  TQuestion& Question(int index) { return *FQuestions[static_cast<std::size_t>(index)]; }
+  const TQuestion& Question(int index) const {
+    return *FQuestions[static_cast<std::size_t>(index)];
+  }
   int RightCount() const;
 
   // "4711 (Vorgänger)", "4711 (Vorgänger), weiter 1": the name shown and said.
@@ -93,7 +95,7 @@ class TPracticeSet {
   TPracticeChoice FChoice;
   int FRound = 0;
   TStreaks FStreaksBefore;
-  std::vector<TQuestion> FQuestions;
+  std::vector<std::unique_ptr<TQuestion>> FQuestions;
 };
 
 // The kinds of a choice in words: "gemischt, Zahlen", "Einfügen und Suchen, Texte".

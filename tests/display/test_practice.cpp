@@ -21,8 +21,9 @@
 
 namespace {
 
-TQuestion Walk(TQuestionKind kind, std::int32_t key) {
-  return TQuestion(kind, TreeOf(kLesson), Int(key), TTraversal::Preorder, TDeleteRule::Predecessor);
+std::unique_ptr<TQuestion> Walk(TQuestionKind kind, std::int32_t key) {
+  return NewQuestion(kind, TreeOf(kLesson), Int(key), TTraversal::Preorder,
+                     TDeleteRule::Predecessor);
 }
 
 // One line for a question as the test writes it out: its kind, its tree and what it asks. A
@@ -220,11 +221,11 @@ TEST(PracticeWalk, EveryStepIsCheckedAndAWrongOneNamed) {
   };
   for (const WalkCase& c : cases) {
     SCOPED_TRACE(c.name);
-    TQuestion question = Walk(c.kind, c.key);
+    const auto question = Walk(c.kind, c.key);
     std::string verdicts;
     std::vector<TMistake> mistakes;
     for (const char* answer = c.answers; *answer; ++answer) {
-      const TFeedback feedback = *answer == 'S' ? question.Stop() : question.Step(*answer == 'L');
+      const TFeedback feedback = *answer == 'S' ? question->Stop() : question->Step(*answer == 'L');
       verdicts += feedback.right ? '+' : '-';
       EXPECT_EQ(feedback.text.rfind(feedback.right ? "Richtig: " : "Falsch: ", 0), 0U);
       EXPECT_EQ(feedback.mistake.has_value(), !feedback.right);
@@ -232,42 +233,42 @@ TEST(PracticeWalk, EveryStepIsCheckedAndAWrongOneNamed) {
     }
     EXPECT_EQ(verdicts, c.verdicts);
     EXPECT_EQ(mistakes, c.mistakes);
-    EXPECT_EQ(question.Done(), c.done);
-    EXPECT_EQ(question.Right(), c.done && mistakes.empty());
+    EXPECT_EQ(question->Done(), c.done);
+    EXPECT_EQ(question->Right(), c.done && mistakes.empty());
   }
 }
 
 TEST(PracticeWalk, SaysTheReasonInTheWordsOfTheLesson) {
-  TQuestion insert = Walk(TQuestionKind::Insert, 37);
-  EXPECT_EQ(insert.Text(), "Wo wird 37 eingefügt?");
-  EXPECT_EQ(insert.Standing(), "50");
-  EXPECT_EQ(insert.Step(true).text, "Richtig: 37 ist kleiner als 50, also links.");
-  EXPECT_EQ(insert.Step(true).text,
+  const auto insert = Walk(TQuestionKind::Insert, 37);
+  EXPECT_EQ(insert->Text(), "Wo wird 37 eingefügt?");
+  EXPECT_EQ(insert->Standing(), "50");
+  EXPECT_EQ(insert->Step(true).text, "Richtig: 37 ist kleiner als 50, also links.");
+  EXPECT_EQ(insert->Step(true).text,
             "Falsch: 37 ist größer als 30, also rechts. Fehler: links abgebogen, obwohl 30 "
             "kleiner ist.");
-  EXPECT_EQ(insert.Standing(), "40");  // the right step was taken
-  insert.Step(true);
-  EXPECT_EQ(insert.Stop().text,
+  EXPECT_EQ(insert->Standing(), "40");  // the right step was taken
+  insert->Step(true);
+  EXPECT_EQ(insert->Stop().text,
             "Falsch: 37 ist größer als 35, also rechts. Fehler: stehen geblieben, obwohl der "
             "Weg weitergeht.");
-  EXPECT_EQ(insert.Standing(), std::nullopt);
-  EXPECT_EQ(insert.FreePlace(), (std::pair<std::string, bool>{"35", false}));
+  EXPECT_EQ(insert->Standing(), std::nullopt);
+  EXPECT_EQ(insert->FreePlace(), (std::pair<std::string, bool>{"35", false}));
   // Nothing lies below a free place: a step there is no answer.
-  EXPECT_EQ(insert.Step(true).text, "");
-  const TFeedback end = insert.Stop();
+  EXPECT_EQ(insert->Step(true).text, "");
+  const TFeedback end = insert->Stop();
   EXPECT_EQ(end.text, "Richtig: 37 wird hier eingefügt, als rechtes Kind von 35.");
   EXPECT_TRUE(end.questionDone);
-  EXPECT_EQ(insert.Answers().size(), 5U);
+  EXPECT_EQ(insert->Answers().size(), 5U);
 
-  TQuestion missing = Walk(TQuestionKind::Search, 55);
+  const auto missing = Walk(TQuestionKind::Search, 55);
   for (const char step : std::string("RLL"))
-    missing.Step(step == 'L');
-  EXPECT_EQ(missing.Stop().text,
+    missing->Step(step == 'L');
+  EXPECT_EQ(missing->Stop().text,
             "Richtig: 55 ist nicht im Baum: hier wäre sein Platz, linkes Kind von 60.");
-  TQuestion found = Walk(TQuestionKind::Search, 45);
+  const auto found = Walk(TQuestionKind::Search, 45);
   for (const char step : std::string("LRR"))
-    found.Step(step == 'L');
-  EXPECT_EQ(found.Step(false).text,
+    found->Step(step == 'L');
+  EXPECT_EQ(found->Step(false).text,
             "Falsch: 45 ist gleich 45: gefunden. Fehler: weitergegangen, obwohl 45 schon "
             "gefunden ist.");
 }
@@ -302,21 +303,22 @@ TEST(PracticeDelete, TheKeyThatMovesUpAndTheMistakesAroundIt) {
   };
   for (const DeleteCase& c : cases) {
     SCOPED_TRACE(c.name);
-    TQuestion question(TQuestionKind::Delete, TreeOf(kLesson), Int(c.key), TTraversal::Preorder,
-                       c.rule);
-    const TFeedback feedback = question.Choose(c.answer);
+    const auto question = NewQuestion(TQuestionKind::Delete, TreeOf(kLesson), Int(c.key),
+                                      TTraversal::Preorder, c.rule);
+    const TFeedback feedback = question->Choose(c.answer);
     EXPECT_EQ(feedback.right, c.right);
     EXPECT_EQ(feedback.mistake, c.mistake);
     // Where the key that moved up had a place of its own, that place is asked next.
-    const bool twoChildren = question.Course().deleteCase == TDeleteCase::TwoChildren;
+    const bool twoChildren = question->Course().deleteCase == TDeleteCase::TwoChildren;
     EXPECT_EQ(feedback.questionDone, !twoChildren);
-    EXPECT_EQ(question.AsksOldPlace(), twoChildren);
+    EXPECT_EQ(question->AsksOldPlace(), twoChildren);
   }
-  TQuestion question(TQuestionKind::Delete, TreeOf(kLesson), Int(50), TTraversal::Preorder, kPre);
-  EXPECT_EQ(question.Text(),
+  const auto question =
+      NewQuestion(TQuestionKind::Delete, TreeOf(kLesson), Int(50), TTraversal::Preorder, kPre);
+  EXPECT_EQ(question->Text(),
             "50 wird gelöscht (größter Schlüssel links rückt nach): welcher Schlüssel rückt an "
             "seine Stelle?");
-  EXPECT_EQ(question.Choose("60").text,
+  EXPECT_EQ(question->Choose("60").text,
             "Falsch: 50 hat zwei Kinder: der größte Schlüssel links, 45, rückt an seine Stelle. "
             "Fehler: 60 ist der kleinste Schlüssel rechts, das wäre die andere Löschregel. 45 "
             "rückt nach oben: was kommt an seine alte Stelle?");
@@ -359,25 +361,26 @@ TEST(PracticeDelete, TheOldPlaceOfTheKeyThatMovedUpAndTheTreeLeft) {
   };
   for (const OldPlaceCase& c : cases) {
     SCOPED_TRACE(std::to_string(c.key) + " " + c.up);
-    TQuestion question(TQuestionKind::Delete, TreeOf(kLesson), Int(c.key), TTraversal::Preorder,
-                       c.rule);
-    const std::string before = Utf8FromWin1252(Shape(question.Shown()));
-    EXPECT_TRUE(question.Choose(std::string(c.up)).right);
-    EXPECT_EQ(question.Text(),
+    const auto question = NewQuestion(TQuestionKind::Delete, TreeOf(kLesson), Int(c.key),
+                                      TTraversal::Preorder, c.rule);
+    const std::string before = Utf8FromWin1252(Shape(question->Shown()));
+    EXPECT_TRUE(question->Choose(std::string(c.up)).right);
+    EXPECT_EQ(question->Text(),
               std::string(c.up) + " rückt nach oben: was kommt an seine alte Stelle?");
-    EXPECT_EQ(Utf8FromWin1252(Shape(question.Shown())), before);  // not yet deleted
-    const TFeedback feedback = question.Choose(c.answer);
+    EXPECT_EQ(Utf8FromWin1252(Shape(question->Shown())), before);  // not yet deleted
+    const TFeedback feedback = question->Choose(c.answer);
     EXPECT_EQ(feedback.right, c.right);
     EXPECT_EQ(feedback.mistake, c.mistake);
     EXPECT_NE(feedback.text.find(c.reason), std::string::npos) << feedback.text;
     EXPECT_TRUE(feedback.questionDone);
-    EXPECT_EQ(question.Right(), c.right);
-    EXPECT_EQ(Utf8FromWin1252(Shape(question.Shown())), c.after);
+    EXPECT_EQ(question->Right(), c.right);
+    EXPECT_EQ(Utf8FromWin1252(Shape(question->Shown())), c.after);
   }
   // A leaf or a key with one child is deleted at once.
-  TQuestion leaf(TQuestionKind::Delete, TreeOf(kLesson), Int(20), TTraversal::Preorder, kPre);
-  EXPECT_TRUE(leaf.Choose(std::string("10")).questionDone);
-  EXPECT_EQ(Utf8FromWin1252(Shape(leaf.Shown())), "50(30(10,40(35,45)),70(60,80))");
+  const auto leaf =
+      NewQuestion(TQuestionKind::Delete, TreeOf(kLesson), Int(20), TTraversal::Preorder, kPre);
+  EXPECT_TRUE(leaf->Choose(std::string("10")).questionDone);
+  EXPECT_EQ(Utf8FromWin1252(Shape(leaf->Shown())), "50(30(10,40(35,45)),70(60,80))");
 }
 
 // 30 and 70 are leaves: each rule's key is also a child of 50, and the other rule is what the
@@ -388,14 +391,14 @@ TEST(PracticeDelete, TheOtherRulesKeyIsNamedAsSuchAlsoWhereItIsAChild) {
                    "70 ist der kleinste Schlüssel rechts, das wäre die andere Löschregel"),
         std::tuple(TDeleteRule::Successor, "70", "30",
                    "30 ist der größte Schlüssel links, das wäre die andere Löschregel")}) {
-    TQuestion question(TQuestionKind::Delete, TreeOf({50, 30, 70}), Int(50), TTraversal::Preorder,
-                       rule);
-    const TFeedback feedback = question.Choose(other);
+    const auto question = NewQuestion(TQuestionKind::Delete, TreeOf({50, 30, 70}), Int(50),
+                                      TTraversal::Preorder, rule);
+    const TFeedback feedback = question->Choose(other);
     EXPECT_EQ(feedback.mistake, TMistake::OtherDeleteRule) << right;
     EXPECT_NE(feedback.text.find(words), std::string::npos) << feedback.text;
-    TQuestion again(TQuestionKind::Delete, TreeOf({50, 30, 70}), Int(50), TTraversal::Preorder,
-                    rule);
-    EXPECT_TRUE(again.Choose(std::string(right)).right) << right;
+    const auto again = NewQuestion(TQuestionKind::Delete, TreeOf({50, 30, 70}), Int(50),
+                                   TTraversal::Preorder, rule);
+    EXPECT_TRUE(again->Choose(std::string(right)).right) << right;
   }
 }
 
@@ -422,9 +425,9 @@ TEST(PracticeDelete, ASuccessorSetAsksAndAnswersByTheSuccessorRule) {
 
 // A click answers the whole way down to where it lands; what lies over the picture follows it.
 TEST(PracticeWalk, StepsDownToAClickAndTheMarksOfTheWayGone) {
-  TQuestion question = Walk(TQuestionKind::Insert, 37);
+  const auto question = Walk(TQuestionKind::Insert, 37);
   TRecordingPaintBox box{800, 600};
-  const TDrawnTree drawn(question.Shown(), box);
+  const TDrawnTree drawn(question->Shown(), box);
   const auto at = [&](int key) { return drawn.Find(std::to_string(key), TKeyKind::Integer); };
   using Steps = std::vector<bool>;
   EXPECT_EQ(StepsDown(drawn, at(50), at(35), true), (Steps{true, false, true, true}));
@@ -434,10 +437,10 @@ TEST(PracticeWalk, StepsDownToAClickAndTheMarksOfTheWayGone) {
   EXPECT_EQ(StepsDown(drawn, at(40), at(30)), std::nullopt);  // above, not below
 
   for (const bool left : {true, false, true})
-    question.Step(left);
+    question->Step(left);
   using TKind = TPathMark::TKind;
   std::vector<TPathMark> numbers;
-  for (const TPathMark& mark : QuestionMarks(question, drawn, TKeyKind::Integer).marks) {
+  for (const TPathMark& mark : question->Marks(drawn, TKeyKind::Integer).marks) {
     if (mark.kind != TKind::FreePlace) numbers.push_back(mark);
   }
   EXPECT_EQ(numbers, (std::vector<TPathMark>{{TKind::Number, at(50), 1, -1, false},
@@ -506,50 +509,50 @@ TEST(PracticeTraversal, EveryKeyIsCheckedAndAnotherOrderNamed) {
   };
   for (const TraversalCase& c : cases) {
     SCOPED_TRACE(c.name);
-    TQuestion question(TQuestionKind::Traversal, TreeOf(kLesson), nullptr, c.order,
-                       TDeleteRule::Predecessor);
+    const auto question = NewQuestion(TQuestionKind::Traversal, TreeOf(kLesson), nullptr, c.order,
+                                      TDeleteRule::Predecessor);
     std::string verdicts;
     std::vector<TMistake> mistakes;
     for (const std::string& key : c.given) {
-      const TFeedback feedback = question.Give(key);
+      const TFeedback feedback = question->Give(key);
       verdicts += feedback.right ? '+' : '-';
       if (feedback.mistake) mistakes.push_back(*feedback.mistake);
     }
     EXPECT_EQ(verdicts, c.verdicts);
     EXPECT_EQ(mistakes, c.mistakes);
     // The right keys stand in the order so far, the wrong ones replaced.
-    EXPECT_EQ(question.Given(), std::vector<std::string>(question.Expected().begin(),
-                                                         question.Expected().begin() +
-                                                             static_cast<long>(c.given.size())));
-    EXPECT_EQ(question.Done(), c.given.size() == question.Expected().size());
+    EXPECT_EQ(question->Given(), std::vector<std::string>(question->Expected().begin(),
+                                                          question->Expected().begin() +
+                                                              static_cast<long>(c.given.size())));
+    EXPECT_EQ(question->Done(), c.given.size() == question->Expected().size());
   }
-  TQuestion question(TQuestionKind::Traversal, TreeOf(kLesson), nullptr, TTraversal::Preorder,
-                     TDeleteRule::Predecessor);
-  EXPECT_EQ(question.Text(), "Preorder: welcher Schlüssel kommt als Nächstes?");
+  const auto question = NewQuestion(TQuestionKind::Traversal, TreeOf(kLesson), nullptr,
+                                    TTraversal::Preorder, TDeleteRule::Predecessor);
+  EXPECT_EQ(question->Text(), "Preorder: welcher Schlüssel kommt als Nächstes?");
   // Every answer gives its order's rule as the reason.
-  EXPECT_EQ(question.Give("10").text,
+  EXPECT_EQ(question->Give("10").text,
             "Falsch: Preorder nennt jeden Schlüssel vor seinem linken, dann seinem rechten "
             "Teilbaum: 50 ist der 1. Schlüssel in Preorder. Fehler: 10 käme hier in Inorder.");
-  EXPECT_EQ(question.Give("30").text,
+  EXPECT_EQ(question->Give("30").text,
             "Richtig: Preorder nennt jeden Schlüssel vor seinem linken, dann seinem rechten "
             "Teilbaum: 30 ist der 2. Schlüssel in Preorder.");
   for (const char* key : {"20", "10", "40", "35", "45"})
-    question.Give(key);
-  const std::string childFirst = question.Give("60").text;
+    question->Give(key);
+  const std::string childFirst = question->Give("60").text;
   EXPECT_EQ(childFirst.find("Inorder"), std::string::npos) << childFirst;
   EXPECT_NE(childFirst.find("Fehler: 60 kommt in Preorder erst nach seinem Elternknoten 70."),
             std::string::npos)
       << childFirst;
 
-  TQuestion levels(TQuestionKind::Traversal, TreeOf(kLesson), nullptr, TTraversal::Levelorder,
-                   TDeleteRule::Predecessor);
-  levels.Give("50");
-  EXPECT_EQ(levels.Give("20").text,
+  const auto levels = NewQuestion(TQuestionKind::Traversal, TreeOf(kLesson), nullptr,
+                                  TTraversal::Levelorder, TDeleteRule::Predecessor);
+  levels->Give("50");
+  EXPECT_EQ(levels->Give("20").text,
             "Falsch: Levelorder geht jede Ebene von links nach rechts: 30 ist der 2. Schlüssel "
             "in Levelorder. Fehler: 20 liegt tiefer, aber Ebene 2 ist noch nicht fertig: erst "
             "30.");
-  levels.Give("70");
-  EXPECT_EQ(levels.Give("10").text,
+  levels->Give("70");
+  EXPECT_EQ(levels->Give("10").text,
             "Falsch: Levelorder geht jede Ebene von links nach rechts: 20 ist der 4. Schlüssel "
             "in Levelorder. Fehler: 10 liegt tiefer, aber Ebene 3 ist noch nicht fertig: erst "
             "20.");

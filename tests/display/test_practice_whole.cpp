@@ -18,9 +18,10 @@
 
 namespace {
 
-TQuestion OnLesson(TQuestionKind kind, std::optional<std::int32_t> key = std::nullopt,
-                   TDeleteRule rule = TDeleteRule::Predecessor) {
-  return TQuestion(kind, TreeOf(kLesson), key ? Int(*key) : nullptr, TTraversal::Preorder, rule);
+std::unique_ptr<TQuestion> OnLesson(TQuestionKind kind,
+                                    std::optional<std::int32_t> key = std::nullopt,
+                                    TDeleteRule rule = TDeleteRule::Predecessor) {
+  return NewQuestion(kind, TreeOf(kLesson), key ? Int(*key) : nullptr, TTraversal::Preorder, rule);
 }
 
 // A tree node by node, in order or not.
@@ -66,14 +67,14 @@ TEST(PracticeSearchTreeCheck, TheKeyThatBreaksTheOrderAgainstAnAncestor) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    TQuestion question(Lesson(c.in45, c.in60), TDeleteRule::Predecessor);
-    EXPECT_EQ(question.Text(),
+    const auto question = NewSearchTreeCheck(Lesson(c.in45, c.in60), TDeleteRule::Predecessor);
+    EXPECT_EQ(question->Text(),
               "Ist das ein Suchbaum? Wenn nicht: welcher Schlüssel bricht die Ordnung?");
-    const TFeedback feedback = question.Choose(c.answer);
+    const TFeedback feedback = question->Choose(c.answer);
     EXPECT_EQ(feedback.right, c.right);
     EXPECT_EQ(feedback.mistake, c.mistake);
     EXPECT_NE(feedback.text.find(c.said), std::string::npos) << feedback.text;
-    EXPECT_TRUE(question.Done());
+    EXPECT_TRUE(question->Done());
   }
 }
 
@@ -158,13 +159,13 @@ TEST(PracticeInsertOrder, AKeyIsRightOnceItsParentIsIn) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    TQuestion question = OnLesson(TQuestionKind::InsertOrder);
-    EXPECT_EQ(question.Text(), "In welcher Reihenfolge eingefügt? Schlüssel für Schlüssel:");
+    const auto question = OnLesson(TQuestionKind::InsertOrder);
+    EXPECT_EQ(question->Text(), "In welcher Reihenfolge eingefügt? Schlüssel für Schlüssel:");
     std::string verdicts;
     std::vector<TMistake> mistakes;
     std::string said;
     for (const std::string& key : c.given) {
-      const TFeedback feedback = question.Give(key);
+      const TFeedback feedback = question->Give(key);
       verdicts += feedback.right ? '+' : '-';
       if (feedback.mistake) mistakes.push_back(*feedback.mistake);
       said = feedback.text;
@@ -172,14 +173,14 @@ TEST(PracticeInsertOrder, AKeyIsRightOnceItsParentIsIn) {
     EXPECT_EQ(verdicts, c.verdicts);
     EXPECT_EQ(mistakes, c.mistakes);
     EXPECT_NE(said.find(c.lastSaid), std::string::npos) << said;
-    EXPECT_EQ(question.Done(), c.given.size() == kLesson.size());
+    EXPECT_EQ(question->Done(), c.given.size() == kLesson.size());
   }
   // After a wrong key, the key missing above it stands in for it: the keys so far build the tree.
-  TQuestion question = OnLesson(TQuestionKind::InsertOrder);
-  question.Give("10");
-  EXPECT_EQ(question.Given(), std::vector<std::string>{"50"});
-  question.Give("10");
-  EXPECT_EQ(question.Given(), (std::vector<std::string>{"50", "30"}));
+  const auto question = OnLesson(TQuestionKind::InsertOrder);
+  question->Give("10");
+  EXPECT_EQ(question->Given(), std::vector<std::string>{"50"});
+  question->Give("10");
+  EXPECT_EQ(question->Given(), (std::vector<std::string>{"50", "30"}));
 }
 
 TEST(PracticeMaxComparisons, TheLevelsOfThisTreeNotOfABalancedOne) {
@@ -208,14 +209,14 @@ TEST(PracticeMaxComparisons, TheLevelsOfThisTreeNotOfABalancedOne) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::to_string(c.keys.size()) + " keys");
-    TQuestion question(TQuestionKind::MaxComparisons, TreeOf(c.keys), nullptr, TTraversal::Preorder,
-                       TDeleteRule::Predecessor);
-    EXPECT_EQ(question.Text(), "Wie viele Vergleiche braucht die Suche höchstens?");
-    const TFeedback feedback = c.count ? question.Count(*c.count) : question.Choose(c.key);
+    const auto question = NewQuestion(TQuestionKind::MaxComparisons, TreeOf(c.keys), nullptr,
+                                      TTraversal::Preorder, TDeleteRule::Predecessor);
+    EXPECT_EQ(question->Text(), "Wie viele Vergleiche braucht die Suche höchstens?");
+    const TFeedback feedback = c.count ? question->Count(*c.count) : question->Choose(c.key);
     EXPECT_EQ(feedback.right, c.right);
     EXPECT_EQ(feedback.mistake, c.mistake);
     EXPECT_NE(feedback.text.find(c.said), std::string::npos) << feedback.text;
-    EXPECT_TRUE(question.Done());
+    EXPECT_TRUE(question->Done());
   }
 }
 
@@ -266,23 +267,23 @@ TEST(PracticePatterns, AWholeWrongVariantIsNamedWhereEveryStepFitsItAndOneSlipIs
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    TQuestion question = OnLesson(c.kind, c.key);
+    const auto question = OnLesson(c.kind, c.key);
     TFeedback last;
-    for (const char* step = c.steps; *step && !question.Done(); ++step)
-      last = *step == 'S' ? question.Stop() : question.Step(*step == 'L');
-    ASSERT_TRUE(question.Done());
-    EXPECT_EQ(question.Pattern(), c.pattern);
+    for (const char* step = c.steps; *step && !question->Done(); ++step)
+      last = *step == 'S' ? question->Stop() : question->Step(*step == 'L');
+    ASSERT_TRUE(question->Done());
+    EXPECT_EQ(question->Pattern(), c.pattern);
     std::vector<TMistake> mistakes;
-    for (const TGivenAnswer& answer : question.Answers()) {
+    for (const TGivenAnswer& answer : question->Answers()) {
       if (!answer.right) mistakes.push_back(answer.mistake.value_or(TMistake::Other));
     }
     EXPECT_EQ(mistakes, c.mistakes);
     EXPECT_EQ(last.text.find("Muster:") != std::string::npos, c.pattern.has_value()) << last.text;
   }
-  TQuestion swapped = OnLesson(TQuestionKind::Insert, 37);
+  const auto swapped = OnLesson(TQuestionKind::Insert, 37);
   for (const bool left : {false, true, false, true})
-    swapped.Step(left);
-  EXPECT_NE(swapped.Stop().text.find(" Muster: Seiten vertauscht: links ist kleiner."),
+    swapped->Step(left);
+  EXPECT_NE(swapped->Stop().text.find(" Muster: Seiten vertauscht: links ist kleiner."),
             std::string::npos);
 }
 
