@@ -5,7 +5,8 @@
 # accessible tree over AT-SPI (scripts/read-accessible-tree.py), then runs the commands whose
 # outcome a screen reader should speak and prints what Orca said for them. Last, twenty searches
 # check that the focus lands on the key found, after the picture's own focus, every time. Then the
-# measures (Ctrl+K) and a search stepped with the algorithm's panel.
+# measures (Ctrl+K) and a search stepped with the algorithm's panel. What was heard is compared
+# with the transcript heard last, docs/orca/<run>.txt (scripts/compare-transcript.py).
 #
 #   scripts/accessibility.sh           the demonstration, as above
 #   scripts/accessibility.sh --ueben   practice instead: set 13 (every kind of question) done by
@@ -29,6 +30,18 @@ case "${1:-}" in
   --web) mode=web ;;
   *) echo "usage: scripts/accessibility.sh [--ueben | --web]" >&2; exit 2 ;;
 esac
+# What is heard is compared with what was heard last (docs/orca/), and where they differ is
+# printed; the run fails then. The transcript heard now stays in build/orca/.
+if [ -z "${BAUMDEMO_HEARING:-}" ]; then
+  mkdir -p build/orca
+  heard=build/orca/$mode.txt
+  set +e
+  BAUMDEMO_HEARING=1 "$0" "$@" | tee "$heard"
+  status=${PIPESTATUS[0]}
+  set -e
+  [ "$status" -eq 0 ] || exit "$status"
+  exec scripts/compare-transcript.py "docs/orca/$mode.txt" "$heard"
+fi
 if [ -z "${DBUS_SESSION_BUS_ADDRESS:-}" ] || [ -z "${BAUMDEMO_IN_SESSION:-}" ]; then
   exec env BAUMDEMO_IN_SESSION=1 dbus-run-session -- "$0" "$@"
 fi
