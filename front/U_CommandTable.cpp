@@ -111,6 +111,8 @@ constexpr TCommandRow kTable[] = {
      &words::kHelpPictureMenu, "Shift+F10", "", nullptr},
     {TId::Help, "Hilfe", TKind::Command, "", &words::kHelp, &words::kHelpHelp, "F1", "", nullptr,
      TEnabled::Always},
+    {TId::Handbook, "Handbuch", TKind::Command, "", &words::kHandbookItem, &words::kHelpHandbook,
+     "Shift+F1", "", nullptr, TEnabled::Always},
     // While undo or redo is greyed out, its keys still say that there is nothing to do.
     {TId::NothingToUndo, "NichtsRueckgaengig", TKind::Command, "", &words::kUndo, nullptr, "Ctrl+Z",
      "", nullptr, TEnabled::NothingToUndo},

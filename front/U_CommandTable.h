@@ -29,7 +29,7 @@
   X(CopyAsText) X(SavePicture) X(SaveTactile) X(Print) X(AlgorithmSeparator) X(ShowAlgorithm)   \
   X(SizeMenu) X(ZoomIn) X(ZoomOut) X(ZoomNormal)                                                \
   /* The window's own keys, in no menu. */                                                    \
-  X(Copy) X(OpenPictureMenu) X(Help) X(NothingToUndo) X(NothingToRedo)                          \
+  X(Copy) X(OpenPictureMenu) X(Help) X(Handbook) X(NothingToUndo) X(NothingToRedo)             \
   /* The keys the picture handles itself, for F1. */                                          \
   X(KeyFocus) X(KeysWalk) X(KeyWay) X(KeysSteps) X(KeysStepBack) X(KeyWheel) X(PracticeWay)     \
   X(PracticeChoose) X(PracticeOther)                                                            \

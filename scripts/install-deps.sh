@@ -5,19 +5,20 @@
 # building the page needs (./run.sh --web); with --package, what building the Debian package needs.
 set -euo pipefail
 
-# The program: compiler, Qt, liblouis for Braille, the icons (rsvg-convert), and the fonts: Arial's
-# stand-in for the picture, and a proportional sans font for the menus and dialogs, which a
-# minimal system would otherwise show in Liberation Mono.
+# The program: compiler, Qt, liblouis for Braille, the icons (rsvg-convert), the handbook made
+# into HTML (python3-markdown), and the fonts: Arial's stand-in for the picture, and a
+# proportional sans font for the menus and dialogs, which a minimal system would otherwise show in
+# Liberation Mono.
 program=(
   g++ cmake ninja-build pkg-config
   qt6-base-dev qt6-svg-dev
   liblouis-dev liblouis-data
   fonts-liberation fonts-dejavu-core
-  librsvg2-bin
+  librsvg2-bin python3-markdown
 )
 # The web page: emscripten, with node for its tools, esbuild to bundle the page's script, python3
-# to put the page together.
-web=(cmake ninja-build emscripten nodejs esbuild python3)
+# to put the page together with the handbook.
+web=(cmake ninja-build emscripten nodejs esbuild python3 python3-markdown)
 
 case "${1:-}" in
   --program) packages=("${program[@]}") ;;

@@ -6,6 +6,7 @@
 #include "Io.h"
 #include "U_Actions.h"
 #include "U_Demonstration.h"
+#include "U_Handbook.h"
 #include "U_LessonTools.h"
 #include "U_PracticeMode.h"
 #include "U_TreeFiles.h"
@@ -24,6 +25,7 @@ TActionTable TF_Baum::MakeActionTable() {
       ActionRow("Suchen1", on(&TF_Baum::Suchen1Click)),
       ActionRow("Sortiert1", on(&TF_Baum::Sortiert1Click)),
       ActionRow("Hilfe", on(&TF_Baum::HilfeClick)),
+      ActionRow("Handbuch", [this] { ShowHandbook(*this); }),
   };
   for (TFeature* feature : std::initializer_list<TFeature*>{FDemonstration.get(), FFiles.get(),
                                                             FLesson.get(), FPractice.get()}) {

@@ -27,6 +27,9 @@ expected=(
   ./usr/share/doc/baumdemo/copyright
   ./usr/share/doc/baumdemo/changelog.gz
   ./usr/share/baumdemo/baumdemo.html
+  ./usr/share/doc/baumdemo/handbuch/de.html
+  ./usr/share/doc/baumdemo/handbuch/en.html
+  ./usr/share/doc/baumdemo/tree.png
 )
 for size in 16 32 48 64 128 256; do
   expected+=("./usr/share/icons/hicolor/${size}x${size}/apps/$id.png")

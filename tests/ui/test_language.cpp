@@ -8,14 +8,15 @@
 #include <QMenu>
 #include <QRegularExpression>
 #include <QSpinBox>
+#include <QTextBrowser>
 #include <set>
 
 #include "ModalAnswer.h"
-#include "U_WindowDialogs.h"
 #include "U_Language.h"
 #include "U_PracticeMode.h"
 #include "U_PracticeView.h"
 #include "U_Tr.h"
+#include "U_WindowDialogs.h"
 #include "U_Words.h"
 #include "WindowFixture.h"
 
@@ -99,6 +100,28 @@ TEST_P(Language, MenusAndHelpSpeakIt) {
   Trigger("Hilfe");
   ASSERT_EQ(informations.size(), 1u);
   ExpectOwnWords({informations.back()}, "F1");
+}
+
+// Shift+F1 opens the handbook the program carries, in its language, with its pictures; once.
+TEST_P(Language, TheHandbookSpeaksIt) {
+  Trigger("Handbuch");
+  Trigger("Handbuch");
+  const auto windows = window->findChildren<QDialog*>(QStringLiteral("Handbuch"));
+  ASSERT_EQ(windows.size(), 1);
+  EXPECT_TRUE(windows.front()->isVisible());
+  EXPECT_EQ(windows.front()->windowTitle(), Tr(words::kHandbookItem));
+  auto* text = windows.front()->findChild<QTextBrowser*>();
+  ASSERT_NE(text, nullptr);
+  const QString heading = GetParam() == TLanguage::German
+                              ? QStringLiteral("baumdemo: das Handbuch")
+                              : QStringLiteral("baumdemo: the handbook");
+  EXPECT_TRUE(text->toPlainText().startsWith(heading))
+      << text->toPlainText().left(80).toStdString();
+  // Its pictures come with it: the first one the page names is there to show.
+  EXPECT_FALSE(text->document()
+                   ->resource(QTextDocument::ImageResource, QUrl(QStringLiteral("../tree.png")))
+                   .isNull());
+  windows.front()->close();
 }
 
 TEST_P(Language, DialogsSpeakIt) {

@@ -482,3 +482,35 @@ test("the page's menus and F1 are made from the command table", async () => {
   assert.deepEqual(errors, []);
   await page.close();
 });
+
+// Shift+F1 shows the handbook the page carries, in the page's language, in a dialog that a
+// keyboard scrolls and closes; F1 names it; axe-core finds nothing serious in it.
+test("Shift+F1 shows the handbook in the page's language, and F1 names it", async () => {
+  const axe = await readFile(createRequire(import.meta.url).resolve("axe-core/axe.min.js"), "utf8");
+  const { page } = await openPage(browser);
+  await page.focus("#picture");
+  await page.keyboard.down("Shift");
+  await page.keyboard.press("F1");
+  await page.keyboard.up("Shift");
+  await page.waitForSelector("#handbook-dialog[open]");
+  const shown = await page.evaluate(() => ({
+    caption: document.querySelector("#handbook-caption").textContent,
+    heading: document.querySelector("#handbook-text h1")?.textContent,
+    sections: [...document.querySelectorAll("#handbook-text h2")].length,
+    focused: document.activeElement.id,
+  }));
+  assert.deepEqual(shown, { caption: "Handbuch", heading: "baumdemo: das Handbuch", sections: 10, focused: "handbook-text" });
+  await page.evaluate(axe);
+  const result = await page.evaluate(() => window.axe.run(document, { resultTypes: ["violations"] }));
+  assert.deepEqual(
+    result.violations.filter((v) => v.impact === "serious" || v.impact === "critical").map((v) => v.id),
+    [],
+  );
+  await page.keyboard.press("Escape");
+  assert.equal(await page.$("#handbook-dialog[open]"), null);
+  assert.equal(await page.evaluate(() => document.activeElement.id), "picture");
+
+  await page.keyboard.press("F1");
+  assert.match(await closeBox(page), /\nUmschalt\+F1: das Handbuch: /);
+  await page.close();
+});

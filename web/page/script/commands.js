@@ -122,6 +122,13 @@ export const commands = {
     saveOptions();
     await show(reply);
   },
+  // The handbook the page carries, in the page's language.
+  async handbook() {
+    const text = $("handbook-text");
+    if (!text.firstChild) text.append($(`handbook-${document.documentElement.lang}`).content.cloneNode(true));
+    await showDialog($("handbook-dialog"), text);
+    backToPicture();
+  },
   async path() {
     await show(session().pictureKey(app.M.CommandId.SayPath), false);
   },

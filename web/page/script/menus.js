@@ -74,6 +74,7 @@ function pageHandlers() {
     [id.Copy, { action: () => commands.copy(true, true), when: (event) => event.target === picture }],
     [id.OpenPictureMenu, { action: () => openPictureMenuAtFocus() }],
     [id.Help, { action: () => showHelp() }],
+    [id.Handbook, { action: () => commands.handbook() }],
   ]);
 }
 
