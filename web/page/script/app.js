@@ -33,7 +33,7 @@ export function arrayOf(vector) {
   }
 }
 
-// The keys of an event as the command table writes them: "Ctrl+Shift+Z", "F4", "Up", "Space",
+// The keys of an event as the command table writes them: "Ctrl+Shift+Z", "Up", "Space",
 // "Esc", "Del", "W".
 const keyNames = { " ": "Space", ArrowUp: "Up", ArrowDown: "Down", ArrowLeft: "Left", ArrowRight: "Right",
   Escape: "Esc", Delete: "Del", Enter: "Return" };
