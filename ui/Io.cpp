@@ -64,6 +64,11 @@ TF_Baum::TF_Baum(QWidget* parent) : QMainWindow(parent) {
   FActions = MakeActionTable();
   const TGuard guard = [this](const std::function<void()>& handler) { Guarded(handler); };
   CreateActions(FActions, *this, *menuBar(), guard);
+  for (const TActionRow& row : FActions) {
+    const TCommandRow* command = CommandNamed(row.name);
+    if (auto* action = findChild<QAction*>(QString::fromLatin1(row.name)); action && command)
+      FCommandActions.emplace_back(action, command);
+  }
   FDemonstration->ActionsMade();
   UpdateEnabled();
   PB_Baum->SetContextMenu([this, guard] {
@@ -105,10 +110,8 @@ void TF_Baum::PauseDemonstration(bool paused) {
 
 void TF_Baum::UpdateEnabled() {
   const TCommandState state{FPaused, FTree && FTree->CanUndo(), FTree && FTree->CanRedo()};
-  for (const TActionRow& row : FActions) {
-    const TCommandRow* command = CommandNamed(row.name);
-    if (auto* action = findChild<QAction*>(QString::fromLatin1(row.name)); action && command)
-      action->setEnabled(IsEnabled(*command, state));
+  for (const auto& [action, command] : FCommandActions) {
+    if (action) action->setEnabled(IsEnabled(*command, state));
   }
 }
 

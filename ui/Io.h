@@ -6,11 +6,15 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include <QMainWindow>
+#include <QPointer>
 #include <QString>
 
 #include "U_Actions.h"
+#include "U_CommandTable.h"
 #include "U_Course.h"
 #include "U_Feature.h"
 #include "U_Items.h"
@@ -115,6 +119,8 @@ class TF_Baum final : public QMainWindow, private TFeatureContext {
   std::unique_ptr<TLessonTools> FLesson;
   std::unique_ptr<TPracticeMode> FPractice;
   TActionTable FActions;
+  // The actions of the command table's rows, as the window made them.
+  std::vector<std::pair<QPointer<QAction>, const TCommandRow*>> FCommandActions;
   bool FPaused = false;  // the student practises
   bool FActivated = false;
   bool FRestoredFrameFitted = false;
