@@ -1,7 +1,7 @@
 #pragma once
 
-#include "U_WindowDialogs.h"
 #include "U_Feature.h"
+#include "U_WindowDialogs.h"
 
 class TAlgorithmPanel;
 

@@ -3,9 +3,9 @@
 #include <cstdint>
 #include <optional>
 
-#include "U_WindowDialogs.h"
 #include "U_Feature.h"
 #include "U_PracticeSet.h"
+#include "U_WindowDialogs.h"
 
 class TPracticeView;
 

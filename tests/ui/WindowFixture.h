@@ -18,10 +18,10 @@
 #include <QTest>
 
 #include "Io.h"
-#include "U_WindowDialogs.h"
 #include "U_Items.h"
 #include "U_SysUtils.h"
 #include "U_TreePicture.h"
+#include "U_WindowDialogs.h"
 
 // Failures show Qt's strings as text.
 inline void PrintTo(const QString& text, std::ostream* out) {
