@@ -59,8 +59,13 @@ std::string TDeleteQuestion::Text() const {
                                                                      : words::kGreatestLeftUp)});
 }
 
-std::string TDeleteQuestion::Hint() const {
-  return std::string(Say(AsksOldPlace() ? words::kHintOldPlace : words::kHintDelete));
+const TPhrase& TDeleteQuestion::HintPhrase(TAnswerInput input) const {
+  if (input == TAnswerInput::Taps) return AsksOldPlace() ? words::kTapOldPlace : words::kTapDelete;
+  return AsksOldPlace() ? words::kHintOldPlace : words::kHintDelete;
+}
+
+std::optional<std::string> TDeleteQuestion::NoneWords() const {
+  return std::string(Say(AsksOldPlace() ? words::kNothing : words::kNone));
 }
 
 std::optional<std::string> TDeleteQuestion::FocusKey() const {

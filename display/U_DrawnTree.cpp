@@ -1,6 +1,10 @@
 #include "U_DrawnTree.h"
 
 #include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <optional>
+#include <vector>
 
 #include "U_CodePage.h"
 #include "U_Items.h"
@@ -150,4 +154,43 @@ std::string TDrawnTree::Outline(std::int32_t maxIndentedLevel) const {
     outline += Fill(place, {KeyLabel(i)}) + '\n';
   }
   return outline;
+}
+
+std::int32_t WidthKeepingKeysApart(const TBinTree* root, const TCanvas& canvas, std::int32_t gap,
+                                   std::int32_t most) {
+  // Keys of level d stand at width * (2 * slot + 1) / 2^(d + 1), so neighbours `apart` slots
+  // apart stand width * apart / 2^d apart. In order, the keys of each level come left to right.
+  constexpr std::int32_t kDeepestSpread = 28;
+  struct TLast {
+    std::uint64_t slot;
+    std::int32_t width;
+  };
+  std::vector<std::optional<TLast>> last;
+  double needed = 0;
+  struct TAt {
+    const TBinTree* node;
+    std::int32_t level;
+    std::uint64_t slot;
+  };
+  std::vector<TAt> pending;
+  TAt at{root, 0, 0};
+  while ((at.node || !pending.empty()) && needed < most) {
+    for (; at.node; at = {TBinTree::GetLeft(at.node), at.level + 1, at.slot * 2})
+      pending.push_back(at);
+    at = pending.back();
+    pending.pop_back();
+    if (at.level <= kDeepestSpread) {
+      if (last.size() <= static_cast<std::size_t>(at.level)) last.resize(at.level + 1);
+      const std::int32_t width = canvas.TextWidth(KeyText(TBinTree::GetItem(at.node)));
+      std::optional<TLast>& before = last[static_cast<std::size_t>(at.level)];
+      if (before) {
+        const double apart = static_cast<double>(at.slot - before->slot);
+        const double between = (before->width + width) / 2.0 + gap;
+        needed = std::max(needed, std::ldexp(between, at.level) / apart);
+      }
+      before = TLast{at.slot, width};
+    }
+    at = {TBinTree::GetRight(at.node), at.level + 1, at.slot * 2 + 1};
+  }
+  return static_cast<std::int32_t>(std::min<double>(std::ceil(needed), most));
 }

@@ -83,5 +83,12 @@ class TDrawnTree {
   bool FHasBothKinds = false;
 };
 
+// The width at which DrawTree sets no two keys of a level closer than `gap` pixels, on a canvas
+// measuring as `canvas` does, within `most` (deep levels of a big tree would ask for more than any
+// screen); a narrower width than that lets neighbours overlap. Levels whose children stand
+// straight below their parent (from the 29th on) are left out: no width keeps them apart.
+std::int32_t WidthKeepingKeysApart(const TBinTree* root, const TCanvas& canvas, std::int32_t gap,
+                                   std::int32_t most);
+
 // "Preorder", "Inorder", "Postorder", "Levelorder".
 std::string_view TraversalName(TTraversal order);

@@ -194,14 +194,15 @@ TPlaceGeometry FreePlaceGeometry(const TDrawnKey& key, bool left, double scale, 
   return place;
 }
 
-int ItemAt(const TFocusWalk& walk, const TDrawnTree& drawn, int x, int y, double scale, int width) {
+int ItemAt(const TFocusWalk& walk, const TDrawnTree& drawn, int x, int y, double scale, int width,
+           int reach) {
   const int key = drawn.KeyAt(x, y);
   if (key >= 0) return key;
   for (int item = drawn.Count(); item < walk.ItemCount(); ++item) {
     const TFreePlace place = *walk.FreePlaceOf(item);
     const TPlaceGeometry ring = FreePlaceGeometry(drawn.Key(place.key), place.left, scale, width);
-    if (std::abs(x - ring.centreX) <= ring.half && std::abs(y - ring.centreY) <= ring.half)
-      return item;
+    const int half = std::max(ring.half, reach);
+    if (std::abs(x - ring.centreX) <= half && std::abs(y - ring.centreY) <= half) return item;
   }
   return -1;
 }

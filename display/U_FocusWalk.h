@@ -81,8 +81,10 @@ struct TPlaceGeometry {
 TPlaceGeometry FreePlaceGeometry(const TDrawnKey& key, bool left, double scale, int width);
 
 // The item at a point of a picture `width` wide drawn at `scale`: a key, or the free place whose
-// square holds the point (where free places are shown), or -1.
-int ItemAt(const TFocusWalk& walk, const TDrawnTree& drawn, int x, int y, double scale, int width);
+// square holds the point (where free places are shown), or -1. A face for fingers may make each
+// place's square larger: at least `reach` pixels from its centre each way.
+int ItemAt(const TFocusWalk& walk, const TDrawnTree& drawn, int x, int y, double scale, int width,
+           int reach = 0);
 
 // Why a move goes nowhere, in a few words a screen reader can say (UTF-8).
 std::string RefusalText(TFocusWalk::TRefusal refusal);

@@ -39,8 +39,8 @@ std::string TTraversalQuestion::Text() const {
   return Fill(words::kAskTraversal, {TraversalName(FOrder)});
 }
 
-std::string TTraversalQuestion::Hint() const {
-  return std::string(Say(words::kHintTraversal));
+const TPhrase& TTraversalQuestion::HintPhrase(TAnswerInput input) const {
+  return input == TAnswerInput::Taps ? words::kTapTraversal : words::kHintTraversal;
 }
 
 TFeedback TTraversalQuestion::Give(const std::string& key) {
@@ -131,8 +131,8 @@ std::string TInsertOrderQuestion::Text() const {
   return std::string(Say(words::kAskInsertOrder));
 }
 
-std::string TInsertOrderQuestion::Hint() const {
-  return std::string(Say(words::kHintInsertOrder));
+const TPhrase& TInsertOrderQuestion::HintPhrase(TAnswerInput input) const {
+  return input == TAnswerInput::Taps ? words::kTapInsertOrder : words::kHintInsertOrder;
 }
 
 TFeedback TInsertOrderQuestion::Give(const std::string& key) {

@@ -20,6 +20,10 @@
 // questions, feedback and results are UTF-8 sentences. The sets these questions come in are in
 // U_PracticeSet.
 
+// How a student answers: with the keyboard, or by tapping the picture and the page's buttons. The
+// instructions are in the words of the one used.
+enum class TAnswerInput { Keys, Taps };
+
 // The first four are the commands' own; the last three ask what the tree as a whole means: is it
 // a search tree at all, in which order were its keys inserted, how long can a search take.
 enum class TQuestionKind {
@@ -129,8 +133,10 @@ class TQuestion {
   // "Wo wird 37 eingefügt?", "Preorder: welcher Schlüssel kommt als Nächstes?"; a delete's second
   // step asks its own.
   virtual std::string Text() const = 0;
-  // How it is answered on the picture: "Pfeiltasten: …".
-  virtual std::string Hint() const = 0;
+  // How it is answered on the picture: "Pfeil links und rechts …", or in taps.
+  std::string Hint(TAnswerInput input = TAnswerInput::Keys) const {
+    return std::string(Say(HintPhrase(input)));
+  }
   // The key of an insert, search or delete.
   std::string Key() const { return FCourse.key.Text(); }
   TDeleteRule Rule() const { return FCourse.rule; }
@@ -172,7 +178,9 @@ class TQuestion {
   // with a number typed.
   virtual bool IsWalk() const { return false; }
   virtual TFeedback AnswerWith(const std::string& key) { return Choose(key); }
-  virtual bool TakesNone() const { return false; }
+  // The answer "none" where the kind takes one ("keiner", "nichts", "ein Suchbaum"); Del gives it.
+  virtual std::optional<std::string> NoneWords() const { return std::nullopt; }
+  bool TakesNone() const { return NoneWords().has_value(); }
   virtual bool TakesNumber() const { return false; }
   // The key the focus belongs on now, where the kind names one.
   virtual std::optional<std::string> FocusKey() const { return std::nullopt; }
@@ -199,6 +207,7 @@ class TQuestion {
   void ReadOrders(const TBinTree* root);
   TFeedback Answer(std::string given, bool right, std::optional<TMistake> mistake, std::string text,
                    bool done);
+  virtual const TPhrase& HintPhrase(TAnswerInput input) const = 0;
   // A kind's last word once the question is done (a walk's variant).
   virtual void Finished(TFeedback& /*feedback*/) {}
 

@@ -17,7 +17,7 @@ std::string TPracticeRun::Title() const {
 }
 
 std::string TPracticeRun::Hint() const {
-  return Current().Hint();
+  return Current().Hint(FInput);
 }
 
 std::string TPracticeRun::Spoken() const {
@@ -62,7 +62,10 @@ TPracticeRun::TOutcome TPracticeRun::Answered(const TFeedback& feedback) {
     // A delete shows the tree it leaves, and its question is its first one again.
     outcome.newTree = outcome.reworded = Current().ShowsWhatItLeaves();
     FWaitingForNext = true;
-    FFeedback += Say(FIndex + 1 < FSet.Count() ? words::kOnWithEnter : words::kToResultWithEnter);
+    const bool taps = FInput == TAnswerInput::Taps;
+    const bool last = FIndex + 1 == FSet.Count();
+    FFeedback += Say(taps ? (last ? words::kToResultWithTap : words::kOnWithTap)
+                          : (last ? words::kToResultWithEnter : words::kOnWithEnter));
   } else if (Current().AsksOldPlace()) {
     // The second step of a delete: its question and its marks are new.
     outcome.reworded = true;

@@ -55,6 +55,8 @@ class TPracticeRun {
   std::string Title() const;
   // What the keys do for this question.
   std::string Hint() const;
+  // The student answers with the keyboard (at first) or by tapping: the instructions follow.
+  void SetInput(TAnswerInput input) { FInput = input; }
   // The feedback on the last answer, with how to go on once the question is done.
   const std::string& Feedback() const { return FFeedback; }
   // What is said as a question comes up, or again on request: with the set's number before the
@@ -92,4 +94,5 @@ class TPracticeRun {
   // The question has been answered: Enter goes on.
   bool FWaitingForNext = false;
   std::string FFeedback;
+  TAnswerInput FInput = TAnswerInput::Keys;
 };

@@ -43,7 +43,7 @@ class TWalkQuestion : public TQuestion {
   TFeedback Step(bool left) override;
   TFeedback Stop() override;
   int StepsTaken() const override { return FStepsTaken; }
-  std::string Hint() const override;
+  const TPhrase& HintPhrase(TAnswerInput input) const override;
   bool IsWalk() const override { return true; }
   TPathMarks Marks(const TDrawnTree& drawn, TKeyKind keys) const override;
 
@@ -88,10 +88,10 @@ class TDeleteQuestion final : public TQuestion {
   TDeleteQuestion(std::unique_ptr<TOrderedTree> tree, std::unique_ptr<TItem> key, TDeleteRule rule);
   const TBinTree* Shown() const override;
   std::string Text() const override;
-  std::string Hint() const override;
+  const TPhrase& HintPhrase(TAnswerInput input) const override;
   TFeedback Choose(const std::optional<std::string>& key) override;
   bool AsksOldPlace() const override { return FStage == 1; }
-  bool TakesNone() const override { return true; }
+  std::optional<std::string> NoneWords() const override;
   std::optional<std::string> FocusKey() const override;
   bool ShowsWhatItLeaves() const override { return true; }
   TPathMarks Marks(const TDrawnTree& drawn, TKeyKind keys) const override;
@@ -110,7 +110,7 @@ class TTraversalQuestion final : public TQuestion {
  public:
   TTraversalQuestion(std::unique_ptr<TOrderedTree> tree, TTraversal order, TDeleteRule rule);
   std::string Text() const override;
-  std::string Hint() const override;
+  const TPhrase& HintPhrase(TAnswerInput input) const override;
   TFeedback Give(const std::string& key) override;
   TFeedback AnswerWith(const std::string& key) override { return Give(key); }
   TPathMarks Marks(const TDrawnTree& drawn, TKeyKind keys) const override;
@@ -121,7 +121,7 @@ class TInsertOrderQuestion final : public TQuestion {
  public:
   TInsertOrderQuestion(std::unique_ptr<TOrderedTree> tree, TDeleteRule rule);
   std::string Text() const override;
-  std::string Hint() const override;
+  const TPhrase& HintPhrase(TAnswerInput input) const override;
   TFeedback Give(const std::string& key) override;
   TFeedback AnswerWith(const std::string& key) override { return Give(key); }
   TPathMarks Marks(const TDrawnTree& drawn, TKeyKind keys) const override;
@@ -133,12 +133,12 @@ class TSearchTreeCheckQuestion final : public TQuestion {
   TSearchTreeCheckQuestion(TShownTree shown, TDeleteRule rule);
   const TBinTree* Shown() const override { return FShown.get(); }
   std::string Text() const override;
-  std::string Hint() const override;
+  const TPhrase& HintPhrase(TAnswerInput input) const override;
   TFeedback Choose(const std::optional<std::string>& key) override;
   std::optional<std::string> Breaking() const override {
     return FBreak ? std::optional(FBreak->key) : std::nullopt;
   }
-  bool TakesNone() const override { return true; }
+  std::optional<std::string> NoneWords() const override;
   std::optional<std::string> FocusKey() const override;
   TPathMarks Marks(const TDrawnTree& drawn, TKeyKind keys) const override;
 
@@ -160,7 +160,7 @@ class TMaxComparisonsQuestion final : public TQuestion {
  public:
   TMaxComparisonsQuestion(std::unique_ptr<TOrderedTree> tree, TDeleteRule rule);
   std::string Text() const override;
-  std::string Hint() const override;
+  const TPhrase& HintPhrase(TAnswerInput input) const override;
   TFeedback Choose(const std::optional<std::string>& key) override;
   TFeedback Count(int comparisons) override;
   bool TakesNumber() const override { return true; }

@@ -56,8 +56,8 @@ std::string TSearchQuestion::Text() const {
   return Fill(words::kAskSearch, {KeyWords(Key())});
 }
 
-std::string TWalkQuestion::Hint() const {
-  return std::string(Say(words::kHintWay));
+const TPhrase& TWalkQuestion::HintPhrase(TAnswerInput input) const {
+  return input == TAnswerInput::Taps ? words::kTapWay : words::kHintWay;
 }
 
 std::optional<std::string> TWalkQuestion::Standing() const {

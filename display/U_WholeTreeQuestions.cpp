@@ -60,8 +60,12 @@ std::string TSearchTreeCheckQuestion::Text() const {
   return std::string(Say(words::kAskSearchTree));
 }
 
-std::string TSearchTreeCheckQuestion::Hint() const {
-  return std::string(Say(words::kHintSearchTree));
+const TPhrase& TSearchTreeCheckQuestion::HintPhrase(TAnswerInput input) const {
+  return input == TAnswerInput::Taps ? words::kTapSearchTree : words::kHintSearchTree;
+}
+
+std::optional<std::string> TSearchTreeCheckQuestion::NoneWords() const {
+  return std::string(Say(words::kIsSearchTreeAnswer));
 }
 
 std::optional<std::string> TSearchTreeCheckQuestion::FocusKey() const {
@@ -104,8 +108,8 @@ std::string TMaxComparisonsQuestion::Text() const {
   return std::string(Say(words::kAskMaxComparisons));
 }
 
-std::string TMaxComparisonsQuestion::Hint() const {
-  return std::string(Say(words::kHintMaxComparisons));
+const TPhrase& TMaxComparisonsQuestion::HintPhrase(TAnswerInput input) const {
+  return input == TAnswerInput::Taps ? words::kTapMaxComparisons : words::kHintMaxComparisons;
 }
 
 TFeedback TMaxComparisonsQuestion::Choose(const std::optional<std::string>& key) {

@@ -108,7 +108,7 @@ constexpr TCommandRow kTable[] = {
     {TId::Copy, "Kopieren", TKind::Command, "", &words::kCopyBoth, &words::kHelpCopyBoth, "Ctrl+C",
      "", nullptr},
     {TId::OpenPictureMenu, "BildmenueOeffnen", TKind::Command, "", &words::kPictureMenu,
-     &words::kHelpPictureMenu, "Shift+F10", "", nullptr},
+     &words::kHelpPictureMenu, "Shift+F10", "", nullptr, TEnabled::Demonstration, TTouch::Picture},
     {TId::Help, "Hilfe", TKind::Command, "", &words::kHelp, &words::kHelpHelp, "F1", "", nullptr,
      TEnabled::Always},
     {TId::Handbook, "Handbuch", TKind::Command, "", &words::kHandbookItem, &words::kHelpHandbook,
@@ -118,6 +118,9 @@ constexpr TCommandRow kTable[] = {
      "", nullptr, TEnabled::NothingToUndo},
     {TId::NothingToRedo, "NichtsWiederholen", TKind::Command, "", &words::kRedo, nullptr, "Ctrl+Y",
      "Ctrl+Shift+Z", nullptr, TEnabled::NothingToRedo},
+    // Practice ends by its own Esc and menu item; this row is its control on the page.
+    {TId::EndPractice, "UebenBeenden", TKind::Command, "", &words::kEndPracticeItem, nullptr, "",
+     "", nullptr, TEnabled::Practising, TTouch::Practice},
 
     {TId::KeyFocus, "TasteFokus", TKind::Key, "", nullptr, &words::kHelpFocus, "", "",
      &words::kKeysFocus},
@@ -144,11 +147,12 @@ constexpr TCommandRow kTable[] = {
     {TId::MoveRight, "ZumRechtenKind", TKind::PictureKey, "", nullptr, nullptr, "Right", "",
      nullptr},
     {TId::MoveRoot, "ZurWurzel", TKind::PictureKey, "", nullptr, nullptr, "Home", "", nullptr},
-    {TId::NextStep, "NaechsterSchritt", TKind::PictureKey, "", nullptr, nullptr, "Space", "",
-     nullptr},
-    {TId::PreviousStep, "VorigerSchritt", TKind::PictureKey, "", nullptr, nullptr, "Backspace",
-     "Shift+Space", nullptr},
-    {TId::AllSteps, "AlleSchritte", TKind::PictureKey, "", nullptr, nullptr, "Esc", "", nullptr},
+    {TId::NextStep, "NaechsterSchritt", TKind::PictureKey, "", &words::kStepOnItem, nullptr,
+     "Space", "", nullptr, TEnabled::Demonstration, TTouch::Steps},
+    {TId::PreviousStep, "VorigerSchritt", TKind::PictureKey, "", &words::kStepBackItem, nullptr,
+     "Backspace", "Shift+Space", nullptr, TEnabled::Demonstration, TTouch::Steps},
+    {TId::AllSteps, "AlleSchritte", TKind::PictureKey, "", &words::kAllStepsItem, nullptr, "Esc",
+     "", nullptr, TEnabled::Demonstration, TTouch::Steps},
     {TId::SayPath, "WegSagen", TKind::PictureKey, "", nullptr, nullptr, "W", "", nullptr},
     // Practice's answers by key; a digit answers how many comparisons.
     {TId::AnswerEnter, "AntwortHier", TKind::PracticeKey, "", nullptr, nullptr, "Return", "Enter",
@@ -160,9 +164,10 @@ constexpr TCommandRow kTable[] = {
     {TId::AnswerUp, "AntwortHoch", TKind::PracticeKey, "", nullptr, nullptr, "Up", "", nullptr},
     {TId::AnswerHome, "AntwortWurzel", TKind::PracticeKey, "", nullptr, nullptr, "Home", "",
      nullptr},
-    {TId::AnswerNone, "AntwortKeiner", TKind::PracticeKey, "", nullptr, nullptr, "Del", "",
-     nullptr},
-    {TId::AskAgain, "FrageNochEinmal", TKind::PracticeKey, "", nullptr, nullptr, "F", "", nullptr},
+    {TId::AnswerNone, "AntwortKeiner", TKind::PracticeKey, "", nullptr, nullptr, "Del", "", nullptr,
+     TEnabled::Practising, TTouch::Practice},
+    {TId::AskAgain, "FrageNochEinmal", TKind::PracticeKey, "", &words::kAskAgainItem, nullptr, "F",
+     "", nullptr, TEnabled::Practising, TTouch::Practice},
 };
 
 }  // namespace
@@ -238,6 +243,7 @@ std::optional<TPracticeRun::TKey> AnswerOf(TCommandId id) {
 
 bool IsEnabled(const TCommandRow& row, const TCommandState& state) {
   if (row.enabled == TEnabled::Always) return true;
+  if (row.enabled == TEnabled::Practising) return state.practising;
   if (state.practising) return false;
   switch (row.enabled) {
     case TEnabled::CanUndo:
@@ -250,6 +256,7 @@ bool IsEnabled(const TCommandRow& row, const TCommandState& state) {
       return !state.canRedo;
     case TEnabled::Demonstration:
     case TEnabled::Always:
+    case TEnabled::Practising:
       break;
   }
   return true;

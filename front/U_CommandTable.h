@@ -29,7 +29,7 @@
   X(CopyAsText) X(SavePicture) X(SaveTactile) X(Print) X(AlgorithmSeparator) X(ShowAlgorithm)   \
   X(SizeMenu) X(ZoomIn) X(ZoomOut) X(ZoomNormal)                                                \
   /* The window's own keys, in no menu. */                                                    \
-  X(Copy) X(OpenPictureMenu) X(Help) X(Handbook) X(NothingToUndo) X(NothingToRedo)             \
+  X(Copy) X(OpenPictureMenu) X(Help) X(Handbook) X(NothingToUndo) X(NothingToRedo) X(EndPractice)\
   /* The keys the picture handles itself, for F1. */                                          \
   X(KeyFocus) X(KeysWalk) X(KeyWay) X(KeysSteps) X(KeysStepBack) X(KeyWheel) X(PracticeWay)     \
   X(PracticeChoose) X(PracticeOther)                                                            \
@@ -50,9 +50,21 @@ enum class TCommandId {
 // "Undo" for TCommandId::Undo.
 const char* IdName(TCommandId id);
 
-// When a command can be run: outside practice (most), always, or outside practice where the
-// history allows it.
-enum class TEnabled { Demonstration, Always, CanUndo, NothingToUndo, CanRedo, NothingToRedo };
+// When a command can be run: outside practice (most), always, only while practising, or outside
+// practice where the history allows it.
+enum class TEnabled {
+  Demonstration,
+  Always,
+  Practising,
+  CanUndo,
+  NothingToUndo,
+  CanRedo,
+  NothingToRedo
+};
+
+// Where the page shows a command as a control of its own, for a finger (and any pointer): beside
+// the picture at all times, with the steps of "Schritt für Schritt", or with practice's questions.
+enum class TTouch { None, Picture, Steps, Practice };
 
 // What a command's being enabled depends on.
 struct TCommandState {
@@ -89,6 +101,7 @@ struct TCommandRow {
   // For a Key row: the keys in words, as F1 names them.
   const TPhrase* keyWords;
   TEnabled enabled = TEnabled::Demonstration;
+  TTouch touch = TTouch::None;
 };
 
 inline constexpr const char* kMainMenuName = "MM_Baum";

@@ -72,8 +72,8 @@ TFocusWalk& TPictureSession::Walk() {
   return FWalk;
 }
 
-int TPictureSession::ItemAt(int x, int y) {
-  return ::ItemAt(Walk(), Drawn(), x, y, Scale(), FBox.Width());
+int TPictureSession::ItemAt(int x, int y, int reach) {
+  return ::ItemAt(Walk(), Drawn(), x, y, Scale(), FBox.Width(), reach);
 }
 
 std::string TPictureSession::Description() {
@@ -183,10 +183,16 @@ TPathMarks TPictureSession::Marks() {
   return FRun ? FRun->Marks(Drawn()) : FPath.Marks(Drawn());
 }
 
+void TPictureSession::SetAnswerInput(TAnswerInput input) {
+  FInput = input;
+  if (FRun) FRun->SetInput(input);
+}
+
 TPictureReply TPictureSession::StartPractice(std::uint32_t number, TPracticeChoice choice) {
   // The keys drawn let go of the question's tree before the set it belongs to goes.
   Redraw();
   FRun = std::make_unique<TPracticeRun>(number, std::move(choice));
+  FRun->SetInput(FInput);
   ShowQuestion();
   TPictureReply reply;
   reply.taken = reply.question = true;

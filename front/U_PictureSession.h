@@ -84,8 +84,10 @@ class TPictureSession {
   const TDrawnTree& Drawn();
   TFocusWalk& Walk();
   double Scale() const { return FOptions.zoom / 100.0; }
-  // The item under a point of the box, or -1.
-  int ItemAt(int x, int y);
+  // The item under a point of the box, or -1; a free place's square reaches at least `reach`
+  // pixels from its centre.
+  int ItemAt(int x, int y, int reach = 0);
+  bool FreePlacesShown() const { return FWalk.IsFreePlacesShown(); }
   // "5 Schlüssel, 3 Ebenen", "leer", or "nicht gezeichnet" for a blank picture.
   std::string Description();
   // The free places below the keys as items of their own, after the keys.
@@ -113,6 +115,8 @@ class TPictureSession {
   bool HasMarks() const;
   TPathMarks Marks();
 
+  // How the student answers from now on, with keys or taps: practice's instructions follow.
+  void SetAnswerInput(TAnswerInput input);
   // Practice: a set's questions in place of the tree, until it ends.
   TPictureReply StartPractice(std::uint32_t number, TPracticeChoice choice);
   const TPracticeRun* Practice() const { return FRun.get(); }
@@ -135,6 +139,7 @@ class TPictureSession {
 
   TPaintBox& FBox;
   TPictureOptions FOptions;
+  TAnswerInput FInput = TAnswerInput::Keys;
   double FDrawnScale = 1;
   std::optional<const TBinTree*> FRoot;
   // The set practised: its trees outlive the keys drawn of them.

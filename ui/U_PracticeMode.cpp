@@ -100,5 +100,6 @@ TActionTable TPracticeMode::Rows() {
   return {
       ActionRow("Ueben", [this] { PracticeClick(); }),
       ActionRow("Auswerten", [this] { EvaluateClick(); }),
+      ActionRow("UebenBeenden", [this] { End(); }),
   };
 }

@@ -72,6 +72,7 @@ struct TPageCommand {
   std::string keysSaid;
   bool keysTaken = true;  // the page runs it by its keys
   bool move = false;      // a key of the picture's walk
+  int touch = 0;          // where the page shows it as a control of its own (TTouch)
 };
 
 // Whether the page takes a row's keys: the picture's zoom keys are the browser's own zoom here,
@@ -98,7 +99,8 @@ std::vector<TPageCommand> Commands() {
   for (const TCommandRow& row : CommandTable()) {
     commands.push_back({row.id, static_cast<int>(row.kind), row.in, row.name, RowWords(row),
                         std::string(row.keys), std::string(row.otherKeys), KeysInWords(row.keys),
-                        PageTakesKeys(row), MoveOf(row.id).has_value()});
+                        PageTakesKeys(row), MoveOf(row.id).has_value(),
+                        static_cast<int>(row.touch)});
   }
   return commands;
 }
@@ -171,7 +173,8 @@ EMSCRIPTEN_BINDINGS(baumdemo) {
       .field("otherKeys", &TPageCommand::otherKeys)
       .field("keysSaid", &TPageCommand::keysSaid)
       .field("keysTaken", &TPageCommand::keysTaken)
-      .field("move", &TPageCommand::move);
+      .field("move", &TPageCommand::move)
+      .field("touch", &TPageCommand::touch);
   register_vector<TPageCommand>("Commands");
   register_vector<TCommandId>("CommandIds");
 
@@ -204,6 +207,10 @@ EMSCRIPTEN_BINDINGS(baumdemo) {
       .function("focus", &TPageSession::Focus)
       .function("itemAt", &TPageSession::ItemAt)
       .function("pictureKey", &TPageSession::PictureKey)
+      .function("touchShown", &TPageSession::TouchShown)
+      .function("touchCaption", &TPageSession::TouchCaption)
+      .function("setTapping", &TPageSession::SetTapping)
+      .function("takesNumber", &TPageSession::TakesNumber)
       .function("traversal", &TPageSession::Traversal)
       .function("algorithmLines", &TPageSession::AlgorithmLines)
       .function("algorithmLine", &TPageSession::AlgorithmLine)

@@ -1,6 +1,8 @@
 // What a drawn tree says of its keys, without Qt.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <limits>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -139,6 +141,48 @@ TEST(DrawnTreeEdges, TenThousandLevelsGiveAnOutlineOfLinearSize) {
     EXPECT_EQ(drawn.Traverse(order).size(), 10000u);
   EXPECT_EQ(drawn.Traverse(TTraversal::Postorder).front(), 9999);
   EXPECT_EQ(drawn.PathTo(9999).size(), 10000u);
+}
+
+// The width that keeps a level's keys apart: drawn at it, no two neighbours on a level come
+// closer than the gap asked for (within a pixel of integer layout), and narrower they overlap.
+TEST(WidthKeepingKeysApart, DrawnAtItNoNeighboursOverlap) {
+  TOrderedTree tree;
+  for (const char* text : {"Mango", "Erdbeere", "Zwetschge", "Apfel", "Kirsche", "Pflaume",
+                           "Zitrone", "Banane", "Nektarine", "Quitte", "Dattel", "Feige"})
+    tree.Insert(std::make_unique<TStringObjekt>(text));
+  const TRecordingPaintBox measure(390, 600);
+  const std::int32_t width = WidthKeepingKeysApart(tree.GetRoot(), measure.Canvas(), 8, 100000);
+  ASSERT_GT(width, 390);  // a phone's width is too narrow for this tree
+  const auto closest = [&](std::int32_t at) {
+    const TRecordingPaintBox box(at, 600);
+    const TDrawnTree drawn(tree.GetRoot(), box);
+    int gap = std::numeric_limits<int>::max();
+    for (int i = 0; i < drawn.Count(); ++i) {
+      for (int j = 0; j < drawn.Count(); ++j) {
+        const TDrawnKey& a = drawn.Key(i);
+        const TDrawnKey& b = drawn.Key(j);
+        if (i != j && a.level == b.level && a.x < b.x) gap = std::min(gap, b.x - (a.x + a.width));
+      }
+    }
+    return gap;
+  };
+  EXPECT_GE(closest(width), 7);
+  EXPECT_LT(closest(390), 0);  // they overlap
+}
+
+TEST(WidthKeepingKeysApart, NothingToKeepApartAndTheLimit) {
+  const TRecordingPaintBox measure(800, 600);
+  EXPECT_EQ(WidthKeepingKeysApart(nullptr, measure.Canvas(), 8, 4000), 0);
+  TOrderedTree chain;
+  for (int key = 1; key <= 40; ++key)
+    chain.Insert(std::make_unique<TIntegerObjekt>(key));
+  EXPECT_EQ(WidthKeepingKeysApart(chain.GetRoot(), measure.Canvas(), 8, 4000), 0);  // a key a level
+  TOrderedTree three;
+  for (const int key : {50, 30, 70})
+    three.Insert(std::make_unique<TIntegerObjekt>(key));
+  // 30 and 70, 14 pixels wide each, stand half the width apart: 2 * (14 + 8).
+  EXPECT_EQ(WidthKeepingKeysApart(three.GetRoot(), measure.Canvas(), 8, 4000), 44);
+  EXPECT_EQ(WidthKeepingKeysApart(three.GetRoot(), measure.Canvas(), 8, 40), 40);
 }
 
 }  // namespace

@@ -11,8 +11,8 @@
 
 namespace {
 
-// Each row once, by id and by name, in a menu laid out before it; every command and option has
-// words (the traversals name themselves) and every key row its keys in words.
+// Each row once, by id and by name, in a menu laid out before it; every command, option and control
+// has words (the traversals name themselves) and every key row its keys in words.
 TEST(CommandTable, EveryRowOnceInAMenuLaidOutBeforeIt) {
   std::set<std::string> menus = {kMainMenuName, kPictureMenuName, ""};
   std::set<std::string> names;
@@ -28,7 +28,9 @@ TEST(CommandTable, EveryRowOnceInAMenuLaidOutBeforeIt) {
         row.kind == TCommandRow::TKind::Separator || row.kind == TCommandRow::TKind::PictureKey ||
         row.kind == TCommandRow::TKind::PracticeKey || row.kind == TCommandRow::TKind::Key ||
         std::string(row.in) == "Durchlauf";
-    EXPECT_EQ(row.caption == nullptr, namesItself) << row.name;
+    // A key's row has words where the page shows it as a control; "none" is named by the question.
+    const bool control = row.touch != TTouch::None && row.id != TCommandId::AnswerNone;
+    EXPECT_EQ(row.caption == nullptr, namesItself && !control) << row.name;
     EXPECT_EQ(row.keyWords != nullptr, row.kind == TCommandRow::TKind::Key) << row.name;
     EXPECT_TRUE(row.otherKeys.empty() || !row.keys.empty()) << row.name;
   }

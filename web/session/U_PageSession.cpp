@@ -1,6 +1,7 @@
 #include "U_PageSession.h"
 
 #include <algorithm>
+#include <cmath>
 #include <exception>
 #include <iterator>
 #include <utility>
@@ -110,10 +111,35 @@ TPageReply TPageSession::Redo() {
 }
 
 bool TPageSession::SetSize(int width, int height) {
-  if (width == FBox.Width() && height == FBox.Height()) return false;
+  if (width == FViewWidth && height == FBox.Height()) return false;
+  FViewWidth = width;
   FBox.SetSize(width, height);
   FPicture.Resized();
   return true;
+}
+
+void TPageSession::Fit() {
+  // Neighbours at least this far apart, and at most four views wide: that keeps a lesson's tree
+  // apart on a phone, while a big tree's deep levels, which no width would keep apart, are not
+  // spread over a picture too wide to find one's way in.
+  constexpr std::int32_t kGap = 8;
+  constexpr std::int32_t kViews = 4;
+  const int most = kViews * FViewWidth;
+  FBox.SetTextScale(FPicture.Scale());
+  const TBinTree* root = FPicture.ShownRoot();
+  int width = WidthKeepingKeysApart(root, FBox.Canvas(), kGap, most);
+  // With the free places shown, those of the deepest keys stand a finger's width apart: their
+  // stubs lean fully aside where the spread below a key is this wide.
+  constexpr double kPlaceSpread = 20;
+  const std::int32_t deepest = TreeHeight(root) - 1;
+  if (FPicture.FreePlacesShown() && deepest >= 0) {
+    const double spread = std::ldexp(kPlaceSpread * FPicture.Scale(), std::min(deepest, 28) + 2);
+    width = std::max(width, static_cast<int>(std::min<double>(spread, most)));
+  }
+  width = std::max(FViewWidth, width);
+  if (width == FBox.Width()) return;
+  FBox.SetSize(width, FBox.Height());
+  FPicture.Resized();
 }
 
 TPageReply TPageSession::SetZoom(int percent) {
@@ -139,6 +165,7 @@ void TPageSession::SetStepwise(bool stepwise) {
 }
 
 std::string TPageSession::Svg() {
+  Fit();
   const TDrawnTree& drawn = FPicture.Drawn();
   return PictureSvg(FBox, drawn, FPicture.Marks(), &FPicture.Walk());
 }
@@ -263,6 +290,34 @@ TPageReply TPageSession::StartPracticeNamed(const std::string& number) {
   TPageReply reply;
   reply.error = Say(words::kBadSetNumber);
   return reply;
+}
+
+bool TPageSession::TouchShown(TCommandId id) const {
+  const TCommandRow& row = CommandRow(id);
+  const bool asking = Practising() && !ShowingResult();
+  switch (row.touch) {
+    case TTouch::None:
+      return false;
+    case TTouch::Picture:
+      return true;
+    case TTouch::Steps:
+      return !Practising() && Stepwise();
+    case TTouch::Practice:
+      break;
+  }
+  return asking && (id != TCommandId::AnswerNone || Practice()->Current().TakesNone());
+}
+
+std::string TPageSession::TouchCaption(TCommandId id) const {
+  if (id == TCommandId::AnswerNone && Practising() && !ShowingResult()) {
+    if (const std::optional<std::string> none = Practice()->Current().NoneWords())
+      return Fill(words::kNoneAnswerItem, {*none});
+  }
+  return RowWords(CommandRow(id));
+}
+
+bool TPageSession::TakesNumber() const {
+  return Practising() && !ShowingResult() && Practice()->Current().TakesNumber();
 }
 
 std::vector<std::string> TPageSession::RecordLines() const {

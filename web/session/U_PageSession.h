@@ -68,8 +68,9 @@ class TPageSession {
   std::string UndoText() const { return FTree.History().UndoText(); }
   std::string RedoText() const { return FTree.History().RedoText(); }
 
-  // The picture: its size, its zoom, and the SVG of what it shows now.
-  // False where the size is the one it had: nothing to draw anew.
+  // The picture: the size it is seen at, its zoom, and the SVG of what it shows now. It is drawn
+  // at least as wide as its keys need to stand apart (a phone is narrower than most trees): the
+  // page lets it pan. False where the size is the one it had: nothing to draw anew.
   bool SetSize(int width, int height);
   int Width() const { return FBox.Width(); }
   int Height() const { return FBox.Height(); }
@@ -85,7 +86,8 @@ class TPageSession {
   // The focus in the picture, by item (keys, then the free places where they are shown).
   int FocusedItem() { return FPicture.Walk().FocusedItem(); }
   void Focus(int item) { FPicture.Focus(item); }
-  int ItemAt(int x, int y) { return FPicture.ItemAt(x, y); }
+  // A free place's target is 24 pixels square at least, larger than its ring, for a finger.
+  int ItemAt(int x, int y) { return FPicture.ItemAt(x, y, 12); }
   // A key of the picture, by its row in the command table: a move, a step, the path.
   TPageReply PictureKey(TCommandId id) { return Said(FPicture.Key(id)); }
 
@@ -150,6 +152,16 @@ class TPageSession {
   TPageReply PracticeClick(int item) { return Said(FPicture.PracticeClick(item)); }
   // A digit typed, for the number of comparisons.
   TPageReply PracticeDigit(int value) { return Said(FPicture.PracticeDigit(value)); }
+  // The controls the page shows for a finger (the command table's touch rows): whether one shows
+  // now, and its words ("Antwort: keiner" in a delete question); a number to choose for the most
+  // comparisons.
+  bool TouchShown(TCommandId id) const;
+  std::string TouchCaption(TCommandId id) const;
+  bool TakesNumber() const;
+  // The student taps (true) or uses the keyboard: practice's instructions in the words of it.
+  void SetTapping(bool taps) {
+    FPicture.SetAnswerInput(taps ? TAnswerInput::Taps : TAnswerInput::Keys);
+  }
   // "Weiter üben" on the result page.
   TPageReply FollowUp() { return Said(FPicture.FollowUp()); }
   // The result for a program to count, one line a step (U_PracticeRecord).
@@ -172,8 +184,12 @@ class TPageSession {
 
   TTreeSession FTree;
   TKeyKind FKind = TKeyKind::Integer;
+  // Lays the picture out as wide as the view, or as its keys need.
+  void Fit();
+
   TRecordingPaintBox FBox;
   TPictureSession FPicture{FBox};
+  int FViewWidth = 0;
   bool FShown = false;  // blank after Neu until the next command
   bool FSuccessor = false;
   // A file being read: its name, its text, and the reading of it, which the text outlives.

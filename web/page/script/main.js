@@ -5,9 +5,10 @@ import { $, app, arrayOf, phrase, picture, plain } from "./app.js";
 import { commands, installResultButtons } from "./commands.js";
 import { refuseWhatNoKeyHolds } from "./dialogs.js";
 import { openChosenFiles } from "./files.js";
-import { installKeys } from "./keys.js";
+import { installControls } from "./controls.js";
+import { chooseNumber, installKeys, runPictureKey, runPracticeKey } from "./keys.js";
 import { closeMenusOnPressOutside } from "./menu.js";
-import { installMenubar, takeCommandTable } from "./menus.js";
+import { commandRows, installMenubar, kind, runCommand, takeCommandTable } from "./menus.js";
 import { applyOptions, loadOptions } from "./options.js";
 import { fitPicture, markCommands } from "./picture.js";
 
@@ -59,6 +60,13 @@ function languageOfBrowser() {
   return "de";
 }
 
+// A control for a finger runs its row's command as the row's key or menu item does.
+function runControl(row) {
+  if (row.kind === kind.pictureKey) runPictureKey(row);
+  else if (row.kind === kind.practiceKey) runPracticeKey(row);
+  else runCommand(row.id);
+}
+
 // A link "baumdemo.html#ueben=4711" starts set 4711, as --ueben 4711 does.
 function practiceFromLink() {
   const link = /^#ueben=(.*)$/.exec(window.location.hash);
@@ -93,6 +101,7 @@ BaumdemoModule().then((module) => {
   app.session = new app.M.Session(metrics.width, fontPixels, metrics.height, metrics.ascent);
   loadOptions();
   applyOptions();
+  installControls(commandRows(), runControl, chooseNumber);
   performance.mark("baumdemo-session");
   fitPicture(true);
   new ResizeObserver(() => fitPicture()).observe(picture);

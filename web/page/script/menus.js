@@ -10,7 +10,7 @@ import { say } from "./said.js";
 
 const item = (name, action, extra = {}) => ({ name, action, ...extra });
 const separator = { separator: true };
-const kind = { command: 0, option: 1, submenu: 2, separator: 3, key: 4, pictureKey: 5, practiceKey: 6 };
+export const kind = { command: 0, option: 1, submenu: 2, separator: 3, key: 4, pictureKey: 5, practiceKey: 6 };
 
 // What each command does on the page, by its id. A command the page has nothing for stands in
 // none of its menus: a page cannot close itself, and the tactile picture and a class's results
@@ -75,6 +75,7 @@ function pageHandlers() {
     [id.OpenPictureMenu, { action: () => openPictureMenuAtFocus() }],
     [id.Help, { action: () => showHelp() }],
     [id.Handbook, { action: () => commands.handbook() }],
+    [id.EndPractice, { action: () => commands.endPractice() }],
   ]);
 }
 
@@ -106,6 +107,14 @@ export function takeCommandTable() {
   handlers = pageHandlers();
   // For anyone who follows the page (its tests among them): the table it is made from.
   window.baumdemoTable = table.map(({ name, kind, in: menu, caption }) => ({ name, kind, in: menu, caption }));
+}
+
+// The table's rows, as the program gave them.
+export const commandRows = () => table;
+
+// A command of the table run as its menu item or its key runs it, by its id.
+export function runCommand(id) {
+  handlers.get(id)?.action();
 }
 
 // The entries of a menu of the table: the main menu's, the picture's or a submenu's.

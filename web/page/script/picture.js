@@ -28,6 +28,8 @@ export function render() {
   picture.setAttribute("aria-description", session.description());
   showFocus();
   showAlgorithm();
+  // For what shows beside the picture and follows it (the controls for a finger).
+  document.dispatchEvent(new Event("baumdemo-shown"));
   markPainted();
 }
 
