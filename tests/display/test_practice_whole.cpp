@@ -5,6 +5,7 @@
 
 #include <map>
 #include <optional>
+#include <regex>
 #include <set>
 #include <string>
 #include <vector>
@@ -13,6 +14,7 @@
 #include "U_Baumausgabe.h"
 #include "U_CodePage.h"
 #include "U_PracticeRecord.h"
+#include "U_PracticeRun.h"
 #include "U_PracticeSet.h"
 #include "core/TreeTestSupport.h"
 
@@ -553,6 +555,32 @@ TEST(PracticeRecord, AFileThatIsNotAResultIsRefusedByLine) {
   }
   EXPECT_EQ(CompanionPath("klasse/ergebnis.txt"), "klasse/ergebnis.tsv");
   EXPECT_EQ(CompanionPath("klasse.7b/ergebnis"), "klasse.7b/ergebnis.tsv");
+}
+
+// Every kind says how it is answered in the words of the input the student uses: keys, or taps,
+// which name no key; a question done says how to go on in the same words.
+TEST(PracticeInput, EveryKindInstructsInTheWordsOfKeysOrTaps) {
+  const std::regex keys("Eingabetaste|Entf|Pfeil");
+  for (const TQuestionKindRow& row : kQuestionKindTable) {
+    SCOPED_TRACE(std::string(row.id));
+    TPracticeRun run(1, {{row.kind}, TKeyKind::Integer, TDeleteRule::Predecessor});
+    const TQuestion& question = run.Current();
+    EXPECT_TRUE(std::regex_search(question.Hint(TAnswerInput::Keys), keys));
+    EXPECT_FALSE(std::regex_search(question.Hint(TAnswerInput::Taps), keys));
+    EXPECT_NE(question.Hint(TAnswerInput::Taps).find("tippen"), std::string::npos);
+    EXPECT_EQ(question.TakesNone(),
+              row.kind == TQuestionKind::Delete || row.kind == TQuestionKind::SearchTreeCheck);
+    run.SetInput(TAnswerInput::Taps);
+    EXPECT_EQ(run.Hint(), question.Hint(TAnswerInput::Taps));
+    EXPECT_EQ(run.Spoken().find("Eingabetaste"), std::string::npos);
+  }
+  // Set 13's first question counts comparisons: answered, it goes on by a tap.
+  TPracticeRun run(13, {});
+  run.SetInput(TAnswerInput::Taps);
+  ASSERT_TRUE(run.Current().TakesNumber());
+  const TPracticeRun::TOutcome outcome = run.Digit(9);
+  EXPECT_TRUE(outcome.taken);
+  EXPECT_NE(outcome.said.find("Weiter: auf das Bild tippen."), std::string::npos) << outcome.said;
 }
 
 }  // namespace
