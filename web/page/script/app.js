@@ -9,7 +9,8 @@ export const picture = $("picture");
 export const app = {
   M: null, // the module, once loaded
   session: null, // the program as the page runs it
-  options: { pathShown: false, stepwise: false, successor: false, algorithm: false, zoom: 100 },
+  // `language` is the one a link chose ("de", "en"), remembered; empty for the browser's.
+  options: { pathShown: false, stepwise: false, successor: false, algorithm: false, zoom: 100, language: "" },
   navigating: false, // the keyboard or the pointer walks the picture: its focus ring shows
   reading: false, // a file is being read: the commands wait
 };

@@ -4,25 +4,46 @@ import { $, app, log } from "./app.js";
 import { backToPicture, render } from "./picture.js";
 import { beep, live, say } from "./said.js";
 
-// Opens a modal dialog; its answer ("ok" or "cancel") once it has closed. Settled at once on
-// submit or Esc, so that a command run right after it never meets this dialog's close.
+// Opens a modal dialog; its answer ("ok" or "cancel") once it has closed. Settled at once on a
+// button, Enter or Esc, so that a command run right after it never meets this dialog's close. The
+// buttons and Enter are taken here rather than through the form's submission, which a learning
+// platform's sandboxed frame may refuse: the fields' own checks still hold for "ok".
 export function showDialog(dialog, first) {
   return new Promise((resolve) => {
     const form = dialog.querySelector("form");
     const finish = (value) => {
+      form.removeEventListener("click", clicked);
+      form.removeEventListener("keydown", entered);
       form.removeEventListener("submit", submitted);
       dialog.removeEventListener("cancel", cancelled);
       dialog.close(value);
       resolve(value);
     };
+    const answer = (value) => {
+      if (value === "ok" && !form.checkValidity()) return form.reportValidity();
+      finish(value);
+    };
+    const clicked = (event) => {
+      const button = event.target.closest("button[type=submit]");
+      if (!button) return;
+      event.preventDefault();
+      answer(button.value);
+    };
+    const entered = (event) => {
+      if (event.key !== "Enter" || event.isComposing || !event.target.matches("input")) return;
+      event.preventDefault();
+      answer("ok");
+    };
     const submitted = (event) => {
       event.preventDefault();
-      finish(event.submitter ? event.submitter.value : "ok");
+      answer(event.submitter ? event.submitter.value : "ok");
     };
     const cancelled = (event) => {
       event.preventDefault();
       finish("cancel");
     };
+    form.addEventListener("click", clicked);
+    form.addEventListener("keydown", entered);
     form.addEventListener("submit", submitted);
     dialog.addEventListener("cancel", cancelled);
     // The last sentence is said; a screen reader coming back from the dialog says it no more.

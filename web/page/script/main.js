@@ -9,7 +9,7 @@ import { installControls } from "./controls.js";
 import { chooseNumber, installKeys, runPictureKey, runPracticeKey } from "./keys.js";
 import { closeMenusOnPressOutside } from "./menu.js";
 import { commandRows, installMenubar, kind, runCommand, takeCommandTable } from "./menus.js";
-import { applyOptions, loadOptions } from "./options.js";
+import { applyOptions, loadOptions, saveOptions } from "./options.js";
 import { fitPicture, markCommands } from "./picture.js";
 
 const fontPixels = 13;
@@ -53,6 +53,17 @@ function fillPhrases() {
   for (const shape of arrayOf(app.M.offeredShapes())) $("generate-shape").append(new Option(shape));
 }
 
+// The page's language: the one a link asks for ("#sprache=en", remembered from then on), else the
+// one remembered, else the first of the browser's list the program speaks.
+function chosenLanguage() {
+  const asked = /(?:^#|&)sprache=(de|en)\b/i.exec(window.location.hash)?.[1]?.toLowerCase();
+  if (asked && asked !== app.options.language) {
+    app.options.language = asked;
+    saveOptions();
+  }
+  return app.options.language || languageOfBrowser();
+}
+
 function languageOfBrowser() {
   for (const tag of navigator.languages || [navigator.language || "de"]) {
     if (/^(de|en)\b/i.test(tag)) return tag.slice(0, 2).toLowerCase();
@@ -69,7 +80,7 @@ function runControl(row) {
 
 // A link "baumdemo.html#ueben=4711" starts set 4711, as --ueben 4711 does.
 function practiceFromLink() {
-  const link = /^#ueben=(.*)$/.exec(window.location.hash);
+  const link = /(?:^#|&)ueben=([^&]*)/.exec(window.location.hash);
   if (!link) return;
   let number = link[1];
   try {
@@ -90,7 +101,8 @@ installKeys();
 BaumdemoModule().then((module) => {
   performance.mark("baumdemo-module");
   app.M = module;
-  const language = languageOfBrowser();
+  loadOptions();
+  const language = chosenLanguage();
   app.M.chooseLanguage(language);
   document.documentElement.lang = language;
   fillPhrases();
@@ -99,7 +111,6 @@ BaumdemoModule().then((module) => {
   performance.mark("baumdemo-phrases");
   const metrics = measureText();
   app.session = new app.M.Session(metrics.width, fontPixels, metrics.height, metrics.ascent);
-  loadOptions();
   applyOptions();
   installControls(commandRows(), runControl, chooseNumber);
   performance.mark("baumdemo-session");
@@ -107,7 +118,11 @@ BaumdemoModule().then((module) => {
   new ResizeObserver(() => fitPicture()).observe(picture);
   performance.mark("baumdemo-drawn");
   picture.focus();
-  window.addEventListener("hashchange", practiceFromLink);
+  window.addEventListener("hashchange", () => {
+    // A link to the page in the other language opens it anew in that language.
+    if (chosenLanguage() !== document.documentElement.lang) window.location.reload();
+    else practiceFromLink();
+  });
   practiceFromLink();
   document.body.dataset.ready = "true";
   performance.mark("baumdemo-ready");

@@ -1,7 +1,10 @@
-// The options, remembered in the browser's storage where it has one.
-import { $, app } from "./app.js";
+// The options, remembered in the browser's storage where it has one; where it has none (a private
+// window, a learning platform's frame that refuses it), the page says so once and goes on.
+import { $, app, phrase } from "./app.js";
+import { say } from "./said.js";
 
 const storageKey = "baumdemo.options";
+let refusalSaid = false;
 
 export function loadOptions() {
   try {
@@ -19,6 +22,8 @@ export function saveOptions() {
     window.localStorage.setItem(storageKey, JSON.stringify(app.options));
   } catch (error) {
     // Not remembered where there is no storage; the options still hold for this visit.
+    if (!refusalSaid) say(phrase("kNotRemembered"));
+    refusalSaid = true;
   }
 }
 

@@ -1,0 +1,121 @@
+// Where a class meets the page: from a web address and inside a learning platform's frame (one
+// that refuses storage too), and in the language a link or a teacher chose.
+import { after, before, test } from "node:test";
+import assert from "node:assert/strict";
+import { readFile } from "node:fs/promises";
+import http from "node:http";
+
+import { insert, lastSaid, launch, openPage, pageFile, removeTempFolders } from "./browser.mjs";
+
+let browser;
+let server;
+let origin;
+before(async () => {
+  browser = await launch();
+  const page = await readFile(pageFile);
+  // The page as a web server or a learning platform serves it, from loopback: the page itself, and
+  // a course's page that embeds it in a frame, sandboxed as some platforms do.
+  server = http.createServer((request, response) => {
+    const frame = (attributes) =>
+      `<!DOCTYPE html><html lang="de"><title>Kurs</title><h1>Kurs</h1>` +
+      `<iframe src="/baumdemo.html" width="800" height="500" ${attributes}></iframe></html>`;
+    const pages = {
+      "/baumdemo.html": page,
+      "/kurs.html": frame(""),
+      "/kurs-abgeschirmt.html": frame('sandbox="allow-scripts"'),
+    };
+    const body = pages[request.url];
+    response.writeHead(body ? 200 : 404, { "Content-Type": "text/html; charset=utf-8" });
+    response.end(body ?? "");
+  });
+  await new Promise((resolve) => server.listen(0, "127.0.0.1", resolve));
+  origin = `http://127.0.0.1:${server.address().port}`;
+});
+after(async () => {
+  await browser?.close();
+  await new Promise((resolve) => server?.close(resolve));
+  await removeTempFolders();
+});
+
+// A tab of a German browser, as the other tests have.
+async function germanTab() {
+  const page = await browser.newPage();
+  await page.evaluateOnNewDocument(() => Object.defineProperty(navigator, "languages", { get: () => ["de-DE"] }));
+  return page;
+}
+
+// The page inside the course's frame, once it is ready.
+async function framed(course) {
+  const page = await germanTab();
+  const errors = [];
+  page.on("pageerror", (error) => errors.push(String(error)));
+  await page.goto(`${origin}/${course}`);
+  const frame = await (await page.waitForSelector("iframe")).contentFrame();
+  await frame.waitForSelector("body[data-ready]");
+  return { page, frame, errors };
+}
+
+test("served over http, the page works as from its file", async () => {
+  const page = await germanTab();
+  await page.goto(`${origin}/baumdemo.html`);
+  await page.waitForSelector("body[data-ready]");
+  await insert(page, "50", "30");
+  assert.equal(await lastSaid(page), "30 eingefügt: Ebene 2, linkes Kind von 50. 1 Vergleich.");
+  await page.close();
+});
+
+test("inside a learning platform's frame, with storage refused there, it says so once and goes on", async () => {
+  for (const course of ["kurs.html", "kurs-abgeschirmt.html"]) {
+    const { page, frame, errors } = await framed(course);
+    await frame.focus("#picture");
+    for (const key of ["50", "30", "70"]) {
+      await page.keyboard.press("F4");
+      await frame.waitForSelector("#input-dialog[open]");
+      await frame.$eval("#input-text", (field) => (field.value = ""));
+      await page.keyboard.type(key);
+      await page.keyboard.press("Enter");
+      await frame.waitForSelector("#input-dialog:not([open])");
+    }
+    const heard = await frame.evaluate(() => window.baumdemo.said.slice());
+    assert.equal(heard.at(-1), "70 eingefügt: Ebene 2, rechtes Kind von 50. 1 Vergleich.", course);
+    // Two options changed: where the frame keeps nothing, that is said once.
+    for (let i = 0; i < 2; ++i) {
+      await frame.focus("#picture");
+      await page.keyboard.down("Shift");
+      await page.keyboard.press("F10");
+      await page.keyboard.up("Shift");
+      await frame.waitForSelector(".menu");
+      const item = await frame.evaluateHandle(() =>
+        [...document.querySelectorAll(".menu button")].find((b) => b.firstChild.textContent === "Weg zeigen"),
+      );
+      await item.click();
+      await frame.waitForSelector(".menu", { hidden: true });
+    }
+    const refusals = (await frame.evaluate(() => window.baumdemo.said.slice())).filter((s) => s.startsWith("Dieser Browser merkt sich hier nichts"));
+    assert.equal(refusals.length, course === "kurs.html" ? 0 : 1, course);
+    assert.deepEqual(errors, [], course);
+    await page.close();
+  }
+});
+
+test("a link chooses the language, which is remembered; without one the browser's list decides", async () => {
+  const english = await openPage(browser, { hash: "#sprache=en" });
+  assert.equal(await english.page.$eval("#menubar button", (b) => b.textContent), "File");
+  // Opened again without the link: the language chosen stays.
+  await english.page.goto(english.page.url().replace(/#.*$/, ""));
+  await english.page.waitForSelector("body[data-ready]");
+  assert.equal(await english.page.$eval("#menubar button", (b) => b.textContent), "File");
+  assert.equal(await english.page.evaluate(() => document.documentElement.lang), "en");
+  // Back to German by a link, with a set in it as well.
+  await english.page.goto(english.page.url().replace(/#.*$/, "") + "#sprache=de&ueben=4711");
+  await english.page.reload();
+  await english.page.waitForSelector("body[data-ready]");
+  assert.equal(await english.page.$eval("#menubar button", (b) => b.textContent), "Datei");
+  assert.match(await english.page.$eval("#question", (q) => q.textContent), /^Aufgabe 4711 \(Vorgänger\), Frage 1 von 10: /);
+  await english.page.evaluate(() => window.localStorage.clear());
+  await english.page.close();
+
+  const browserList = await openPage(browser, { language: "en-US" });
+  assert.equal(await browserList.page.$eval("#menubar button", (b) => b.textContent), "File");
+  await browserList.page.close();
+});
