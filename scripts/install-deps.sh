@@ -28,15 +28,16 @@ case "${1:-}" in
   "")
     # The tests, the sanitizer build and fuzzers, the benchmarks (valgrind counts the start-up's
     # instructions), the metadata validators, and the WebAssembly build with its tests under node
-    # (GoogleTest built from its sources for it) and the page's in Chromium (npm for their
-    # driver, from the lock file).
+    # (GoogleTest built from its sources for it) and the page's in Chromium, Firefox and WebKit
+    # (WebKit's driver wants a display: Xvfb gives it one; npm for their drivers, from the lock
+    # file).
     packages=(
       "${program[@]}" "${web[@]}" dpkg-dev file
       libgtest-dev libgmock-dev libbenchmark-dev
       clang libclang-rt-14-dev
       desktop-file-utils appstream
       poppler-utils liblouis-bin valgrind
-      googletest chromium
+      googletest chromium firefox-esr webkit2gtk-driver xvfb xauth
     )
     # npm comes with some builds of node (which then provide it); Debian's own is a package apart.
     command -v npm >/dev/null 2>&1 || packages+=(npm)
