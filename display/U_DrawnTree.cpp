@@ -174,7 +174,7 @@ std::int32_t WidthKeepingKeysApart(const TBinTree* root, const TCanvas& canvas, 
   };
   std::vector<TAt> pending;
   TAt at{root, 0, 0};
-  while ((at.node || !pending.empty()) && needed < most) {
+  while ((at.node || !pending.empty()) && needed <= most) {
     for (; at.node; at = {TBinTree::GetLeft(at.node), at.level + 1, at.slot * 2})
       pending.push_back(at);
     at = pending.back();
@@ -192,5 +192,5 @@ std::int32_t WidthKeepingKeysApart(const TBinTree* root, const TCanvas& canvas, 
     }
     at = {TBinTree::GetRight(at.node), at.level + 1, at.slot * 2 + 1};
   }
-  return static_cast<std::int32_t>(std::min<double>(std::ceil(needed), most));
+  return static_cast<std::int32_t>(std::min<double>(std::ceil(needed), most + 1.0));
 }

@@ -84,9 +84,10 @@ class TDrawnTree {
 };
 
 // The width at which DrawTree sets no two keys of a level closer than `gap` pixels, on a canvas
-// measuring as `canvas` does, within `most` (deep levels of a big tree would ask for more than any
-// screen); a narrower width than that lets neighbours overlap. Levels whose children stand
-// straight below their parent (from the 29th on) are left out: no width keeps them apart.
+// measuring as `canvas` does; a narrower width lets neighbours overlap. Where `most` is not enough
+// (deep levels of a big tree would ask for more than any screen), some width above `most`: the
+// walk stops there. Levels whose children stand straight below their parent (from the 29th on)
+// are left out: no width keeps them apart.
 std::int32_t WidthKeepingKeysApart(const TBinTree* root, const TCanvas& canvas, std::int32_t gap,
                                    std::int32_t most);
 

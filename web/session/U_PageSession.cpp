@@ -119,22 +119,23 @@ bool TPageSession::SetSize(int width, int height) {
 }
 
 void TPageSession::Fit() {
-  // Neighbours at least this far apart, and at most four views wide: that keeps a lesson's tree
-  // apart on a phone, while a big tree's deep levels, which no width would keep apart, are not
-  // spread over a picture too wide to find one's way in.
+  // Neighbours at least this far apart, within four views: that keeps a lesson's tree apart on a
+  // phone. A tree that four views would not keep apart (a big tree's deep levels) is drawn in the
+  // view, as the desktop draws it, not spread over a picture too wide to find one's way in.
   constexpr std::int32_t kGap = 8;
   constexpr std::int32_t kViews = 4;
   const int most = kViews * FViewWidth;
   FBox.SetTextScale(FPicture.Scale());
   const TBinTree* root = FPicture.ShownRoot();
   int width = WidthKeepingKeysApart(root, FBox.Canvas(), kGap, most);
+  if (width > most) width = FViewWidth;
   // With the free places shown, those of the deepest keys stand a finger's width apart: their
   // stubs lean fully aside where the spread below a key is this wide.
   constexpr double kPlaceSpread = 20;
   const std::int32_t deepest = TreeHeight(root) - 1;
   if (FPicture.FreePlacesShown() && deepest >= 0) {
     const double spread = std::ldexp(kPlaceSpread * FPicture.Scale(), std::min(deepest, 28) + 2);
-    width = std::max(width, static_cast<int>(std::min<double>(spread, most)));
+    if (spread <= most) width = std::max(width, static_cast<int>(spread));
   }
   width = std::max(FViewWidth, width);
   if (width == FBox.Width()) return;
