@@ -33,6 +33,9 @@ async function puppeteerEngine(browser) {
     },
     type: (text) => page.keyboard.type(text),
     run: (script, ...args) => page.evaluate(script, ...args),
+    // A script of the test's own (a checker) put into the page past its content security policy,
+    // as a driver may.
+    inject: (source) => page.evaluate(source),
     waitFor: (selector) => page.waitForSelector(selector),
     close: () => browser.close(),
   };
@@ -64,6 +67,7 @@ async function webkitEngine() {
     chord: (modifier, key) => driver.actions().keyDown(keyOf(modifier)).sendKeys(keyOf(key)).keyUp(keyOf(modifier)).perform(),
     type: (text) => driver.actions().sendKeys(text).perform(),
     run: (script, ...args) => driver.executeScript(`return (${script}).apply(null, arguments)`, ...args),
+    inject: (source) => driver.executeScript(source),
     waitFor: (selector) => driver.wait(until.elementLocated(By.css(selector)), 10000),
     async close() {
       await driver.quit();

@@ -2,9 +2,12 @@
 // redo, Sortiert) gives the same sentences, boxes and ARIA tree in Chromium, Firefox and WebKit;
 // set 4711 starts with the same question; an option survives a reload; and the page, from its
 // file, fetches nothing. What the automation of an engine cannot do (touch emulation and request
-// interception in Firefox's and WebKit's drivers) stays in the Chromium-only tests.
+// interception in Firefox's and WebKit's drivers) stays in the Chromium-only tests. axe-core runs in
+// every engine, on the tree with a dialog open.
 import { test } from "node:test";
 import assert from "node:assert/strict";
+import { readFile } from "node:fs/promises";
+import { createRequire } from "node:module";
 
 import { engines } from "./engines.mjs";
 
@@ -55,6 +58,17 @@ for (const [name, start] of Object.entries(engines)) {
       assert.deepEqual(heard[name].fetched, [], name);
       assert.deepEqual(heard[name].boxes, ["40", "Sortiert: 20 | 40 | 50 | 70 | "], name);
       assert.equal(heard[name].said.at(-1), "Wiederholt: Löschen von 30.", name);
+      // axe-core, with the insert dialog open over the tree.
+      await page.press("F4");
+      await page.waitFor("#input-dialog[open]");
+      const axe = await readFile(createRequire(import.meta.url).resolve("axe-core/axe.min.js"), "utf8");
+      await page.inject(axe);
+      const findings = await page.run(async () => {
+        const result = await window.axe.run(document, { resultTypes: ["violations"] });
+        return result.violations.filter((v) => v.impact === "serious" || v.impact === "critical").map((v) => v.id);
+      });
+      assert.deepEqual(findings, [], name);
+      await page.press("Escape");
       // Set 4711 from its link.
       await page.open("#ueben=4711");
       const title = await page.run(() => document.getElementById("question").textContent);
