@@ -4,21 +4,55 @@
   scripts/compare-transcript.py EXPECTED HEARD
 
 Prints "as heard last" and exits 0 where they agree line by line, else the lines that differ as
-a unified diff and exits 1. The insert dialog's random suggestion ("255", "25 ausgewählt.",
-"Eingabefeld 813 ausgewählt.") differs from run to run and is left out of the comparison.
+a unified diff and exits 1. What differs from run to run without the program saying anything
+else is left out of the comparison: the insert dialog's random suggestion ("255", "25
+ausgewählt.", "Eingabefeld 813 ausgewählt.") and Orca's echo of it, Orca's words on a selection
+("Auswahl gelöscht."), which of its two readings of a dialog's title it gives ("baumdemo.",
+"baumdemo Überschrift Ebene 2."), and a key it says again that it has just said (its name, level
+and description) before the program's sentence.
 """
 import difflib
 import re
 import sys
 
-NUMBER_ALONE = re.compile(r"^(\s*)-?\d+$")
+NUMBER_ALONE = re.compile(r"^\s*-?\d+$")
 SELECTED_NUMBER = re.compile(r"-?\d+( ausgewählt)")
+ORCA_SELECTION = re.compile(r"^\s*(Auswahl gelöscht\.|ausgewählt|das gesamte Dokument ist ausgewählt)$")
+DIALOG_TITLE = re.compile(r"^(\s*)baumdemo( Überschrift Ebene 2)?\.$")
+KEY_NAME = re.compile(r"^\s*\S+\.$")
+KEY_LEVEL = re.compile(r"^\s*Baumebene \d+\.$")
+KEY_DESCRIPTION = re.compile(r"^\s*Ebene \d+ von \d+")
 
 
-def comparable(line):
-    line = line.rstrip("\n")
-    line = NUMBER_ALONE.sub(r"\1<Vorschlag>", line)
-    return SELECTED_NUMBER.sub(r"<Vorschlag>\1", line)
+def comparable(lines):
+    kept = []
+    for line in lines:
+        line = line.rstrip("\n")
+        if NUMBER_ALONE.match(line) or ORCA_SELECTION.match(line):
+            continue
+        line = SELECTED_NUMBER.sub(r"<Vorschlag>\1", line)
+        kept.append(DIALOG_TITLE.sub(r"\1baumdemo.", line))
+    # A key said again as it was said last: its name, its level on the page, its description.
+    result = []
+    last_key = None
+    i = 0
+    while i < len(kept):
+        size = 0
+        if KEY_NAME.match(kept[i]):
+            size = 1
+            if size < len(kept) - i and KEY_LEVEL.match(kept[i + size]):
+                size += 1
+            size = size + 1 if size < len(kept) - i and KEY_DESCRIPTION.match(kept[i + size]) else 0
+        if size:
+            key = [line.strip() for line in kept[i : i + size]]
+            if key != last_key:
+                result.extend(kept[i : i + size])
+            last_key = key
+            i += size
+            continue
+        result.append(kept[i])
+        i += 1
+    return result
 
 
 def main():
@@ -26,9 +60,9 @@ def main():
         sys.exit(__doc__.strip())
     expected_path, heard_path = sys.argv[1], sys.argv[2]
     with open(expected_path, encoding="utf-8") as file:
-        expected = [comparable(line) for line in file]
+        expected = comparable(file)
     with open(heard_path, encoding="utf-8", errors="replace") as file:
-        heard = [comparable(line) for line in file]
+        heard = comparable(file)
     if expected == heard:
         print(f"as heard last: {expected_path}")
         return 0

@@ -37,6 +37,14 @@ class CompareTranscript(unittest.TestCase):
         self.assertIn("-    Benachrichtigung 35 eingefügt: Ebene 4", out)
         self.assertIn("+    Benachrichtigung 35 eingefügt: Ebene 5", out)
 
+    def test_orca_saying_again_what_it_just_said_passes(self):
+        # Orca sometimes names the key with the focus again before the program's sentence.
+        lines = self.expected.split("\n")
+        at = next(i for i, line in enumerate(lines) if line.strip() == "Ebene 4 von 4, linkes Kind von 40, keine Kinder.")
+        again = lines[: at + 1] + lines[at - 1 : at + 1] + lines[at + 1 :]
+        code, out = compare("\n".join(again))
+        self.assertEqual(code, 0, out)
+
     def test_a_line_missing_fails(self):
         code, _ = compare(self.expected.replace("focus on the key found after the search: 20 of 20\n", ""))
         self.assertEqual(code, 1)
