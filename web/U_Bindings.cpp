@@ -134,7 +134,8 @@ EMSCRIPTEN_BINDINGS(baumdemo) {
       .value("Svg", TPageSession::TFile::Svg)
       .value("Png", TPageSession::TFile::Png)
       .value("Result", TPageSession::TFile::Result)
-      .value("Record", TPageSession::TFile::Record);
+      .value("Record", TPageSession::TFile::Record)
+      .value("Evaluation", TPageSession::TFile::Evaluation);
   enum_<TPracticeRun::TKey>("PracticeKey")
       .value("Enter", TPracticeRun::TKey::Enter)
       .value("Left", TPracticeRun::TKey::Left)
@@ -244,6 +245,11 @@ EMSCRIPTEN_BINDINGS(baumdemo) {
       .function("practiceClick", &TPageSession::PracticeClick)
       .function("practiceDigit", &TPageSession::PracticeDigit)
       .function("followUp", &TPageSession::FollowUp)
+      .function("beginEvaluation", &TPageSession::BeginEvaluation)
+      .function("addResult", &TPageSession::AddResult)
+      .function("evaluationLines", &TPageSession::EvaluationLines)
+      .function("evaluationFile", &TPageSession::EvaluationFile)
+      .function("evaluationSaved", &TPageSession::EvaluationSaved)
       .function("recordLines", &TPageSession::RecordLines)
       .function("resultLines", &TPageSession::ResultLines)
       .function("endPractice", &TPageSession::EndPractice);

@@ -360,3 +360,25 @@ TEST_F(PageSession, PracticeRunsTheSetOfItsNumberToTheResult) {
   EXPECT_EQ(session.Sorted().message, "Sortiert: 20 | 30 | 40 | 50 | 70 | ");
   EXPECT_EQ(ItemNames().size(), 5u);
 }
+
+namespace {
+
+TEST_F(PageSession, AClassesResultsAreCountedAndAForeignFileAddsNothing) {
+  const std::string step = "4711.V.Z.1234567.0\t1\tsuchen\tlinks\t1\t-\n";
+  session.BeginEvaluation();
+  EXPECT_EQ(session.AddResult("anna.tsv", "baumdemo-ergebnis\t1\n" + step), "");
+  EXPECT_EQ(session.AddResult("notizen.tsv", "Milch\n" + step),
+            "„notizen.tsv“, Zeile 1: das ist kein Übungsergebnis von baumdemo.");
+  EXPECT_EQ(session.AddResult("ben.tsv", "baumdemo-ergebnis\t1\n" + step), "");
+  const std::vector<std::string> lines = session.EvaluationLines();
+  ASSERT_GE(lines.size(), 3u);
+  EXPECT_EQ(lines[0], "Auswertung von 2 Ergebnissen");  // the foreign file counted nothing
+  EXPECT_EQ(lines[2], "4711 (Vorgänger)\t1\tSuchen\t2\t2");
+  EXPECT_EQ(session.EvaluationFile().rfind("Auswertung von 2 Ergebnissen\n", 0), 0u);
+  EXPECT_EQ(session.FileName(TPageSession::TFile::Evaluation), "auswertung.txt");
+  EXPECT_EQ(session.EvaluationSaved(), "Auswertung gespeichert: „auswertung.txt“");
+  session.BeginEvaluation();
+  EXPECT_EQ(session.EvaluationLines()[0], "Auswertung von 0 Ergebnissen");
+}
+
+}  // namespace

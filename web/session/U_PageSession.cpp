@@ -203,9 +203,11 @@ std::string TPageSession::FileName(TFile file) const {
     case TFile::Result:
       return set + ".txt";
     case TFile::Record:
+      return set + ".tsv";
+    case TFile::Evaluation:
       break;
   }
-  return set + ".tsv";
+  return "auswertung.txt";
 }
 
 TPageReply TPageSession::NewEmptyTree() {
@@ -319,6 +321,21 @@ std::string TPageSession::TouchCaption(TCommandId id) const {
 
 bool TPageSession::TakesNumber() const {
   return Practising() && !ShowingResult() && Practice()->Current().TakesNumber();
+}
+
+std::string TPageSession::AddResult(const std::string& fileName, const std::string& bytes) {
+  TEvaluation one = FEvaluation;
+  if (const std::optional<int> line = one.Add(bytes))
+    return Fill(words::kNotAResult, {Quoted(fileName), std::to_string(*line)});
+  FEvaluation = std::move(one);
+  return {};
+}
+
+std::string TPageSession::EvaluationFile() const {
+  std::string text;
+  for (const std::string& line : FEvaluation.TableLines())
+    text += line + '\n';
+  return text;
 }
 
 std::vector<std::string> TPageSession::RecordLines() const {

@@ -11,6 +11,7 @@
 #include "U_History.h"
 #include "U_Language.h"
 #include "U_PictureSession.h"
+#include "U_PracticeRecord.h"
 #include "U_PracticeRun.h"
 #include "U_SvgPicture.h"
 #include "U_Traversal.h"
@@ -113,7 +114,7 @@ class TPageSession {
 
   // The name the page offers for a file it saves: "baum.txt", the picture's "baum.svg" and
   // "baum.png", a result's "aufgabe-4711.txt" and its companion "aufgabe-4711.tsv".
-  enum class TFile { Tree, Svg, Png, Result, Record };
+  enum class TFile { Tree, Svg, Png, Result, Record, Evaluation };
   std::string FileName(TFile file) const;
 
   // A new empty tree, one step of the history; the kind of key stays.
@@ -164,6 +165,17 @@ class TPageSession {
   }
   // "Weiter üben" on the result page.
   TPageReply FollowUp() { return Said(FPicture.FollowUp()); }
+  // A class's results (their .tsv companions) read together, file by file: empty where a file
+  // is one, else the desktop's refusal naming it and its line, and nothing of it is counted; then
+  // the table (a heading, the columns, a row a question, the mistakes), to show and to save.
+  void BeginEvaluation() { FEvaluation = TEvaluation(); }
+  std::string AddResult(const std::string& fileName, const std::string& bytes);
+  std::vector<std::string> EvaluationLines() const { return FEvaluation.TableLines(); }
+  // The table as the file the desktop writes ("auswertung.txt"), and what saving it says.
+  std::string EvaluationFile() const;
+  std::string EvaluationSaved() const {
+    return Fill(words::kEvaluationSaved, {Quoted(FileName(TFile::Evaluation))});
+  }
   // The result for a program to count, one line a step (U_PracticeRecord).
   std::vector<std::string> RecordLines() const;
   // The result as handed in, one line a string, dated `date`.
@@ -192,6 +204,7 @@ class TPageSession {
   int FViewWidth = 0;
   bool FShown = false;  // blank after Neu until the next command
   bool FSuccessor = false;
+  TEvaluation FEvaluation;
   // A file being read: its name, its text, and the reading of it, which the text outlives.
   struct TOpening {
     TOpening(std::string name, std::string bytes)

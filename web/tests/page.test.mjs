@@ -446,12 +446,12 @@ test("the picture's menu is laid out as on the desktop, and its keys run its com
 });
 
 // The page's menus are the command table's: every command of it stands in the page's menus,
-// in the table's order, but the three that need the desktop; F1 names what the page offers.
+// in the table's order, but the two that need the desktop; F1 names what the page offers.
 test("the page's menus and F1 are made from the command table", async () => {
   const { page, errors } = await openPage(browser);
   const table = await page.evaluate(() => window.baumdemoTable);
   assert.ok(table.length > 40);
-  const desktopOnly = ["MI_Beenden", "TastbildSpeichern", "Auswerten"];
+  const desktopOnly = ["MI_Beenden", "TastbildSpeichern"];
   // The menu bar: the table's main menus.
   const bar = await page.$$eval("#menubar button", (buttons) => buttons.map((b) => b.dataset.menu));
   assert.deepEqual(bar, table.filter((row) => row.in === "MM_Baum").map((row) => row.name));
@@ -478,7 +478,8 @@ test("the page's menus and F1 are made from the command table", async () => {
   assert.match(help, /^Das Bild des Baums\n/);
   assert.match(help, /\nF4, „Einfügen“ \(Menü Element\): /);
   assert.match(help, /\n„Größer“ \(Menü des Bilds → Größe\): /);
-  assert.doesNotMatch(help, /Tastbild|Ergebnisse auswerten|Mausrad|baumdemo DATEI/);
+  assert.doesNotMatch(help, /Tastbild|Mausrad|baumdemo DATEI/);
+  assert.match(help, /„Ergebnisse auswerten …“ \(Menü des Bilds → Baum\): /);
   assert.deepEqual(errors, []);
   await page.close();
 });
@@ -512,5 +513,63 @@ test("Shift+F1 shows the handbook in the page's language, and F1 names it", asyn
 
   await page.keyboard.press("F1");
   assert.match(await closeBox(page), /\nUmschalt\+F1: das Handbuch: /);
+  await page.close();
+});
+
+// A class's results on the page, as on the desktop: the companions chosen together give the
+// desktop's table, which is saved as "auswertung.txt"; a file that is none is refused by name and
+// line, and nothing of it is counted.
+test("Ergebnisse auswerten reads a class's results into the desktop's table, and refuses a foreign file", async () => {
+  const { page, errors } = await openPage(browser);
+  const folder = await tempFolder();
+  const step = (question, kind, answer, right, mistake) =>
+    `4711.V.Z.1234567.0\t${question}\t${kind}\t${answer}\t${right}\t${mistake}\n`;
+  const files = {
+    "anna.tsv": "baumdemo-ergebnis\t1\n" + step(1, "suchen", "links", 1, "-") + step(2, "einfuegen", "rechts", 0, "rechts-bei-groesserem"),
+    "ben.tsv": "baumdemo-ergebnis\t1\n" + step(1, "suchen", "rechts", 0, "links-bei-kleinerem") + step(2, "einfuegen", "links", 1, "-"),
+    "notizen.tsv": "Einkaufsliste\nMilch\n",
+  };
+  for (const [name, text] of Object.entries(files)) await writeFile(path.join(folder, name), text);
+  const choose = async (...names) => {
+    await page.focus("#picture");
+    const [chooser] = await Promise.all([page.waitForFileChooser(), pictureMenu(page, "Baum", "Ergebnisse auswerten …")]);
+    await chooser.accept(names.map((name) => path.join(folder, name)));
+  };
+
+  await choose("anna.tsv", "ben.tsv");
+  await page.waitForSelector("#evaluation-dialog[open]");
+  const table = await page.evaluate(() => ({
+    caption: document.getElementById("evaluation-heading").textContent,
+    columns: [...document.querySelectorAll("#evaluation-table thead th")].map((cell) => cell.textContent),
+    rows: [...document.querySelectorAll("#evaluation-table tbody tr")].map((row) => [...row.cells].map((cell) => cell.textContent).join("|")),
+  }));
+  assert.equal(table.caption, "Auswertung von 2 Ergebnissen");
+  assert.deepEqual(table.columns, ["Aufgabe", "Frage", "Art", "richtig", "von"]);
+  assert.deepEqual(table.rows, [
+    "4711 (Vorgänger)|1|Suchen|1|2",
+    "4711 (Vorgänger)|2|Einfügen|1|2",
+    "Fehler|Anzahl",
+    "links abgebogen bei kleinerem Schlüssel|1",
+    "rechts abgebogen bei größerem Schlüssel|1",
+  ]);
+  assert.equal(await lastSaid(page), "Auswertung von 2 Ergebnissen");
+  // Saved as the desktop saves it.
+  const client = await page.createCDPSession();
+  await client.send("Browser.setDownloadBehavior", { behavior: "allow", downloadPath: folder });
+  await page.click("#evaluation-dialog button[value=ok]");
+  await page.waitForFunction(() => window.baumdemo.said.at(-1).startsWith("Auswertung gespeichert"));
+  assert.equal(await lastSaid(page), "Auswertung gespeichert: „auswertung.txt“");
+  let saved = "";
+  for (let wait = 0; wait < 50 && !saved; ++wait) {
+    saved = await readFile(path.join(folder, "auswertung.txt"), "utf8").catch(() => "");
+    if (!saved) await new Promise((resolve) => setTimeout(resolve, 100));
+  }
+  assert.equal(saved.split("\n")[0], "Auswertung von 2 Ergebnissen");
+  assert.match(saved, /\n4711 \(Vorgänger\)\t1\tSuchen\t1\t2\n/);
+
+  await choose("anna.tsv", "notizen.tsv");
+  assert.equal(await closeBox(page), "„notizen.tsv“, Zeile 1: das ist kein Übungsergebnis von baumdemo.");
+  assert.equal(await page.$("#evaluation-dialog[open]"), null);
+  assert.deepEqual(errors, []);
   await page.close();
 });

@@ -87,6 +87,10 @@ export const commands = {
     $("open-file").value = "";
     $("open-file").click();
   },
+  evaluate() {
+    $("result-files").value = "";
+    $("result-files").click();
+  },
   async save() {
     const reply = session().save();
     if (reply.warning) return show(reply, false);

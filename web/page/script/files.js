@@ -1,9 +1,9 @@
 // Files and pictures: a tree file read a part at a time, and what the page hands the browser to
 // save (a tree file, the picture, a practice result).
-import { $, app, picture } from "./app.js";
-import { show } from "./dialogs.js";
+import { $, app, arrayOf, picture } from "./app.js";
+import { show, showDialog } from "./dialogs.js";
 import { backToPicture } from "./picture.js";
-import { live } from "./said.js";
+import { live, say } from "./said.js";
 
 export function download(blob, name) {
   const link = document.createElement("a");
@@ -124,5 +124,57 @@ export function openChosenFiles() {
       return;
     }
     await readTreeFile(file.name, bytes);
+  });
+}
+
+// "Ergebnisse auswerten …": a class's result companions (.tsv) chosen, read together as on the
+// desktop, and its table shown; a file that is none is refused by name and line, and nothing is
+// counted. The table can be saved as the desktop's "auswertung.txt".
+export function evaluateChosenResults() {
+  const input = $("result-files");
+  input.addEventListener("change", async () => {
+    const { session, M } = app;
+    const files = [...input.files];
+    if (!files.length) return;
+    session.beginEvaluation();
+    for (const file of files) {
+      let refusal;
+      try {
+        if (file.size > maxFileBytes) throw new RangeError(String(file.size));
+        refusal = session.addResult(file.name, new Uint8Array(await file.arrayBuffer()));
+      } catch (error) {
+        refusal = M.cannotRead(file.name, String(error.message || error));
+      }
+      if (refusal) return show({ warning: refusal }, false);
+    }
+    const [heading = "", columns = "", ...rows] = arrayOf(session.evaluationLines());
+    const table = $("evaluation-table");
+    $("evaluation-heading").textContent = heading;
+    const head = document.createElement("tr");
+    for (const name of columns.split("\t")) {
+      const cell = document.createElement("th");
+      cell.scope = "col";
+      cell.textContent = name;
+      head.append(cell);
+    }
+    table.tHead.replaceChildren(head);
+    table.tBodies[0].replaceChildren(
+      ...rows.map((row) => {
+        const line = document.createElement("tr");
+        for (const text of row.split("\t")) {
+          const cell = document.createElement("td");
+          cell.textContent = text;
+          line.append(cell);
+        }
+        return line;
+      }),
+    );
+    say(heading);
+    const answer = await showDialog($("evaluation-dialog"), table.parentElement);
+    if (answer === "ok") {
+      download(textBlob(session.evaluationFile()), session.fileName(M.File.Evaluation));
+      say(session.evaluationSaved());
+    }
+    backToPicture();
   });
 }

@@ -4,7 +4,7 @@
 import { $, app, arrayOf, phrase, picture, plain } from "./app.js";
 import { commands, installResultButtons } from "./commands.js";
 import { refuseWhatNoKeyHolds } from "./dialogs.js";
-import { openChosenFiles } from "./files.js";
+import { evaluateChosenResults, openChosenFiles } from "./files.js";
 import { installControls } from "./controls.js";
 import { chooseNumber, installKeys, runPictureKey, runPracticeKey } from "./keys.js";
 import { closeMenusOnPressOutside } from "./menu.js";
@@ -95,6 +95,7 @@ markCommands();
 refuseWhatNoKeyHolds();
 installResultButtons();
 openChosenFiles();
+evaluateChosenResults();
 closeMenusOnPressOutside();
 installKeys();
 

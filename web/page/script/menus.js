@@ -76,6 +76,7 @@ function pageHandlers() {
     [id.Help, { action: () => showHelp() }],
     [id.Handbook, { action: () => commands.handbook() }],
     [id.EndPractice, { action: () => commands.endPractice() }],
+    [id.Evaluate, { action: () => commands.evaluate() }],
   ]);
 }
 
