@@ -113,8 +113,11 @@ function pictureTouch(event) {
   const touch = event.changedTouches[0];
   const still = touchStart && touch && Math.hypot(touch.clientX - touchStart.x, touch.clientY - touchStart.y) <= stillWithinPx;
   touchStart = null;
-  if (!still || afterLongPress()) return;
+  // The finger lifted after a long press: the menu it opened stays, with no press after it.
+  if (afterLongPress()) return event.preventDefault();
+  if (!still) return;
   event.preventDefault();
+  picture.focus({ preventScroll: true });
   pressAt(touch.clientX, touch.clientY);
 }
 

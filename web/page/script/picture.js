@@ -39,6 +39,8 @@ export function showFocus() {
   const element = item >= 0 ? $(`item-${item}`) : null;
   if (element) {
     element.classList.add("focused");
+    // Where the picture pans (a small screen), the key with the focus is brought into view.
+    if (app.navigating) element.scrollIntoView({ block: "nearest", inline: "nearest" });
     element.setAttribute("aria-selected", "true");
     picture.setAttribute("aria-activedescendant", element.id);
   } else {
