@@ -9,7 +9,7 @@ set(BAUMDEMO_HANDBOOK_DIR ${PROJECT_SOURCE_DIR}/docs/handbuch)
 set(BAUMDEMO_HANDBOOK_LANGUAGES de en)
 # The pictures the handbook shows, in docs/ beside its folder.
 set(BAUMDEMO_HANDBOOK_PICTURES algorithm.png english.png path-dark-200.png practice.png tree.png
-                               web.png web-phone.png web-practice.png)
+                               web.png web-phone.png web-practice.png worksheet.png)
 
 # Sets `variable` to the HTML files made in `directory`, one a language; with FRAGMENT, the
 # bodies alone.

@@ -47,6 +47,31 @@ TDeleteQuestion::TDeleteQuestion(std::unique_ptr<TOrderedTree> tree, std::unique
   FCourse.rule = rule;
 }
 
+std::optional<std::string> TDeleteQuestion::OldPlaceKey() const {
+  // The key that moved up has at most one child, on the side away from the deleted key's.
+  const TBinTree* node = question::NodeOf(FTree->GetRoot(), FCourse.replacement->Text());
+  const TBinTree* child =
+      Rule() == TDeleteRule::Successor ? TBinTree::GetRight(node) : TBinTree::GetLeft(node);
+  return child ? std::optional(NodeText(child)) : std::nullopt;
+}
+
+std::string TDeleteQuestion::OldPlaceReason() const {
+  const std::string up = KeyWords(FCourse.replacement->Text());
+  if (const std::optional<std::string> child = OldPlaceKey()) {
+    return Fill(
+        Rule() == TDeleteRule::Successor ? words::kOldPlaceRightChild : words::kOldPlaceLeftChild,
+        {up, KeyWords(*child)});
+  }
+  return Fill(words::kOldPlaceEmpty, {up});
+}
+
+std::string TDeleteQuestion::ModelAnswer() const {
+  // With two children the key that moved up leaves a place of its own, answered too.
+  std::string answer = DeleteReason(FCourse);
+  if (FCourse.deleteCase == TDeleteCase::TwoChildren) answer += "; " + OldPlaceReason();
+  return answer;
+}
+
 const TBinTree* TDeleteQuestion::Shown() const {
   if (FAfter && Done()) return FAfter->GetRoot();
   return FTree->GetRoot();
@@ -136,16 +161,9 @@ TFeedback TDeleteQuestion::ChooseMovingUp(const std::optional<std::string>& key)
 }
 
 TFeedback TDeleteQuestion::ChooseOldPlace(const std::optional<std::string>& key) {
-  // The key that moved up has at most one child, on the side away from the deleted key's.
   const std::string up = FCourse.replacement->Text();
-  const bool successor = Rule() == TDeleteRule::Successor;
-  const TBinTree* node = question::NodeOf(FTree->GetRoot(), up);
-  const TBinTree* child = successor ? TBinTree::GetRight(node) : TBinTree::GetLeft(node);
-  const std::optional<std::string> right = child ? std::optional(NodeText(child)) : std::nullopt;
-  const std::string reason =
-      child ? Fill(successor ? words::kOldPlaceRightChild : words::kOldPlaceLeftChild,
-                   {KeyWords(up), KeyWords(*right)})
-            : Fill(words::kOldPlaceEmpty, {KeyWords(up)});
+  const std::optional<std::string> right = OldPlaceKey();
+  const std::string reason = OldPlaceReason();
   FStage = 2;
   FAfter = CopyOf(FTree->GetRoot());
   FAfter->DeleteNoting(*FKey, Rule());

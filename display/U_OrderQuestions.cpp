@@ -39,6 +39,10 @@ std::string TTraversalQuestion::Text() const {
   return Fill(words::kAskTraversal, {TraversalName(FOrder)});
 }
 
+std::string TTraversalQuestion::ModelAnswer() const {
+  return Fill(words::kRuleThen, {TraversalName(FOrder), question::KeysInWords(Expected())});
+}
+
 const TPhrase& TTraversalQuestion::HintPhrase(TAnswerInput input) const {
   return input == TAnswerInput::Taps ? words::kTapTraversal : words::kHintTraversal;
 }
@@ -129,6 +133,12 @@ TInsertOrderQuestion::TInsertOrderQuestion(std::unique_ptr<TOrderedTree> tree, T
 
 std::string TInsertOrderQuestion::Text() const {
   return std::string(Say(words::kAskInsertOrder));
+}
+
+std::string TInsertOrderQuestion::ModelAnswer() const {
+  // Many orders build the tree; the one that goes down from each key before the next is one.
+  return Fill(words::kSolutionInsertOrder,
+              {question::KeysInWords(FOrders[static_cast<std::size_t>(TTraversal::Preorder)])});
 }
 
 const TPhrase& TInsertOrderQuestion::HintPhrase(TAnswerInput input) const {

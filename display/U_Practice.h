@@ -133,6 +133,9 @@ class TQuestion {
   // "Wo wird 37 eingefügt?", "Preorder: welcher Schlüssel kommt als Nächstes?"; a delete's second
   // step asks its own.
   virtual std::string Text() const = 0;
+  // The right answer in words, for a worksheet's solution: "Weg: 50, 30, 40; 37 wird hier
+  // eingefügt, als linkes Kind von 40".
+  virtual std::string ModelAnswer() const = 0;
   // How it is answered on the picture: "Pfeil links und rechts …", or in taps.
   std::string Hint(TAnswerInput input = TAnswerInput::Keys) const {
     return std::string(Say(HintPhrase(input)));

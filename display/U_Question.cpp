@@ -2,6 +2,7 @@
 // tree found by text; and the one place that makes a question of a kind.
 #include <algorithm>
 
+#include "U_KeyWords.h"
 #include "U_QuestionKinds.h"
 #include "U_Words.h"
 
@@ -47,6 +48,13 @@ bool Contains(const std::vector<std::string>& keys, const std::string& key) {
 std::string Feedback(bool right, const std::string& reason, const std::string& mistake) {
   std::string text = Fill(right ? words::kRight : words::kWrong, {reason});
   if (!mistake.empty()) text += Fill(words::kMistakeSaid, {mistake});
+  return text;
+}
+
+std::string KeysInWords(const std::vector<std::string>& keys) {
+  std::string text;
+  for (const std::string& key : keys)
+    text += (text.empty() ? "" : ", ") + KeyWords(key);
   return text;
 }
 

@@ -32,6 +32,8 @@ std::string Feedback(bool right, const std::string& reason, const std::string& m
 // The numbered marks of keys given, in order.
 void NumberKeys(TPathMarks& marks, const std::vector<std::string>& given, const TDrawnTree& drawn,
                 TKeyKind keys);
+// "50, 30, 40": keys as sentences name them.
+std::string KeysInWords(const std::vector<std::string>& keys);
 
 }  // namespace question
 
@@ -43,6 +45,7 @@ class TWalkQuestion : public TQuestion {
   TFeedback Step(bool left) override;
   TFeedback Stop() override;
   int StepsTaken() const override { return FStepsTaken; }
+  std::string ModelAnswer() const override;
   const TPhrase& HintPhrase(TAnswerInput input) const override;
   bool IsWalk() const override { return true; }
   TPathMarks Marks(const TDrawnTree& drawn, TKeyKind keys) const override;
@@ -88,6 +91,7 @@ class TDeleteQuestion final : public TQuestion {
   TDeleteQuestion(std::unique_ptr<TOrderedTree> tree, std::unique_ptr<TItem> key, TDeleteRule rule);
   const TBinTree* Shown() const override;
   std::string Text() const override;
+  std::string ModelAnswer() const override;
   const TPhrase& HintPhrase(TAnswerInput input) const override;
   TFeedback Choose(const std::optional<std::string>& key) override;
   bool AsksOldPlace() const override { return FStage == 1; }
@@ -99,6 +103,10 @@ class TDeleteQuestion final : public TQuestion {
  private:
   TFeedback ChooseMovingUp(const std::optional<std::string>& key);
   TFeedback ChooseOldPlace(const std::optional<std::string>& key);
+  // What takes the old place of the key that moved up (its child on the far side, or nothing),
+  // and why.
+  std::optional<std::string> OldPlaceKey() const;
+  std::string OldPlaceReason() const;
 
   std::unique_ptr<TItem> FKey;
   std::unique_ptr<TOrderedTree> FAfter;  // the tree the delete leaves
@@ -110,6 +118,7 @@ class TTraversalQuestion final : public TQuestion {
  public:
   TTraversalQuestion(std::unique_ptr<TOrderedTree> tree, TTraversal order, TDeleteRule rule);
   std::string Text() const override;
+  std::string ModelAnswer() const override;
   const TPhrase& HintPhrase(TAnswerInput input) const override;
   TFeedback Give(const std::string& key) override;
   TFeedback AnswerWith(const std::string& key) override { return Give(key); }
@@ -121,6 +130,7 @@ class TInsertOrderQuestion final : public TQuestion {
  public:
   TInsertOrderQuestion(std::unique_ptr<TOrderedTree> tree, TDeleteRule rule);
   std::string Text() const override;
+  std::string ModelAnswer() const override;
   const TPhrase& HintPhrase(TAnswerInput input) const override;
   TFeedback Give(const std::string& key) override;
   TFeedback AnswerWith(const std::string& key) override { return Give(key); }
@@ -133,6 +143,7 @@ class TSearchTreeCheckQuestion final : public TQuestion {
   TSearchTreeCheckQuestion(TShownTree shown, TDeleteRule rule);
   const TBinTree* Shown() const override { return FShown.get(); }
   std::string Text() const override;
+  std::string ModelAnswer() const override { return Reason(); }
   const TPhrase& HintPhrase(TAnswerInput input) const override;
   TFeedback Choose(const std::optional<std::string>& key) override;
   std::optional<std::string> Breaking() const override {
@@ -143,6 +154,9 @@ class TSearchTreeCheckQuestion final : public TQuestion {
   TPathMarks Marks(const TDrawnTree& drawn, TKeyKind keys) const override;
 
  private:
+  // Why the tree is a search tree, or which key breaks its order.
+  std::string Reason() const;
+
   TShownTree FShown;
   // The key that breaks the order, the ancestor it breaks it with, and on which of its sides it
   // lies.
@@ -160,6 +174,7 @@ class TMaxComparisonsQuestion final : public TQuestion {
  public:
   TMaxComparisonsQuestion(std::unique_ptr<TOrderedTree> tree, TDeleteRule rule);
   std::string Text() const override;
+  std::string ModelAnswer() const override;
   const TPhrase& HintPhrase(TAnswerInput input) const override;
   TFeedback Choose(const std::optional<std::string>& key) override;
   TFeedback Count(int comparisons) override;

@@ -56,6 +56,18 @@ std::string TSearchQuestion::Text() const {
   return Fill(words::kAskSearch, {KeyWords(Key())});
 }
 
+std::string TWalkQuestion::ModelAnswer() const {
+  // The keys compared with, and where the way ends: at the key found, or at its free place.
+  std::vector<std::string> way;
+  int end = FCourse.Comparisons();
+  for (int i = 0; i < FCourse.Comparisons(); ++i) {
+    const TComparison& comparison = FCourse.comparisons[static_cast<std::size_t>(i)];
+    way.push_back(comparison.stored.Text());
+    if (comparison.step == TDescentStep::Found) end = i;
+  }
+  return Fill(words::kSolutionWay, {question::KeysInWords(way), WayReason(FCourse, end)});
+}
+
 const TPhrase& TWalkQuestion::HintPhrase(TAnswerInput input) const {
   return input == TAnswerInput::Taps ? words::kTapWay : words::kHintWay;
 }

@@ -73,12 +73,15 @@ std::optional<std::string> TSearchTreeCheckQuestion::FocusKey() const {
   return std::nullopt;
 }
 
+std::string TSearchTreeCheckQuestion::Reason() const {
+  return FBreak ? Fill(FBreak->inLeftSubtree ? words::kBreaksInLeft : words::kBreaksInRight,
+                       {KeyWords(FBreak->key), KeyWords(FBreak->ancestor)})
+                : std::string(Say(words::kIsSearchTree));
+}
+
 TFeedback TSearchTreeCheckQuestion::Choose(const std::optional<std::string>& key) {
   if (Done()) return {};
-  const std::string reason =
-      FBreak ? Fill(FBreak->inLeftSubtree ? words::kBreaksInLeft : words::kBreaksInRight,
-                    {KeyWords(FBreak->key), KeyWords(FBreak->ancestor)})
-             : std::string(Say(words::kIsSearchTree));
+  const std::string reason = Reason();
   const std::string given = key ? KeyWords(*key) : std::string(Say(words::kIsSearchTreeAnswer));
   if (key == Breaking()) return Answer(given, true, std::nullopt, Feedback(true, reason, {}), true);
   if (!key) {
@@ -110,6 +113,10 @@ std::string TMaxComparisonsQuestion::Text() const {
 
 const TPhrase& TMaxComparisonsQuestion::HintPhrase(TAnswerInput input) const {
   return input == TAnswerInput::Taps ? words::kTapMaxComparisons : words::kHintMaxComparisons;
+}
+
+std::string TMaxComparisonsQuestion::ModelAnswer() const {
+  return Fill(words::kMostComparisons, {std::to_string(TreeHeight(Shown()))});
 }
 
 TFeedback TMaxComparisonsQuestion::Choose(const std::optional<std::string>& key) {

@@ -2,7 +2,8 @@
 # Takes the pictures of the README and the handbook: the running program under Xvfb with
 # openbox, maximised, after fifteen inserts typed as a user would; docs/tree.png is its client
 # area alone; and docs/algorithm.png, the algorithm beside the picture; docs/practice.png, a
-# practice question; and docs/english.png, the same question in English.
+# practice question; docs/english.png, the same question in English; and the worksheet of set
+# 4711 with its solution.
 # Needs: xvfb openbox xdotool imagemagick (apt-get install them first).
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -83,3 +84,12 @@ practice_picture() {  # the picture's file, then the program's options
 }
 practice_picture docs/practice.png
 practice_picture docs/english.png --sprache en
+
+# docs/worksheet.png and docs/solution.png: set 4711's worksheet, its first page and its solution,
+# as poppler renders the PDF the program writes without a window (needs poppler-utils).
+sheet=$(mktemp -d)
+build/default/ui/baumdemo --arbeitsblatt 4711 "$sheet/blatt.pdf" 2>/dev/null
+pdftoppm -png -r 72 -singlefile -f 1 -l 1 "$sheet/blatt.pdf" docs/worksheet
+last=$(pdfinfo "$sheet/blatt.pdf" | awk '/^Pages:/ {print $2}')
+pdftoppm -png -r 72 -singlefile -f "$last" -l "$last" "$sheet/blatt.pdf" docs/solution
+rm -rf "$sheet"

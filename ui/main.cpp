@@ -24,6 +24,7 @@
 #include "U_TreeExport.h"
 #include "U_TreeFile.h"
 #include "U_TreePicture.h"
+#include "U_Worksheet.h"
 #include "U_Zoom.h"
 
 namespace {
@@ -56,7 +57,7 @@ bool WithoutWindow(int argc, char** argv) {
     for (const char* option : {"-h", "-?", "--help", "--help-all", "-v", "--version"}) {
       if (argument == option) return true;
     }
-    for (std::string_view option : {"--export", "--tastbild", "--auswerten"}) {
+    for (std::string_view option : {"--export", "--tastbild", "--auswerten", "--arbeitsblatt"}) {
       if (argument == option || argument.substr(0, option.size() + 1) == std::string(option) + '=')
         return true;
     }
@@ -70,6 +71,19 @@ bool WithoutWindow(int argc, char** argv) {
 int Fail(const QString& message) {
   std::fprintf(stderr, "baumdemo: %s\n", message.toLocal8Bit().constData());
   return 1;
+}
+
+// --arbeitsblatt: the set named by its number written as a worksheet with its solution.
+int Worksheet(const QString& number, const QStringList& files) {
+  const std::optional<TSetName> set = SetNameOf(number.toStdString());
+  if (!set) return Fail(Tr(words::kBadSetNumber));
+  if (files.size() != 1) return Fail(Tr(words::kWorksheetNeedsFile));
+  TPracticeChoice choice;
+  choice.rule = set->rule;
+  QString error;
+  if (!WriteWorksheet(files.constFirst(), TPracticeSet(set->number, choice), error))
+    return Fail(error);
+  return 0;
 }
 
 // --auswerten: a class's results counted together, the table printed and saved beside the first
@@ -156,7 +170,8 @@ struct TCommandLine {
     parser.addHelpOption();
     parser.addVersionOption();
     parser.addOptions({exportOption, widthOption, heightOption, zoomOption, tactileOption,
-                       paperOption, practiceOption, evaluateOption, languageOption});
+                       paperOption, practiceOption, evaluateOption, worksheetOption,
+                       languageOption});
     parser.addPositionalArgument(Tr(words::kValueFile), Tr(words::kArgumentFile),
                                  Tr(words::kArgumentSyntax));
   }
@@ -176,6 +191,8 @@ struct TCommandLine {
                                        Tr(words::kValuePaper), QStringLiteral("A4")};
   const QCommandLineOption practiceOption{QStringLiteral("ueben"), Tr(words::kOptionPractice)};
   const QCommandLineOption evaluateOption{QStringLiteral("auswerten"), Tr(words::kOptionEvaluate)};
+  const QCommandLineOption worksheetOption{QStringLiteral("arbeitsblatt"),
+                                           Tr(words::kOptionWorksheet), Tr(words::kValueSet)};
   // Chosen before the parser runs, since its own words depend on it; here for --help.
   const QCommandLineOption languageOption{QStringLiteral("sprache"), Tr(words::kOptionLanguage),
                                           Tr(words::kValueLanguage)};
@@ -231,6 +248,8 @@ int main(int argc, char** argv) {
   parser.process(application);
   QStringList files = parser.positionalArguments();
   if (parser.isSet(line.evaluateOption)) return Evaluate(files);
+  if (parser.isSet(line.worksheetOption))
+    return Worksheet(parser.value(line.worksheetOption), files);
   // --ueben takes the name of a set after it, where one is given: its number, and the delete
   // rule after it where that is not the predecessor's ("4711N").
   std::optional<TSetName> practice;
