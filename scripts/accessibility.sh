@@ -247,6 +247,24 @@ elif [ "$mode" = web ]; then
   press_chord ctrl y; mark "Strg+Y"
   command_key F4 x7y; mark "Einfügen x7y"
   xdotool key Return; sleep 0.5; mark "Fehlermeldung mit OK geschlossen"
+  # Practice from a link: set 13's newer kinds answered by keyboard, and the controls a finger
+  # uses reached by Tab: "Antwort: keiner" and "Antwort: nichts" in a delete, "Üben beenden".
+  press_chord ctrl l
+  xdotool type "file://$PWD/build/web/baumdemo.html#ueben=13"
+  xdotool key Return
+  sleep 3
+  mark "Aufgabe 13 über ihren Link"
+  tabs() {  # one Tab after the other, each heard before the next
+    for ((i = 0; i < $1; ++i)); do xdotool key Tab; sleep 0.6; done
+  }
+  xdotool type 9; sleep 0.5; mark "Frage 1 (Vergleiche): 9"
+  xdotool key Return; sleep 0.5; mark "Frage 1: Eingabetaste"
+  tabs 3; mark "Frage 2 (Löschen): Tab zu „Antwort: keiner“"
+  xdotool key Return; sleep 0.8; mark "Frage 2: Eingabetaste"
+  tabs 3; mark "Frage 2, alte Stelle: Tab zu „Antwort: nichts“"
+  xdotool key Return; sleep 0.8; mark "Frage 2, alte Stelle: Eingabetaste"
+  tabs 2; mark "Tab zu „Üben beenden“"
+  xdotool key Return; sleep 1.5; mark "Üben beenden: Eingabetaste"
 else
 QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 QT_ACCESSIBILITY=1 build/default/ui/baumdemo >/dev/null 2>&1 &
 app=$!

@@ -9,7 +9,8 @@ else is left out of the comparison: the insert dialog's random suggestion ("255"
 ausgewählt.", "Eingabefeld 813 ausgewählt.") and Orca's echo of it, Orca's words on a selection
 ("Auswahl gelöscht."), which of its two readings of a dialog's title it gives ("baumdemo.",
 "baumdemo Überschrift Ebene 2."), and a key it says again that it has just said (its name, level
-and description) before the program's sentence.
+and description) before the program's sentence; and where the page lies on the machine, as the
+address bar reads it.
 """
 import difflib
 import re
@@ -18,6 +19,8 @@ import sys
 NUMBER_ALONE = re.compile(r"^\s*-?\d+$")
 SELECTED_NUMBER = re.compile(r"-?\d+( ausgewählt)")
 ORCA_SELECTION = re.compile(r"^\s*(Auswahl gelöscht\.|ausgewählt|das gesamte Dokument ist ausgewählt)$")
+# Where the page lies on this machine, as the address bar reads it.
+PAGE_ADDRESS = re.compile(r"file://\S*")
 DIALOG_TITLE = re.compile(r"^(\s*)baumdemo( Überschrift Ebene 2)?\.$")
 KEY_NAME = re.compile(r"^\s*\S+\.$")
 KEY_LEVEL = re.compile(r"^\s*Baumebene \d+\.$")
@@ -31,6 +34,7 @@ def comparable(lines):
         if NUMBER_ALONE.match(line) or ORCA_SELECTION.match(line):
             continue
         line = SELECTED_NUMBER.sub(r"<Vorschlag>\1", line)
+        line = PAGE_ADDRESS.sub("file://…/baumdemo.html", line)
         kept.append(DIALOG_TITLE.sub(r"\1baumdemo.", line))
     # A key said again as it was said last: its name, its level on the page, its description.
     result = []
