@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <array>
 #include <charconv>
-#include <regex>
 
 #include "U_Words.h"
 
@@ -76,13 +75,25 @@ bool Known(const TTable& table, std::string_view id) {
                      [id](const auto& row) { return row.second == id; });
 }
 
-// A set's code as TPracticeSet::Code writes it: "4711.V.Z.1234567.0", its number, rule, keys,
-// the codes of its kinds of question and its round.
+bool Digits(std::string_view text, std::size_t most) {
+  return !text.empty() && text.size() <= most &&
+         std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+// A set's code as TPracticeSet::Code writes it: "4711.V.Z.1234567.0", its number (1 to 99999), rule
+// (V or N), keys (Z or T), the codes of its kinds of question and its round (0 to 9999). Checked
+// field by field: a regular expression's library would add a quarter to the page's program.
 bool IsSetCode(std::string_view code) {
-  static const std::regex kShape("[1-9][0-9]{0,4}\\.[VN]\\.[ZT]\\.[^.]+\\.[0-9]{1,4}");
-  if (!std::regex_match(code.begin(), code.end(), kShape)) return false;
-  const std::string_view kinds = Fields(code, '.')[3];
-  return std::all_of(kinds.begin(), kinds.end(), [](char kind) { return RowOfCode(kind); });
+  const std::vector<std::string_view> parts = Fields(code, '.');
+  if (parts.size() != 5) return false;
+  const auto one = [](std::string_view part, std::string_view letters) {
+    return part.size() == 1 && letters.find(part.front()) != std::string_view::npos;
+  };
+  const std::string_view kinds = parts[3];
+  return Digits(parts[0], 5) && parts[0].front() != '0' && one(parts[1], "VN") &&
+         one(parts[2], "ZT") && !kinds.empty() &&
+         std::all_of(kinds.begin(), kinds.end(), [](char kind) { return RowOfCode(kind); }) &&
+         Digits(parts[4], 4);
 }
 
 // "4711.V.Z.1234567.0" → "4711 (Vorgänger)", "… , weiter 1".
