@@ -212,6 +212,16 @@ def main() -> None:
         print(f"| the page: {what} on 1,000 keys, key to painted picture (Chromium, median of "
               f"{len(web_page[name])}; {min(web_page[name]):.1f}–{max(web_page[name]):.1f}) "
               f"| {ms:.2f} ms | | | | ≤ 16.7 ms | {verdict} |")
+    engines_file = os.path.join(folder, "web-engines.json")
+    if os.path.exists(engines_file):
+        for engine, sizes in load(engines_file).items():
+            for keys, goal in (("1000", 1000 / 60), ("10000", 2000 / 60)):
+                times = sizes[keys]
+                ms = statistics.median(times)
+                verdict = "met" if ms <= goal else "**missed**"
+                print(f"| the page in {engine}: an insert on {int(keys):,} random keys, key to painted "
+                      f"picture (median of {len(times)}; {min(times):.1f}–{max(times):.1f}) "
+                      f"| {ms:.1f} ms | | | | ≤ {goal:.1f} ms | {verdict} |")
     ready = web_page["ready"]
     print(row("the page ready from its file, against a blank page with the same module",
               statistics.median(p["page"] for p in ready), statistics.median(p["blank"] for p in ready),

@@ -62,6 +62,9 @@ python3 bench/web_core.py "$bin/core_timing" build/web/web/core_timing_web.js $p
   >"$out/web-core.json"
 node bench/web_page.mjs build/web/baumdemo.html build/web/web/baumdemo_module.js 15 \
   >"$out/web-page.json"
+# The same command on 1,000 and 10,000 random keys in each engine (WebKit's browser on Xvfb).
+BAUMDEMO_PAGE=$PWD/build/web/baumdemo.html xvfb-run -a node bench/web_engines.mjs 7 \
+  >"$out/web-engines.json"
 
 cat /proc/loadavg >"$out/load-after.txt"
 python3 bench/report.py "$out" $everything
