@@ -236,3 +236,22 @@ test("by touch, the picture's menu opens from its control and from a long press"
   assert.deepEqual(errors, []);
   await page.close();
 });
+
+// On the narrowest phone (320 CSS px) every dialog stays on the screen, its buttons a finger wide.
+test("on a phone of 320 px, every dialog fits the screen", async () => {
+  const { page, errors } = await onDevice({ width: 320, height: 568 }, "");
+  for (const id of ["input-dialog", "generate-dialog", "practice-dialog", "message-dialog", "handbook-dialog", "evaluation-dialog"]) {
+    const box = await page.evaluate((which) => {
+      const dialog = document.getElementById(which);
+      dialog.showModal();
+      const { left, right } = dialog.getBoundingClientRect();
+      const buttons = [...dialog.querySelectorAll("button")].map((b) => b.getBoundingClientRect().height);
+      dialog.close();
+      return { left, right, width: document.documentElement.clientWidth, lowest: Math.min(...buttons) };
+    }, id);
+    assert.ok(box.left >= 0 && box.right <= box.width, `${id}: ${box.left}–${box.right} of ${box.width}`);
+    assert.ok(box.lowest >= 44, `${id}: a button ${box.lowest} px high`);
+  }
+  assert.deepEqual(errors, []);
+  await page.close();
+});
