@@ -73,14 +73,14 @@ TFeedback TTraversalQuestion::Give(const std::string& key) {
     mistake = TMistake::AlreadyGiven;
     said = Fill(words::kSaidAlreadyGiven, {KeyWords(key)});
   } else if (const auto other =
-                 std::find_if(question::kAllOrders.begin(), question::kAllOrders.end(),
+                 std::find_if(kAllOrders.begin(), kAllOrders.end(),
                               [&](TTraversal each) {
                                 const auto& order = FOrders[static_cast<std::size_t>(each)];
                                 // The keys so far and this one begin that order.
                                 return each != FOrder && at < order.size() && order[at] == key &&
                                        std::equal(before.begin(), before.end(), order.begin());
                               });
-             other != question::kAllOrders.end()) {
+             other != kAllOrders.end()) {
     mistake = TMistake::OtherTraversal;
     said = Fill(words::kSaidOtherTraversal, {KeyWords(key), TraversalName(*other)});
   } else if (node) {

@@ -17,8 +17,6 @@ namespace {
 // alone keeps the questions its number has always given.
 constexpr std::array kFirstKinds = {TQuestionKind::Insert, TQuestionKind::Search,
                                     TQuestionKind::Delete, TQuestionKind::Traversal};
-constexpr std::array kAllOrders = {TTraversal::Preorder, TTraversal::Inorder, TTraversal::Postorder,
-                                   TTraversal::Levelorder};
 // The keys a question's tree is drawn from; those left over are asked for where a key must be
 // missing.
 constexpr std::int32_t kCandidates = 40;

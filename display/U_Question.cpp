@@ -89,7 +89,7 @@ TQuestion::TQuestion(TQuestionKind kind, std::unique_ptr<TOrderedTree> tree, TTr
 
 void TQuestion::ReadOrders(const TBinTree* root) {
   FOrders.clear();
-  for (const TTraversal each : question::kAllOrders) {
+  for (const TTraversal each : kAllOrders) {
     std::vector<std::string>& keys = FOrders.emplace_back();
     for (const TBinTree* node : TreeNodes(root, each))
       keys.push_back(question::NodeText(node));

@@ -4,7 +4,6 @@
 // text, and the feedback's sentence. Only the questions' own files include this; everyone else
 // knows a question by TQuestion (U_Practice).
 
-#include <array>
 #include <memory>
 #include <optional>
 #include <string>
@@ -14,9 +13,6 @@
 #include "U_Practice.h"
 
 namespace question {
-
-inline constexpr std::array kAllOrders = {TTraversal::Preorder, TTraversal::Inorder,
-                                          TTraversal::Postorder, TTraversal::Levelorder};
 
 std::string NodeText(const TBinTree* node);
 const TItem* ItemAt(const TBinTree* node);

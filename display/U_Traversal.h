@@ -1,10 +1,14 @@
 #pragma once
 
 #include <algorithm>
+#include <array>
 #include <utility>
 #include <vector>
 
 enum class TTraversal { Preorder, Inorder, Postorder, Levelorder };
+// Every traversal, in the enum's order (a set draws its traversal questions' order from it).
+inline constexpr std::array kAllOrders = {TTraversal::Preorder, TTraversal::Inorder,
+                                          TTraversal::Postorder, TTraversal::Levelorder};
 
 // The nodes of a binary tree in the order of a traversal, for any kind of node: `children(node)`
 // gives a node's left and right child, `none` stands for a missing one. Without recursion, so

@@ -27,6 +27,16 @@ KEY_LEVEL = re.compile(r"^\s*Baumebene \d+\.$")
 KEY_DESCRIPTION = re.compile(r"^\s*Ebene \d+ von \d+")
 
 
+def key_said(lines, at):
+    """How many lines from `at` name a key as Orca says it (name, level, description), or 0."""
+    if not KEY_NAME.match(lines[at]):
+        return 0
+    size = 1
+    if at + size < len(lines) and KEY_LEVEL.match(lines[at + size]):
+        size += 1
+    return size + 1 if at + size < len(lines) and KEY_DESCRIPTION.match(lines[at + size]) else 0
+
+
 def comparable(lines):
     kept = []
     for line in lines:
@@ -41,21 +51,16 @@ def comparable(lines):
     last_key = None
     i = 0
     while i < len(kept):
-        size = 0
-        if KEY_NAME.match(kept[i]):
-            size = 1
-            if size < len(kept) - i and KEY_LEVEL.match(kept[i + size]):
-                size += 1
-            size = size + 1 if size < len(kept) - i and KEY_DESCRIPTION.match(kept[i + size]) else 0
-        if size:
-            key = [line.strip() for line in kept[i : i + size]]
-            if key != last_key:
-                result.extend(kept[i : i + size])
-            last_key = key
-            i += size
+        size = key_said(kept, i)
+        if not size:
+            result.append(kept[i])
+            i += 1
             continue
-        result.append(kept[i])
-        i += 1
+        key = [line.strip() for line in kept[i : i + size]]
+        if key != last_key:
+            result.extend(kept[i : i + size])
+        last_key = key
+        i += size
     return result
 
 

@@ -160,7 +160,7 @@ void TPracticeView::ShowQuestion() {
   FHint->setText(FromUtf8(Run()->Hint()));
   FPicture->Follow({});
   FPicture->setFocus(Qt::OtherFocusReason);
-  FocusStanding();
+  if (FPicture->Session().Walk().HasFocus()) FPicture->ShowFocus();
   SayQuestion();
 }
 
@@ -176,12 +176,6 @@ void TPracticeView::Say(const QString& text) {
   } else {
     FPicture->Tell(text);
   }
-}
-
-void TPracticeView::FocusStanding() {
-  TPictureReply focus;
-  focus.focusMoved = FPicture->Session().Walk().HasFocus();
-  FPicture->Follow(focus);
 }
 
 void TPracticeView::Answered(const TPictureReply& reply) {

@@ -71,8 +71,6 @@ class TPracticeView final : public QWidget, private TPictureInput {
   // A key or a click has been answered: the next question or the result shown, or the feedback
   // with the focus where it belongs.
   void Answered(const TPictureReply& reply);
-  // Shows and tells the item the focus stands on.
-  void FocusStanding();
   void Say(const QString& text);
   // The set, run on the picture.
   const TPracticeRun* Run() const;

@@ -83,12 +83,14 @@ void TTreePicture::Follow(const TPictureReply& reply) {
     FSession.Draw();
     KeysRedrawn();
   }
-  if (reply.focusMoved) {
-    FNavigating = true;
-    UpdateFocusFrame();
-    NotifyFocus();
-  }
+  if (reply.focusMoved) ShowFocus();
   if (reply.marksChanged) update();
+}
+
+void TTreePicture::ShowFocus() {
+  FNavigating = true;
+  UpdateFocusFrame();
+  NotifyFocus();
 }
 
 void TTreePicture::KeysRedrawn() {

@@ -77,6 +77,8 @@ class TTreePicture final : public TQtPaintBox {
   // Shows what the session's input changed: the keys drawn anew, the marks painted, the focus
   // shown and told. What is said stays the caller's.
   void Follow(const TPictureReply& reply);
+  // Frames the item the session's walk has the focus on and tells assistive technology.
+  void ShowFocus();
 
   // What assistive technology hears of the picture, of a key and of an item.
   QString Description();

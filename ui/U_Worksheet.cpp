@@ -11,7 +11,6 @@
 #include "U_QtPaintBox.h"
 #include "U_Quoted.h"
 #include "U_Tr.h"
-#include "U_Win1252.h"
 
 namespace {
 

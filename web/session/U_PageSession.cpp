@@ -124,6 +124,8 @@ void TPageSession::Fit() {
   // view, as the desktop draws it, not spread over a picture too wide to find one's way in.
   constexpr std::int32_t kGap = 8;
   constexpr std::int32_t kViews = 4;
+  // Only a drawing to come is laid out anew: its tree, zoom, size or free places changed.
+  if (FPicture.Generation() == FFittedGeneration) return;
   const int most = kViews * FViewWidth;
   FBox.SetTextScale(FPicture.Scale());
   const TBinTree* root = FPicture.ShownRoot();
@@ -132,15 +134,17 @@ void TPageSession::Fit() {
   // With the free places shown, those of the deepest keys stand a finger's width apart: their
   // stubs lean fully aside where the spread below a key is this wide.
   constexpr double kPlaceSpread = 20;
-  const std::int32_t deepest = TreeHeight(root) - 1;
-  if (FPicture.FreePlacesShown() && deepest >= 0) {
+  if (FPicture.FreePlacesShown() && root) {
+    const std::int32_t deepest = TreeHeight(root) - 1;
     const double spread = std::ldexp(kPlaceSpread * FPicture.Scale(), std::min(deepest, 28) + 2);
     if (spread <= most) width = std::max(width, static_cast<int>(spread));
   }
   width = std::max(FViewWidth, width);
-  if (width == FBox.Width()) return;
-  FBox.SetSize(width, FBox.Height());
-  FPicture.Resized();
+  if (width != FBox.Width()) {
+    FBox.SetSize(width, FBox.Height());
+    FPicture.Resized();
+  }
+  FFittedGeneration = FPicture.Generation();
 }
 
 TPageReply TPageSession::SetZoom(int percent) {

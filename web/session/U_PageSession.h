@@ -202,6 +202,8 @@ class TPageSession {
   TRecordingPaintBox FBox;
   TPictureSession FPicture{FBox};
   int FViewWidth = 0;
+  // The drawing Fit last laid out; another (a new tree, zoom, size) is laid out anew.
+  unsigned FFittedGeneration = ~0U;
   bool FShown = false;  // blank after Neu until the next command
   bool FSuccessor = false;
   TEvaluation FEvaluation;

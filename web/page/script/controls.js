@@ -4,7 +4,7 @@
 // question asks how many comparisons. Each runs its row's command as its key or menu item does.
 import { $, app, plain, phrase } from "./app.js";
 
-const place = { none: 0, picture: 1, steps: 2, practice: 3 };
+const noPlace = 0; // TTouch::None
 const bar = $("controls");
 const buttons = [];
 let numbers = null;
@@ -13,10 +13,9 @@ let numbers = null;
 export function installControls(table, run, choose) {
   bar.setAttribute("aria-label", phrase("kControls"));
   for (const row of table) {
-    if (row.touch === place.none) continue;
+    if (row.touch === noPlace) continue;
     const button = document.createElement("button");
     button.type = "button";
-    button.className = row.touch === place.practice ? "practice" : row.touch === place.steps ? "steps" : "";
     // Pressed without taking the focus from the picture, so that its key and what it says stay.
     button.addEventListener("pointerdown", (event) => event.preventDefault());
     button.addEventListener("click", () => run(row));

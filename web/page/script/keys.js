@@ -182,7 +182,9 @@ const afterLongPress = () => performance.now() - menuByPress < 1500;
 
 export function installKeys() {
   watchLongPress();
-  document.addEventListener("pointerdown", (event) => answerBy(event.pointerType === "touch" || event.pointerType === "pen" ? true : tapping), { capture: true });
+  document.addEventListener("pointerdown", (event) => {
+    if (event.pointerType === "touch" || event.pointerType === "pen") answerBy(true);
+  }, { capture: true });
   document.addEventListener("keydown", () => answerBy(false), { capture: true });
   document.addEventListener("keydown", pageKey);
   picture.addEventListener("contextmenu", (event) => {
