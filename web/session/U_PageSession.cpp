@@ -131,10 +131,11 @@ void TPageSession::Fit() {
   const TBinTree* root = FPicture.ShownRoot();
   int width = WidthKeepingKeysApart(root, FBox.Canvas(), kGap, most);
   if (width > most) width = FViewWidth;
-  // With the free places shown, those of the deepest keys stand a finger's width apart: their
-  // stubs lean fully aside where the spread below a key is this wide.
+  // With the free places shown to a finger, those of the deepest keys stand a finger's width
+  // apart: their stubs lean fully aside where the spread below a key is this wide. A mouse or the
+  // keyboard finds them in the view as drawn.
   constexpr double kPlaceSpread = 20;
-  if (FPicture.FreePlacesShown() && root) {
+  if (FTapping && FPicture.FreePlacesShown() && root) {
     const std::int32_t deepest = TreeHeight(root) - 1;
     const double spread = std::ldexp(kPlaceSpread * FPicture.Scale(), std::min(deepest, 28) + 2);
     if (spread <= most) width = std::max(width, static_cast<int>(spread));

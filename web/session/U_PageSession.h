@@ -160,8 +160,11 @@ class TPageSession {
   std::string TouchCaption(TCommandId id) const;
   bool TakesNumber() const;
   // The student taps (true) or uses the keyboard: practice's instructions in the words of it.
+  // A finger also needs the free places further apart: the next drawing lays them out so.
   void SetTapping(bool taps) {
     FPicture.SetAnswerInput(taps ? TAnswerInput::Taps : TAnswerInput::Keys);
+    FTapping = taps;
+    FFittedGeneration = ~0U;
   }
   // "Weiter üben" on the result page.
   TPageReply FollowUp() { return Said(FPicture.FollowUp()); }
@@ -202,6 +205,7 @@ class TPageSession {
   TRecordingPaintBox FBox;
   TPictureSession FPicture{FBox};
   int FViewWidth = 0;
+  bool FTapping = false;
   // The drawing Fit last laid out; another (a new tree, zoom, size) is laid out anew.
   unsigned FFittedGeneration = ~0U;
   bool FShown = false;  // blank after Neu until the next command
