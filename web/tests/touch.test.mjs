@@ -255,3 +255,32 @@ test("on a phone of 320 px, every dialog fits the screen", async () => {
   assert.deepEqual(errors, []);
   await page.close();
 });
+
+// The free places are spread a finger apart only for a finger: answered by keys, a walk's tree
+// stays in the view; once a finger touches the page, it is laid out as wide as the places need.
+test("a walk's free places are spread for a finger only", async () => {
+  const { page, errors } = await openPage(browser, { hash: "#ueben=4711" });
+  await page.setViewport({ width: 900, height: 520 });
+  for (let i = 0; i < 12; ++i) {
+    const title = await page.$eval("#question", (q) => q.textContent);
+    if (/eingefügt|Suche/.test(title)) break;
+    for (const key of ["ArrowLeft", "Enter", "Delete", "Enter"]) await page.keyboard.press(key);
+  }
+  const widths = () => page.evaluate(() => ({
+    drawn: Number(document.querySelector("#picture svg").getAttribute("width")),
+    view: document.getElementById("picture").clientWidth,
+  }));
+  await page.keyboard.press("ArrowLeft");
+  const byKeys = await widths();
+  assert.equal(byKeys.drawn, byKeys.view);
+  await page.evaluate(() => {
+    document.dispatchEvent(new PointerEvent("pointerdown", { pointerType: "touch", bubbles: true }));
+  });
+  // Drawn anew (a key would be the keyboard again): the window a little narrower.
+  await page.setViewport({ width: 880, height: 520 });
+  await page.waitForFunction(() => Number(document.querySelector("#picture svg").getAttribute("width")) !== 900);
+  const byFinger = await widths();
+  assert.ok(byFinger.drawn > byFinger.view, `${byFinger.drawn} in ${byFinger.view}`);
+  assert.deepEqual(errors, []);
+  await page.close();
+});
