@@ -1,8 +1,37 @@
 #include "U_PracticeRun.h"
 
+#include <algorithm>
+#include <charconv>
+#include <optional>
+#include <sstream>
 #include <utility>
 
+#include "U_Course.h"
+#include "U_Traversal.h"
 #include "U_Words.h"
+
+namespace {
+
+// The keys of the tree under `root`, in order: a log names a key by its place among them, so that
+// it holds neither a text key's characters nor anything of the language.
+std::vector<std::string> KeysInOrder(const TBinTree* root) {
+  std::vector<std::string> keys;
+  for (const TBinTree* node :
+       Traverse(root, static_cast<const TBinTree*>(nullptr), TTraversal::Inorder,
+                [](const TBinTree* n) { return std::pair(TBinTree::GetLeft(n), TBinTree::GetRight(n)); }))
+    keys.push_back(CourseKeyOf(TBinTree::GetItem(node)).Text());
+  return keys;
+}
+
+std::optional<int> NumberAfter(std::string_view word) {
+  int value = 0;
+  const char* end = word.data() + word.size();
+  const auto [rest, error] = std::from_chars(word.data() + 1, end, value);
+  if (word.size() < 2 || error != std::errc() || rest != end || value < 0) return std::nullopt;
+  return value;
+}
+
+}  // namespace
 
 TPracticeRun::TPracticeRun(std::uint32_t number, TPracticeChoice choice)
     : FSet(number, std::move(choice)) {}
@@ -75,6 +104,7 @@ TPracticeRun::TOutcome TPracticeRun::Answered(const TFeedback& feedback) {
 }
 
 TPracticeRun::TOutcome TPracticeRun::NextQuestion() {
+  FLog += FLog.empty() ? ">" : " >";
   FWaitingForNext = false;
   FFeedback.clear();
   if (FIndex + 1 < FSet.Count()) {
@@ -99,33 +129,34 @@ TPracticeRun::TOutcome TPracticeRun::Key(TKey key, TFocusWalk& walk) {
   }
   TQuestion& question = Question();
   if (question.IsWalk()) {
-    if (enter) return Answered(question.Stop());
+    if (enter) return Answered(Stop());
     if (key == TKey::Left || key == TKey::Right) {
       // Below a free place there is nothing: the picture says so.
       if (!question.Standing()) return {};
-      return Answered(question.Step(key == TKey::Left));
+      return Answered(Step(key == TKey::Left));
     }
     if (key == TKey::Up || key == TKey::Home)
       return {.taken = true, .beep = true, .said = std::string(Say(words::kWayGoesDown))};
     return {};
   }
-  if (key == TKey::Delete && question.TakesNone()) return Answered(question.Choose(std::nullopt));
+  if (key == TKey::Delete && question.TakesNone()) return Answered(ChooseNone());
   return enter ? AnswerWithKey(walk.FocusedKey(), *walk.Drawn()) : TOutcome{};
 }
 
 TPracticeRun::TOutcome TPracticeRun::AnswerWithKey(int item, const TDrawnTree& drawn) {
   if (!drawn.Contains(item)) return {};
-  return Answered(Question().AnswerWith(drawn.Key(item).text));
+  return Answered(AnswerWith(drawn.Key(item).text));
 }
 
 TPracticeRun::TOutcome TPracticeRun::Digit(int value) {
   if (FShowingResult || FWaitingForNext || !Current().TakesNumber()) return {};
-  return Answered(Question().Count(value));
+  return Answered(Count(value));
 }
 
 TPracticeRun::TOutcome TPracticeRun::FollowUp() {
   if (!FShowingResult) return {};
   FSet = FSet.FollowUp();
+  FLog.clear();  // the log is of the set on now
   FIndex = 0;
   FShowingResult = false;
   FWaitingForNext = false;
@@ -140,7 +171,8 @@ TPracticeRun::TOutcome TPracticeRun::FollowUp() {
 TPracticeRun::TOutcome TPracticeRun::Click(int item, TFocusWalk& walk) {
   if (FShowingResult) return {};
   if (FWaitingForNext) return NextQuestion();
-  if (item < 0) return {};
+  // An item of a picture drawn before is none of this one's.
+  if (item < 0 || item >= walk.ItemCount()) return {};
   if (Current().IsWalk()) return WalkTo(item, walk);
   // The focus stays where the student has clicked.
   if (walk.Drawn()->Contains(item)) walk.Focus(item);
@@ -151,7 +183,7 @@ TPracticeRun::TOutcome TPracticeRun::WalkTo(int item, TFocusWalk& walk) {
   TQuestion& question = Question();
   // The steps from where the student stands down to the item.
   const int standing = StandingItem(walk);
-  if (item == standing) return Answered(question.Stop());
+  if (item == standing) return Answered(Stop());
   const std::optional<TFreePlace> place = walk.FreePlaceOf(item);
   const std::optional<std::vector<bool>> steps =
       StepsDown(*walk.Drawn(), standing, place ? place->key : item,
@@ -161,14 +193,75 @@ TPracticeRun::TOutcome TPracticeRun::WalkTo(int item, TFocusWalk& walk) {
         .taken = true, .beep = true, .said = Fill(words::kWayGoesOn, {walk.ItemName(standing)})};
   TFeedback feedback;
   for (const bool left : *steps) {
-    feedback = question.Step(left);
+    feedback = Step(left);
     if (!feedback.right || question.Done()) break;
   }
-  if (feedback.text.empty() || (feedback.right && !question.Done())) feedback = question.Stop();
+  if (feedback.text.empty() || (feedback.right && !question.Done())) feedback = Stop();
   return Answered(feedback);
 }
 
 TPathMarks TPracticeRun::Marks(const TDrawnTree& drawn) const {
   if (FShowingResult) return {};
   return Current().Marks(drawn, FSet.Choice().keys);
+}
+
+TFeedback TPracticeRun::Logged(std::string word, TFeedback feedback) {
+  // An answer the question does not take changes nothing, and is no answer to give again.
+  if (!feedback.text.empty()) FLog += (FLog.empty() ? "" : " ") + word;
+  return feedback;
+}
+
+TFeedback TPracticeRun::Step(bool left) {
+  return Logged(left ? "L" : "R", Question().Step(left));
+}
+
+TFeedback TPracticeRun::Stop() {
+  return Logged("S", Question().Stop());
+}
+
+TFeedback TPracticeRun::ChooseNone() {
+  return Logged("N", Question().Choose(std::nullopt));
+}
+
+TFeedback TPracticeRun::AnswerWith(const std::string& key) {
+  const std::vector<std::string> keys = KeysInOrder(Current().Shown());
+  const auto place = std::find(keys.begin(), keys.end(), key);
+  if (place == keys.end()) return {};
+  return Logged("K" + std::to_string(place - keys.begin()), Question().AnswerWith(key));
+}
+
+TFeedback TPracticeRun::Count(int comparisons) {
+  return Logged("C" + std::to_string(comparisons), Question().Count(comparisons));
+}
+
+bool TPracticeRun::Replay(std::string_view log) {
+  std::istringstream words{std::string(log)};
+  for (std::string word; words >> word;) {
+    if (FShowingResult) return false;
+    if (word == ">") {
+      if (!FWaitingForNext) return false;
+      NextQuestion();
+      continue;
+    }
+    if (FWaitingForNext) return false;
+    TQuestion& question = Question();
+    TFeedback feedback;
+    const std::optional<int> number = NumberAfter(word);
+    if (word == "L" || word == "R") {
+      if (question.IsWalk() && question.Standing()) feedback = Step(word == "L");
+    } else if (word == "S") {
+      if (question.IsWalk()) feedback = Stop();
+    } else if (word == "N") {
+      if (question.TakesNone()) feedback = ChooseNone();
+    } else if (word.front() == 'K' && number && !question.IsWalk()) {
+      const std::vector<std::string> keys = KeysInOrder(question.Shown());
+      if (*number < static_cast<int>(keys.size()))
+        feedback = AnswerWith(keys[static_cast<std::size_t>(*number)]);
+    } else if (word.front() == 'C' && number && question.TakesNumber()) {
+      feedback = Count(*number);
+    }
+    if (feedback.text.empty()) return false;
+    Answered(feedback);
+  }
+  return true;
 }

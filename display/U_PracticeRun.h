@@ -74,6 +74,13 @@ class TPracticeRun {
   int FocusItem(TFocusWalk& walk) const;
   // What lies over the question's picture.
   TPathMarks Marks(const TDrawnTree& drawn) const;
+  // The answers given to this set so far, every one a word, without the language's words or the keys' texts
+  // ("L R S > K3 N > C4 >"): a set kept aside (a learning platform's suspended attempt) is
+  // taken up again from it.
+  const std::string& AnswerLog() const { return FLog; }
+  // On a run just begun: gives the answers of `log` again. False, the run as it was at the first
+  // answer that does not fit, for a log not of this set.
+  bool Replay(std::string_view log);
   // The result as the student hands it in, one line a string.
   std::vector<std::string> ResultLines(std::string_view date) const {
     return FSet.ResultLines(date);
@@ -82,6 +89,13 @@ class TPracticeRun {
  private:
   TQuestion& Question() { return FSet.Question(FIndex); }
   TOutcome Answered(const TFeedback& feedback);
+  // The question's own answers, each written in the log where the question takes it.
+  TFeedback Step(bool left);
+  TFeedback Stop();
+  TFeedback ChooseNone();
+  TFeedback AnswerWith(const std::string& key);
+  TFeedback Count(int comparisons);
+  TFeedback Logged(std::string word, TFeedback feedback);
   TOutcome NextQuestion();
   TOutcome AnswerWithKey(int item, const TDrawnTree& drawn);
   TOutcome WalkTo(int item, TFocusWalk& walk);
@@ -95,4 +109,5 @@ class TPracticeRun {
   bool FWaitingForNext = false;
   std::string FFeedback;
   TAnswerInput FInput = TAnswerInput::Keys;
+  std::string FLog;
 };

@@ -188,10 +188,13 @@ void TPictureSession::SetAnswerInput(TAnswerInput input) {
   if (FRun) FRun->SetInput(input);
 }
 
-TPictureReply TPictureSession::StartPractice(std::uint32_t number, TPracticeChoice choice) {
+TPictureReply TPictureSession::StartPractice(std::uint32_t number, TPracticeChoice choice,
+                                            std::string_view log) {
   // The keys drawn let go of the question's tree before the set it belongs to goes.
   Redraw();
-  FRun = std::make_unique<TPracticeRun>(number, std::move(choice));
+  FRun = std::make_unique<TPracticeRun>(number, choice);
+  if (!log.empty() && !FRun->Replay(log))
+    FRun = std::make_unique<TPracticeRun>(number, std::move(choice));
   FRun->SetInput(FInput);
   ShowQuestion();
   TPictureReply reply;

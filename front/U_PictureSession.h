@@ -4,6 +4,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "U_Canvas.h"
@@ -118,7 +119,10 @@ class TPictureSession {
   // How the student answers from now on, with keys or taps: practice's instructions follow.
   void SetAnswerInput(TAnswerInput input);
   // Practice: a set's questions in place of the tree, until it ends.
-  TPictureReply StartPractice(std::uint32_t number, TPracticeChoice choice);
+  // With a run's answer log, the set is taken up again where it was left; a log that does not fit
+  // the set is let go, and the set begins at its first question.
+  TPictureReply StartPractice(std::uint32_t number, TPracticeChoice choice,
+                              std::string_view log = {});
   const TPracticeRun* Practice() const { return FRun.get(); }
   bool Practising() const { return FRun != nullptr; }
   TPictureReply PracticeKey(TPracticeRun::TKey key);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <random>
 #include <string>
 
 #include "../display/RecordingPaintBox.h"
@@ -143,6 +144,74 @@ TEST_F(PictureSession, PracticeShowsItsQuestionsInPlaceOfTheTreeUntilItEnds) {
   EXPECT_FALSE(picture.HasMarks());
   EXPECT_EQ(picture.Description(), "nicht gezeichnet");
   EXPECT_EQ(picture.Walk().ItemCount(), 0);
+}
+
+// A student's answers at random, some right, most not: every kind of input on every kind of
+// question (clicks alone, where nothing may depend on the focus), for `actions` steps or until
+// the result is on. A click may miss every item, also by one past the last.
+void AnswerAtRandom(TPictureSession& picture, std::mt19937& chance, int actions,
+                    bool clicksOnly = false) {
+  using TKey = TPracticeRun::TKey;
+  for (int i = 0; i < actions && !picture.Practice()->IsShowingResult(); ++i) {
+    switch (clicksOnly ? 5 : chance() % 6) {
+      case 0:
+        picture.PracticeKey(TKey::Enter);
+        break;
+      case 1:
+        picture.PracticeKey(chance() % 2 ? TKey::Left : TKey::Right);
+        break;
+      case 2:
+        picture.PracticeKey(TKey::Delete);
+        break;
+      case 3:
+        picture.PracticeDigit(static_cast<int>(chance() % 10));
+        break;
+      default:
+        picture.PracticeClick(static_cast<int>(chance() % static_cast<unsigned>(
+                                                            picture.Walk().ItemCount() + 1)));
+    }
+  }
+}
+
+TEST_F(PictureSession, APracticeSetLeftAnywhereIsTakenUpAgainFromItsLog) {
+  std::mt19937 chance(2027);
+  for (std::uint32_t number = 1; number <= 40; ++number) {
+    SCOPED_TRACE(number);
+    TPracticeChoice choice;
+    choice.keys = number % 2 ? TKeyKind::Integer : TKeyKind::String;
+    choice.rule = number % 3 ? TDeleteRule::Predecessor : TDeleteRule::Successor;
+    picture.StartPractice(number, choice);
+    AnswerAtRandom(picture, chance, static_cast<int>(chance() % 250));
+    const TPracticeRun& left = *picture.Practice();
+    const std::string log = left.AnswerLog();
+    const std::vector<std::string> result = left.ResultLines("2027-01-02");
+
+    TRecordingPaintBox otherBox{600, 400};
+    TPictureSession again{otherBox};
+    again.StartPractice(number, choice, log);
+    const TPracticeRun& resumed = *again.Practice();
+    EXPECT_EQ(resumed.Index(), left.Index());
+    EXPECT_EQ(resumed.IsShowingResult(), left.IsShowingResult());
+    EXPECT_EQ(resumed.Feedback(), left.Feedback());
+    EXPECT_EQ(resumed.AnswerLog(), log);
+    EXPECT_EQ(resumed.ResultLines("2027-01-02"), result);
+    // Taken up again, it goes on as the first would have (where the focus stood is no answer).
+    std::mt19937 same = chance;
+    AnswerAtRandom(picture, chance, 30, true);
+    AnswerAtRandom(again, same, 30, true);
+    EXPECT_EQ(again.Practice()->AnswerLog(), picture.Practice()->AnswerLog());
+  }
+}
+
+TEST_F(PictureSession, ALogNotOfTheSetBeginsItAfresh) {
+  TPracticeChoice choice;
+  for (const char* log : {"K99", "S S", "> L", "C3", "Kx", "K-1", "L L L L L L L L L L L L", "?"}) {
+    SCOPED_TRACE(log);
+    picture.StartPractice(4711, choice, log);
+    EXPECT_EQ(picture.Practice()->Index(), 0);
+    EXPECT_EQ(picture.Practice()->AnswerLog(), "");
+    EXPECT_TRUE(picture.Practice()->Current().Answers().empty());
+  }
 }
 
 }  // namespace
