@@ -80,6 +80,18 @@ bool Digits(std::string_view text, std::size_t most) {
          std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
 }
 
+// "4711.V.Z.1234567.0" → "4711 (Vorgänger)", "… , weiter 1".
+std::string SetLabelOf(const std::string& code) {
+  const std::vector<std::string_view> parts = Fields(code, '.');
+  const std::string label = Fill(
+      words::kSetLabel,
+      {parts[0], RuleName(parts[1] == "N" ? TDeleteRule::Successor : TDeleteRule::Predecessor)});
+  if (parts[4] == "0") return label;
+  return Fill(words::kSetLabelRound, {label, parts[4]});
+}
+
+}  // namespace
+
 // A set's code as TPracticeSet::Code writes it: "4711.V.Z.1234567.0", its number (1 to 99999), rule
 // (V or N), keys (Z or T), the codes of its kinds of question and its round (0 to 9999). Checked
 // field by field: a regular expression's library would add a quarter to the page's program.
@@ -95,18 +107,6 @@ bool IsSetCode(std::string_view code) {
          std::all_of(kinds.begin(), kinds.end(), [](char kind) { return RowOfCode(kind); }) &&
          Digits(parts[4], 4);
 }
-
-// "4711.V.Z.1234567.0" → "4711 (Vorgänger)", "… , weiter 1".
-std::string SetLabelOf(const std::string& code) {
-  const std::vector<std::string_view> parts = Fields(code, '.');
-  const std::string label = Fill(
-      words::kSetLabel,
-      {parts[0], RuleName(parts[1] == "N" ? TDeleteRule::Successor : TDeleteRule::Predecessor)});
-  if (parts[4] == "0") return label;
-  return Fill(words::kSetLabelRound, {label, parts[4]});
-}
-
-}  // namespace
 
 std::string_view KindId(TQuestionKind kind) {
   return RowOf(kind).id;

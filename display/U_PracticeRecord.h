@@ -28,6 +28,9 @@ std::vector<std::string> RecordLines(const TPracticeSet& set);
 // "ergebnis.txt" → "ergebnis.tsv": where the companion of a result file goes.
 std::string CompanionPath(std::string_view resultPath);
 
+// Whether `code` is a set's code as TPracticeSet::Code writes it.
+bool IsSetCode(std::string_view code);
+
 // The names the companion gives kinds and mistakes.
 std::string_view KindId(TQuestionKind kind);
 std::string_view MistakeId(TMistake mistake);

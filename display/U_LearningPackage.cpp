@@ -1,0 +1,170 @@
+#include "U_LearningPackage.h"
+
+#include <charconv>
+
+#include "U_PracticeRecord.h"
+#include "U_Words.h"
+
+namespace {
+
+// Where the page keeps a package's line: its markup has the element with an empty content.
+constexpr std::string_view kLineStart = R"(<meta name="baumdemo-lernpaket" content=")";
+
+// The data model's texts (CMIString255) hold 255 characters at most: cut at a character's start.
+std::string Cut255(const std::string& text) {
+  int characters = 0;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const bool starts = (static_cast<unsigned char>(text[i]) & 0xC0) != 0x80;
+    if (starts && ++characters > 255) return text.substr(0, i);
+  }
+  return text;
+}
+
+std::string XmlEscaped(std::string_view text) {
+  std::string escaped;
+  for (const char c : text) {
+    switch (c) {
+      case '&': escaped += "&amp;"; break;
+      case '<': escaped += "&lt;"; break;
+      case '>': escaped += "&gt;"; break;
+      case '"': escaped += "&quot;"; break;
+      default: escaped += c;
+    }
+  }
+  return escaped;
+}
+
+std::optional<int> Number(std::string_view text, int most) {
+  int value = 0;
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (text.empty() || text.front() == '-' || error != std::errc() ||
+      end != text.data() + text.size() || value > most)
+    return std::nullopt;
+  return value;
+}
+
+std::string CodeWithoutRound(const TLearningPackage& package) {
+  const std::string code = TPracticeSet(package.number, package.choice).Code();
+  return code.substr(0, code.rfind('.'));
+}
+
+}  // namespace
+
+std::string PackageLine(const TLearningPackage& package) {
+  return CodeWithoutRound(package) + " " + std::to_string(package.mastery);
+}
+
+std::optional<TLearningPackage> PackageOfLine(std::string_view line) {
+  // number.rule.keys.kinds mastery
+  const std::size_t blank = line.find(' ');
+  if (blank == std::string_view::npos) return std::nullopt;
+  const std::string code = std::string(line.substr(0, blank)) + ".0";
+  if (!IsSetCode(code)) return std::nullopt;
+  const std::optional<int> mastery = Number(line.substr(blank + 1), kQuestionsPerSet);
+  if (!mastery) return std::nullopt;
+  TLearningPackage package;
+  const std::size_t first = code.find('.');
+  package.number = static_cast<std::uint32_t>(*Number(std::string_view(code).substr(0, first),
+                                                      static_cast<int>(kMaxSetNumber)));
+  package.choice.rule = code[first + 1] == 'N' ? TDeleteRule::Successor : TDeleteRule::Predecessor;
+  package.choice.keys = code[first + 3] == 'T' ? TKeyKind::String : TKeyKind::Integer;
+  for (std::size_t i = first + 5; code[i] != '.'; ++i)
+    package.choice.kinds.push_back(RowOfCode(code[i])->kind);
+  package.mastery = *mastery;
+  // The code a set of this choice writes, and no other spelling of it.
+  if (CodeWithoutRound(package) != line.substr(0, blank)) return std::nullopt;
+  return package;
+}
+
+std::optional<std::string> PageOfPackage(std::string_view page, const TLearningPackage& package) {
+  const std::size_t start = page.find(kLineStart);
+  if (start == std::string_view::npos) return std::nullopt;
+  const std::size_t from = start + kLineStart.size();
+  const std::size_t to = page.find('"', from);
+  if (to == std::string_view::npos) return std::nullopt;
+  std::string filled(page.substr(0, from));
+  filled += PackageLine(package);
+  filled += page.substr(to);
+  return filled;
+}
+
+std::string PackageTitle(const TLearningPackage& package) {
+  const TPracticeSet set(package.number, package.choice);
+  return Fill(words::kPackageTitle, {set.Label(), ChoiceText(package.choice)});
+}
+
+std::string PackageManifest(const TLearningPackage& package) {
+  const std::string title = XmlEscaped(PackageTitle(package));
+  const std::string page = XmlEscaped(kPackagePage);
+  return R"(<?xml version="1.0" encoding="UTF-8"?>
+<manifest identifier="baumdemo-)" +
+         CodeWithoutRound(package) + R"(" version="1.0"
+          xmlns="http://www.imsproject.org/xsd/imscp_rootv1p1p2"
+          xmlns:adlcp="http://www.adlnet.org/xsd/adlcp_rootv1p2">
+  <metadata>
+    <schema>ADL SCORM</schema>
+    <schemaversion>1.2</schemaversion>
+  </metadata>
+  <organizations default="baumdemo">
+    <organization identifier="baumdemo">
+      <title>)" +
+         title + R"(</title>
+      <item identifier="aufgabe" identifierref="seite" isvisible="true">
+        <title>)" +
+         title + R"(</title>
+        <adlcp:masteryscore>)" +
+         std::to_string(package.mastery) + R"(</adlcp:masteryscore>
+      </item>
+    </organization>
+  </organizations>
+  <resources>
+    <resource identifier="seite" type="webcontent" adlcp:scormtype="sco" href=")" +
+         page + R"(">
+      <file href=")" +
+         page + R"("/>
+    </resource>
+  </resources>
+</manifest>
+)";
+}
+
+TPlatformValues InteractionValues(const TPracticeSet& set, int index, int first) {
+  const TQuestion& question = set.Question(index);
+  const std::string kind(KindId(question.Kind()));
+  const std::string model = Cut255(question.ModelAnswer());
+  TPlatformValues values;
+  int step = 0;
+  for (const TGivenAnswer& answer : question.Answers()) {
+    const std::string n = "cmi.interactions." + std::to_string(first + step) + ".";
+    ++step;
+    values.emplace_back(n + "id", "frage" + std::to_string(index + 1) + "-schritt" +
+                                      std::to_string(step) + "-" + kind);
+    values.emplace_back(n + "type", question.TakesNumber() ? "numeric" : "fill-in");
+    values.emplace_back(n + "student_response", Cut255(answer.given));
+    values.emplace_back(n + "correct_responses.0.pattern", model);
+    values.emplace_back(n + "result", answer.right ? "correct" : "wrong");
+    // The mistake, where one is named, as the objective the step missed.
+    if (!answer.right)
+      values.emplace_back(n + "objectives.0.id",
+                          std::string(MistakeId(answer.mistake.value_or(TMistake::Other))));
+  }
+  return values;
+}
+
+TPlatformValues ScoreValues(const TPracticeSet& set, int mastery) {
+  const int right = set.RightCount();
+  return {{"cmi.core.score.min", "0"},
+          {"cmi.core.score.max", std::to_string(set.Count())},
+          {"cmi.core.score.raw", std::to_string(right)},
+          {"cmi.core.lesson_status", right >= mastery ? "passed" : "failed"},
+          {"cmi.core.exit", ""},
+          {"cmi.core.lesson_location", ""},
+          {"cmi.suspend_data", ""}};
+}
+
+TPlatformValues SuspendValues(int index, const std::string& answerLog) {
+  return {{"cmi.core.lesson_status", "incomplete"},
+          {"cmi.core.lesson_location", "frage" + std::to_string(index + 1)},
+          {"cmi.suspend_data", answerLog},
+          {"cmi.core.exit", "suspend"}};
+}
