@@ -1,6 +1,10 @@
 #pragma once
 
 #include <functional>
+#include <utility>
+#include <vector>
+
+#include <QByteArray>
 
 #include <QSize>
 #include <QString>
@@ -8,9 +12,10 @@
 class QPainter;
 class QWidget;
 
-// The picture on SVG and on paper, in a module of its own that the program loads only when it
-// is first asked for: Qt SVG and Qt Print Support are large libraries, and a start that loaded
-// them every time would be slower for everybody.
+// The picture on SVG and on paper, and zip archives, in a module of its own that the program
+// loads only when it is first asked for: Qt SVG, Qt Print Support and libzip (with the
+// libraries it brings) are large, and a start that loaded them every time would be slower for
+// everybody.
 //
 // `render` draws the picture, `size` large, onto the painter it is given.
 using TRender = std::function<void(QPainter& painter)>;
@@ -25,4 +30,8 @@ bool BaumdemoWriteSvg(const QString& path, QSize size, const QString& title, con
 void BaumdemoPrintWithPreview(QWidget* parent, QSize size, const TRender& render);
 // Prints on one page into a PDF file, as a printer would (for tests and scripts).
 bool BaumdemoPrintToPdf(const QString& path, QSize size, const TRender& render);
+// Writes a zip archive of the files named, compressed; an archive there before is replaced only
+// once the new one is whole. False, with why in `error`, where it cannot be written.
+bool BaumdemoWriteZip(const QString& path, const std::vector<std::pair<QString, QByteArray>>& files,
+                      QString& error);
 }

@@ -4,44 +4,17 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QImageWriter>
-#include <QLibrary>
 #include <QPageLayout>
 #include <QPainter>
 #include <QPdfWriter>
 
 #include "U_Paper.h"
+#include "U_PaperModule.h"
 #include "U_Quoted.h"
 #include "U_Tr.h"
 #include "U_TreePicture.h"
 
 namespace {
-
-// The module with SVG and printing, loaded once: from the folder BAUMDEMO_PAPER_DIR names, from
-// where the package installs it beside the program, or from the program's own folder (a build).
-QLibrary& PaperModule() {
-  static QLibrary module = [] {
-    const QString name = QStringLiteral("baumdemo-paper");
-    const QString program = QCoreApplication::applicationDirPath();
-    QStringList folders = {program + QStringLiteral("/../" BAUMDEMO_MODULE_DIR), program};
-    if (const QString folder = qEnvironmentVariable("BAUMDEMO_PAPER_DIR"); !folder.isEmpty()) {
-      folders.prepend(folder);
-    }
-    for (const QString& folder : folders) {
-      const QString path = QDir(folder).filePath(name + QStringLiteral(".so"));
-      if (QFileInfo::exists(path)) return QLibrary(path);
-    }
-    return QLibrary(name);
-  }();
-  return module;
-}
-
-template <typename TFunction>
-TFunction* PaperFunction(const char* name, QString& error) {
-  QLibrary& module = PaperModule();
-  if (auto* function = reinterpret_cast<TFunction*>(module.resolve(name))) return function;
-  error = Tr(words::kNoPaperModule).arg(module.errorString());
-  return nullptr;
-}
 
 TRender RenderOf(TTreePicture& picture) {
   return [&picture](QPainter& painter) { picture.Render(painter, picture.Zoom() / 100.0); };

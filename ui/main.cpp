@@ -16,6 +16,7 @@
 #include <QIcon>
 
 #include "Io.h"
+#include "U_LearningPackageFile.h"
 #include "U_PracticeSet.h"
 #include "U_Quoted.h"
 #include "U_ResultFiles.h"
@@ -57,7 +58,8 @@ bool WithoutWindow(int argc, char** argv) {
     for (const char* option : {"-h", "-?", "--help", "--help-all", "-v", "--version"}) {
       if (argument == option) return true;
     }
-    for (std::string_view option : {"--export", "--tastbild", "--auswerten", "--arbeitsblatt"}) {
+    for (std::string_view option : {"--export", "--tastbild", "--auswerten", "--arbeitsblatt",
+                                     "--lernpaket"}) {
       if (argument == option || argument.substr(0, option.size() + 1) == std::string(option) + '=')
         return true;
     }
@@ -71,19 +73,6 @@ bool WithoutWindow(int argc, char** argv) {
 int Fail(const QString& message) {
   std::fprintf(stderr, "baumdemo: %s\n", message.toLocal8Bit().constData());
   return 1;
-}
-
-// --arbeitsblatt: the set named by its number written as a worksheet with its solution.
-int Worksheet(const QString& number, const QStringList& files) {
-  const std::optional<TSetName> set = SetNameOf(number.toStdString());
-  if (!set) return Fail(Tr(words::kBadSetNumber));
-  if (files.size() != 1) return Fail(Tr(words::kWorksheetNeedsFile));
-  TPracticeChoice choice;
-  choice.rule = set->rule;
-  QString error;
-  if (!WriteWorksheet(files.constFirst(), TPracticeSet(set->number, choice), error))
-    return Fail(error);
-  return 0;
 }
 
 // --auswerten: a class's results counted together, the table printed and saved beside the first
@@ -171,7 +160,7 @@ struct TCommandLine {
     parser.addVersionOption();
     parser.addOptions({exportOption, widthOption, heightOption, zoomOption, tactileOption,
                        paperOption, practiceOption, evaluateOption, worksheetOption,
-                       languageOption});
+                       packageOption, kindsOption, textsOption, masteryOption, languageOption});
     parser.addPositionalArgument(Tr(words::kValueFile), Tr(words::kArgumentFile),
                                  Tr(words::kArgumentSyntax));
   }
@@ -193,10 +182,75 @@ struct TCommandLine {
   const QCommandLineOption evaluateOption{QStringLiteral("auswerten"), Tr(words::kOptionEvaluate)};
   const QCommandLineOption worksheetOption{QStringLiteral("arbeitsblatt"),
                                            Tr(words::kOptionWorksheet), Tr(words::kValueSet)};
+  const QCommandLineOption packageOption{QStringLiteral("lernpaket"), Tr(words::kOptionPackage),
+                                         Tr(words::kValueSet)};
+  const QCommandLineOption kindsOption{QStringLiteral("fragen"), Tr(words::kOptionKinds),
+                                       Tr(words::kValueKinds)};
+  const QCommandLineOption textsOption{QStringLiteral("texte"), Tr(words::kOptionTexts)};
+  const QCommandLineOption masteryOption{QStringLiteral("bestehen"), Tr(words::kOptionMastery),
+                                         Tr(words::kValueCount),
+                                         QString::number(kDefaultMastery)};
   // Chosen before the parser runs, since its own words depend on it; here for --help.
   const QCommandLineOption languageOption{QStringLiteral("sprache"), Tr(words::kOptionLanguage),
                                           Tr(words::kValueLanguage)};
 };
+
+// The set --arbeitsblatt or --lernpaket names by `number`, with the kinds, keys and count that
+// passes the options ask for; none, with the refusal said, where one of them is not right.
+std::optional<TLearningPackage> ChosenSet(const QString& number, const TCommandLine& line) {
+  const QCommandLineParser& parser = line.parser;
+  const std::optional<TSetName> set = SetNameOf(number.toStdString());
+  if (!set) {
+    Fail(Tr(words::kBadSetNumber));
+    return std::nullopt;
+  }
+  TLearningPackage chosen;
+  chosen.number = set->number;
+  chosen.choice.rule = set->rule;
+  chosen.choice.keys = parser.isSet(line.textsOption) ? TKeyKind::String : TKeyKind::Integer;
+  if (parser.isSet(line.kindsOption)) {
+    for (const QString& id : parser.value(line.kindsOption).split(u',', Qt::SkipEmptyParts)) {
+      const TQuestionKindRow* row = RowOfId(id.trimmed().toStdString());
+      if (!row) {
+        Fail(Tr(words::kBadKinds).arg(id.trimmed()));
+        return std::nullopt;
+      }
+      if (std::find(chosen.choice.kinds.begin(), chosen.choice.kinds.end(), row->kind) ==
+          chosen.choice.kinds.end())
+        chosen.choice.kinds.push_back(row->kind);
+    }
+  }
+  bool masteryOk = false;
+  chosen.mastery = parser.value(line.masteryOption).toInt(&masteryOk);
+  if (!masteryOk || chosen.mastery < 0 || chosen.mastery > kQuestionsPerSet) {
+    Fail(Tr(words::kBadMastery));
+    return std::nullopt;
+  }
+  return chosen;
+}
+
+// --arbeitsblatt: the set written as a worksheet with its solution.
+int Worksheet(const TCommandLine& line, const QStringList& files) {
+  const std::optional<TLearningPackage> set =
+      ChosenSet(line.parser.value(line.worksheetOption), line);
+  if (!set) return 1;
+  if (files.size() != 1) return Fail(Tr(words::kWorksheetNeedsFile));
+  QString error;
+  if (!WriteWorksheet(files.constFirst(), TPracticeSet(set->number, set->choice), error))
+    return Fail(error);
+  return 0;
+}
+
+// --lernpaket: the set as a learning package for a school's learning platform.
+int LearningPackage(const TCommandLine& line, const QStringList& files) {
+  const std::optional<TLearningPackage> package =
+      ChosenSet(line.parser.value(line.packageOption), line);
+  if (!package) return 1;
+  if (files.size() != 1) return Fail(Tr(words::kPackageNeedsFile));
+  QString error;
+  if (!WriteLearningPackage(files.constFirst(), *package, error)) return Fail(error);
+  return 0;
+}
 
 // Whether the arguments ask only for the help or the version: then no window system is asked
 // for at all, and nothing of Qt's own about a display comes before what is printed. Qt's own
@@ -248,8 +302,8 @@ int main(int argc, char** argv) {
   parser.process(application);
   QStringList files = parser.positionalArguments();
   if (parser.isSet(line.evaluateOption)) return Evaluate(files);
-  if (parser.isSet(line.worksheetOption))
-    return Worksheet(parser.value(line.worksheetOption), files);
+  if (parser.isSet(line.worksheetOption)) return Worksheet(line, files);
+  if (parser.isSet(line.packageOption)) return LearningPackage(line, files);
   // --ueben takes the name of a set after it, where one is given: its number, and the delete
   // rule after it where that is not the predecessor's ("4711N").
   std::optional<TSetName> practice;
