@@ -5,8 +5,9 @@
 # building the page needs (./run.sh --web); with --package, what building the Debian package needs.
 set -euo pipefail
 
-# The program: compiler, Qt, liblouis for Braille, libzip for learning packages, the icons (rsvg-convert), the handbook made
-# into HTML (python3-markdown), and the fonts: Arial's stand-in for the picture, and a
+# The program: compiler, Qt, liblouis for Braille, libzip for learning packages, the icons
+# (rsvg-convert), the handbook made into HTML (python3-markdown), and the fonts: Arial's stand-in
+# for the picture, and a
 # proportional sans font for the menus and dialogs, which a minimal system would otherwise show in
 # Liberation Mono.
 program=(
