@@ -7,9 +7,8 @@ set -euo pipefail
 
 # The program: compiler, Qt, liblouis for Braille, libzip for learning packages, the icons
 # (rsvg-convert), the handbook made into HTML (python3-markdown), and the fonts: Arial's stand-in
-# for the picture, and a
-# proportional sans font for the menus and dialogs, which a minimal system would otherwise show in
-# Liberation Mono.
+# for the picture, and a proportional sans font for the menus and dialogs, which a minimal system
+# would otherwise show in Liberation Mono.
 program=(
   g++ cmake ninja-build pkg-config
   qt6-base-dev qt6-svg-dev
