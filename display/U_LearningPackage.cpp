@@ -3,6 +3,7 @@
 #include <charconv>
 
 #include "U_PracticeRecord.h"
+#include "U_PracticeRun.h"
 #include "U_Words.h"
 
 namespace {
@@ -151,15 +152,15 @@ TPlatformValues InteractionValues(const TPracticeSet& set, int index, int first)
   return values;
 }
 
-TPlatformValues ScoreValues(const TPracticeSet& set, int mastery) {
+TPlatformValues ScoreValues(const TPracticeSet& set, int mastery, const std::string& answerLog) {
   const int right = set.RightCount();
   return {{"cmi.core.score.min", "0"},
           {"cmi.core.score.max", std::to_string(set.Count())},
           {"cmi.core.score.raw", std::to_string(right)},
           {"cmi.core.lesson_status", right >= mastery ? "passed" : "failed"},
-          {"cmi.core.exit", ""},
           {"cmi.core.lesson_location", ""},
-          {"cmi.suspend_data", ""}};
+          {"cmi.suspend_data", answerLog},
+          {"cmi.core.exit", ""}};
 }
 
 TPlatformValues SuspendValues(int index, const std::string& answerLog) {
@@ -167,4 +168,70 @@ TPlatformValues SuspendValues(int index, const std::string& answerLog) {
           {"cmi.core.lesson_location", "frage" + std::to_string(index + 1)},
           {"cmi.suspend_data", answerLog},
           {"cmi.core.exit", "suspend"}};
+}
+
+namespace {
+
+enum TRead { kStudent, kEntry, kStatus, kMode, kSuspendData, kMasteryScore, kInteractionCount };
+
+}  // namespace
+
+const std::vector<std::string>& TPlatformRecord::Reads() {
+  static const std::vector<std::string> reads = {
+      "cmi.core.student_name", "cmi.core.entry",         "cmi.core.lesson_status",
+      "cmi.core.lesson_mode",  "cmi.suspend_data",       "cmi.student_data.mastery_score",
+      "cmi.interactions._count"};
+  return reads;
+}
+
+TPlatformRecord::TPlatformRecord(const std::vector<std::string>& read, int packageMastery)
+    : FMastery(packageMastery) {
+  const auto value = [&read](TRead which) {
+    const auto index = static_cast<std::size_t>(which);
+    return index < read.size() ? read[index] : std::string();
+  };
+  FStudent = value(kStudent);
+  const std::string status = value(kStatus);
+  // A set scored before, or looked at again in review: its result is shown, nothing is given.
+  FScored = status == "passed" || status == "failed" || status == "completed" ||
+            value(kMode) == "review" || value(kMode) == "browse";
+  if (FScored || value(kEntry) == "resume") FResumeLog = value(kSuspendData);
+  // The platform's mastery score is the manifest's, unless the teacher changed it there.
+  if (const std::optional<int> mastery = Number(value(kMasteryScore), kQuestionsPerSet))
+    FMastery = *mastery;
+  FInteractions = Number(value(kInteractionCount), 1 << 20).value_or(0);
+}
+
+void TPlatformRecord::Begin(const TPracticeRun& run) {
+  const TPracticeSet& set = run.Set();
+  FQuestionsGiven = 0;
+  while (FQuestionsGiven < set.Count() && set.Question(FQuestionsGiven).Done())
+    ++FQuestionsGiven;
+}
+
+TPlatformValues TPlatformRecord::Due(const TPracticeRun& run) {
+  if (FScored) return {};
+  const TPracticeSet& set = run.Set();
+  TPlatformValues values;
+  for (; FQuestionsGiven < set.Count() && set.Question(FQuestionsGiven).Done(); ++FQuestionsGiven) {
+    const TPlatformValues steps = InteractionValues(set, FQuestionsGiven, FInteractions);
+    FInteractions += static_cast<int>(set.Question(FQuestionsGiven).Answers().size());
+    values.insert(values.end(), steps.begin(), steps.end());
+  }
+  if (values.empty() && FStarted) return {};
+  FStarted = true;
+  // A set scored is looked at again on its result page: the step on to it is in its log.
+  const std::string& log = run.AnswerLog();
+  const TPlatformValues where = FQuestionsGiven == set.Count()
+                                    ? ScoreValues(set, FMastery,
+                                                  run.IsShowingResult() ? log : log + " >")
+                                    : SuspendValues(run.Index(), log);
+  FScored = FQuestionsGiven == set.Count();
+  values.insert(values.end(), where.begin(), where.end());
+  return values;
+}
+
+TPlatformValues TPlatformRecord::Leaving(const TPracticeRun* run) const {
+  if (FScored || !run) return {};
+  return SuspendValues(run->Index(), run->AnswerLog());
 }

@@ -41,9 +41,48 @@ std::string PackageTitle(const TLearningPackage& package);
 
 // What the page sets in the platform's data model, element by element, in this order.
 using TPlatformValues = std::vector<std::pair<std::string, std::string>>;
+
+class TPracticeRun;
+
+// A package's set in a learning platform: what the platform holds of it when the page starts,
+// and what the page gives it after each answer and when it is left. The page reads the elements
+// Reads() names, in that order, and hands their values over; it sets what Due() and Leaving()
+// give and commits them.
+class TPlatformRecord {
+ public:
+  static const std::vector<std::string>& Reads();
+  // `read`: the values of Reads(), in order (a missing one as empty).
+  TPlatformRecord(const std::vector<std::string>& read, int packageMastery);
+
+  const std::string& Student() const { return FStudent; }
+  // The answers to give again: a suspended attempt's, or a finished one's to show its result.
+  const std::string& ResumeLog() const { return FResumeLog; }
+  int Mastery() const { return FMastery; }
+  // The platform has the set's score (from this page, or from before: then nothing more is
+  // given, as in a review).
+  bool Scored() const { return FScored; }
+
+  // The run just begun (its answers given again): the questions done in it are the platform's.
+  void Begin(const TPracticeRun& run);
+  // After an answer: each question done since, a step an interaction; then where the set stands,
+  // or once every question is done, the score. Empty where nothing is new.
+  TPlatformValues Due(const TPracticeRun& run);
+  // The page is left (the set on or ended): where the set stands, unless it is scored.
+  TPlatformValues Leaving(const TPracticeRun* run) const;
+
+ private:
+  std::string FStudent;
+  std::string FResumeLog;
+  int FMastery = kDefaultMastery;
+  bool FScored = false;
+  bool FStarted = false;
+  int FInteractions = 0;  // held by the platform
+  int FQuestionsGiven = 0;
+};
 // Question `index` (from 0) of `set`, once done: an interaction a step, numbered from `first`.
 TPlatformValues InteractionValues(const TPracticeSet& set, int index, int first);
-// The set done: the score (the count right, of 0 to 10) and passed or failed.
-TPlatformValues ScoreValues(const TPracticeSet& set, int mastery);
+// The set done: the score (the count right, of 0 to 10) and passed or failed, with its answers
+// kept to show the result again.
+TPlatformValues ScoreValues(const TPracticeSet& set, int mastery, const std::string& answerLog);
 // The set left before its end: where it stands, to be taken up again from `answerLog`.
 TPlatformValues SuspendValues(int index, const std::string& answerLog);

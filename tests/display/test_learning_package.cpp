@@ -139,12 +139,14 @@ TEST(LearningPackage, TheScoreIsTheCountRightAndPassesAtTheMastery) {
   }
   const int right = set.RightCount();
   for (const int mastery : {right, right + 1}) {
-    const TPlatformValues score = ScoreValues(set, mastery);
+    const TPlatformValues score = ScoreValues(set, mastery, "L R S >");
     EXPECT_EQ(ValueOf(score, "cmi.core.score.raw"), std::to_string(right));
     EXPECT_EQ(ValueOf(score, "cmi.core.score.min"), "0");
     EXPECT_EQ(ValueOf(score, "cmi.core.score.max"), "10");
     EXPECT_EQ(ValueOf(score, "cmi.core.lesson_status"), mastery == right ? "passed" : "failed");
     EXPECT_EQ(ValueOf(score, "cmi.core.exit"), "");
+    // Kept, to show the result again when the student looks at the attempt once more.
+    EXPECT_EQ(ValueOf(score, "cmi.suspend_data"), "L R S >");
   }
   const TPlatformValues suspended = SuspendValues(4, "L R S >");
   EXPECT_EQ(ValueOf(suspended, "cmi.core.lesson_location"), "frage5");

@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <random>
 #include <string>
 
 #include "../display/RecordingPaintBox.h"
@@ -13,6 +12,7 @@
 #include "U_Language.h"
 #include "U_OrderedTree.h"
 #include "U_PictureSession.h"
+#include "RandomAnswers.h"
 
 namespace {
 
@@ -144,33 +144,6 @@ TEST_F(PictureSession, PracticeShowsItsQuestionsInPlaceOfTheTreeUntilItEnds) {
   EXPECT_FALSE(picture.HasMarks());
   EXPECT_EQ(picture.Description(), "nicht gezeichnet");
   EXPECT_EQ(picture.Walk().ItemCount(), 0);
-}
-
-// A student's answers at random, some right, most not: every kind of input on every kind of
-// question (clicks alone, where nothing may depend on the focus), for `actions` steps or until
-// the result is on. A click may miss every item, also by one past the last.
-void AnswerAtRandom(TPictureSession& picture, std::mt19937& chance, int actions,
-                    bool clicksOnly = false) {
-  using TKey = TPracticeRun::TKey;
-  for (int i = 0; i < actions && !picture.Practice()->IsShowingResult(); ++i) {
-    switch (clicksOnly ? 5 : chance() % 6) {
-      case 0:
-        picture.PracticeKey(TKey::Enter);
-        break;
-      case 1:
-        picture.PracticeKey(chance() % 2 ? TKey::Left : TKey::Right);
-        break;
-      case 2:
-        picture.PracticeKey(TKey::Delete);
-        break;
-      case 3:
-        picture.PracticeDigit(static_cast<int>(chance() % 10));
-        break;
-      default:
-        picture.PracticeClick(static_cast<int>(chance() % static_cast<unsigned>(
-                                                            picture.Walk().ItemCount() + 1)));
-    }
-  }
 }
 
 TEST_F(PictureSession, APracticeSetLeftAnywhereIsTakenUpAgainFromItsLog) {
