@@ -252,7 +252,12 @@ EMSCRIPTEN_BINDINGS(baumdemo) {
       .function("evaluationSaved", &TPageSession::EvaluationSaved)
       .function("recordLines", &TPageSession::RecordLines)
       .function("resultLines", &TPageSession::ResultLines)
-      .function("endPractice", &TPageSession::EndPractice);
+      .function("endPractice", &TPageSession::EndPractice)
+      .class_function("platformReads", &TPageSession::PlatformReads)
+      .function("startPackage", &TPageSession::StartPackage)
+      .function("inPlatform", &TPageSession::InPlatform)
+      .function("platformDue", &TPageSession::PlatformDue)
+      .function("platformLeaving", &TPageSession::PlatformLeaving);
 
   function("phrase", &Phrase);
   function("offeredShapes", &OfferedShapes);

@@ -1,6 +1,7 @@
 // The program as the page runs it, without a browser: the commands with the desktop's rules and
 // sentences, the picture as SVG with its ARIA tree, the walk, the history and the tree file.
 
+#include <algorithm>
 #include <random>
 #include <regex>
 #include <string>
@@ -359,6 +360,41 @@ TEST_F(PageSession, PracticeRunsTheSetOfItsNumberToTheResult) {
   EXPECT_FALSE(session.Practising());
   EXPECT_EQ(session.Sorted().message, "Sortiert: 20 | 30 | 40 | 50 | 70 | ");
   EXPECT_EQ(ItemNames().size(), 5u);
+}
+
+TEST_F(PageSession, APackagesSetStartsInThePlatformAndItsResultNamesTheStudent) {
+  EXPECT_EQ(session.StartPackage("4711.V.Z.9 6", {}).error,
+            "Diese Seite trägt kein Lernpaket, das sie lesen kann: 4711.V.Z.9 6");
+  EXPECT_FALSE(session.Practising());
+  EXPECT_FALSE(session.InPlatform());
+
+  const std::vector<std::string> read = {"Muster, Erika", "ab-initio", "not attempted", "normal",
+                                         "", "", "0"};
+  ASSERT_EQ(read.size(), TPageSession::PlatformReads().size());
+  const TPageReply started = session.StartPackage("4711.N.Z.1234567 6", read);
+  EXPECT_EQ(started.said, TPracticeRun(4711, {{}, TKeyKind::Integer, TDeleteRule::Successor}).Spoken());
+  EXPECT_TRUE(session.InPlatform());
+  const std::vector<std::string> first = session.PlatformDue();
+  ASSERT_EQ(first.size() % 2, 0u);
+  EXPECT_NE(std::find(first.begin(), first.end(), "cmi.core.lesson_status"), first.end());
+  EXPECT_TRUE(session.PlatformDue().empty());
+  EXPECT_FALSE(session.PlatformLeaving().empty());
+
+  // Taps on the picture's items at random, a digit now and then, until the result.
+  std::minstd_rand tap(3);
+  for (int press = 0; press < 5000 && !session.ShowingResult(); ++press) {
+    if (press % 7 == 0) session.PracticeDigit(static_cast<int>(tap() % 8));
+    session.PracticeClick(static_cast<int>(tap() % 40));
+    session.PlatformDue();  // as the page does after every answer
+  }
+  ASSERT_TRUE(session.ShowingResult());
+  const std::vector<std::string> result = session.ResultLines("02.01.2027");
+  ASSERT_GE(result.size(), 3u);
+  EXPECT_EQ(result[1], "Name: Muster, Erika");
+  EXPECT_EQ(result.back(),
+            "Das Ergebnis hat die Lernplattform. „Weiter üben“ übt weiter; dort zählt es nicht "
+            "mehr.");
+  EXPECT_TRUE(session.PlatformLeaving().empty());
 }
 
 namespace {

@@ -348,7 +348,53 @@ std::vector<std::string> TPageSession::RecordLines() const {
 }
 
 std::vector<std::string> TPageSession::ResultLines(const std::string& date) const {
-  return Practice() ? Practice()->ResultLines(date) : std::vector<std::string>();
+  if (!Practice()) return {};
+  std::vector<std::string> lines = Practice()->ResultLines(date);
+  if (!FPlatform) return lines;
+  // The student as the platform names them, under the heading; and where the score went.
+  if (!FPlatform->Student().empty() && !lines.empty())
+    lines.insert(lines.begin() + 1, Fill(words::kResultStudent, {FPlatform->Student()}));
+  if (FPlatform->Scored() && Practice()->Set().Round() == 0)
+    lines.emplace_back(Say(words::kResultInPlatform));
+  return lines;
+}
+
+TPageReply TPageSession::StartPackage(const std::string& line,
+                                      const std::vector<std::string>& read) {
+  const std::optional<TLearningPackage> package = PackageOfLine(line);
+  if (!package) {
+    TPageReply reply;
+    reply.error = Fill(words::kNotAPackage, {line});
+    return reply;
+  }
+  FPlatform.emplace(read, package->mastery);
+  const TPageReply reply =
+      Said(FPicture.StartPractice(package->number, package->choice, FPlatform->ResumeLog()));
+  FPlatform->Begin(*Practice());
+  return reply;
+}
+
+namespace {
+
+std::vector<std::string> InTurns(const TPlatformValues& values) {
+  std::vector<std::string> turns;
+  for (const auto& [element, value] : values) {
+    turns.push_back(element);
+    turns.push_back(value);
+  }
+  return turns;
+}
+
+}  // namespace
+
+std::vector<std::string> TPageSession::PlatformDue() {
+  if (!FPlatform || !Practice()) return {};
+  return InTurns(FPlatform->Due(*Practice()));
+}
+
+std::vector<std::string> TPageSession::PlatformLeaving() const {
+  if (!FPlatform) return {};
+  return InTurns(FPlatform->Leaving(Practice()));
 }
 
 TPageReply TPageSession::EndPractice() {

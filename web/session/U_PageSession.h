@@ -9,6 +9,7 @@
 #include "U_Course.h"
 #include "U_ElementCommands.h"
 #include "U_History.h"
+#include "U_LearningPackage.h"
 #include "U_Language.h"
 #include "U_PictureSession.h"
 #include "U_PracticeRecord.h"
@@ -179,6 +180,16 @@ class TPageSession {
   std::string EvaluationSaved() const {
     return Fill(words::kEvaluationSaved, {Quoted(FileName(TFile::Evaluation))});
   }
+  // A learning package's page in a learning platform: its line (the page's meta element), and
+  // the values of the platform's elements PlatformReads() names, in order. The set starts, or
+  // goes on where the student left it; an error for a line that is none.
+  static std::vector<std::string> PlatformReads() { return TPlatformRecord::Reads(); }
+  TPageReply StartPackage(const std::string& line, const std::vector<std::string>& read);
+  bool InPlatform() const { return FPlatform.has_value(); }
+  // What the platform is to be given after an answer, and when the page is left: an element's
+  // name, then its value, in turns; empty where nothing is due.
+  std::vector<std::string> PlatformDue();
+  std::vector<std::string> PlatformLeaving() const;
   // The result for a program to count, one line a step (U_PracticeRecord).
   std::vector<std::string> RecordLines() const;
   // The result as handed in, one line a string, dated `date`.
@@ -211,6 +222,7 @@ class TPageSession {
   bool FShown = false;  // blank after Neu until the next command
   bool FSuccessor = false;
   TEvaluation FEvaluation;
+  std::optional<TPlatformRecord> FPlatform;
   // A file being read: its name, its text, and the reading of it, which the text outlives.
   struct TOpening {
     TOpening(std::string name, std::string bytes)
