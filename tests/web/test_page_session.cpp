@@ -397,6 +397,21 @@ TEST_F(PageSession, APackagesSetStartsInThePlatformAndItsResultNamesTheStudent) 
   EXPECT_TRUE(session.PlatformLeaving().empty());
 }
 
+TEST_F(PageSession, ASetOfTheStudentsOwnInAPackagesPageIsNotThePackages) {
+  session.StartPackage("4711.V.Z.1234567 6", {"", "ab-initio", "", "", "", "", "0"});
+  session.PlatformDue();
+  session.StartPracticeNamed("12");
+  for (int press = 0; press < 300 && !session.ShowingResult(); ++press) {
+    session.PracticeClick(press % 17);
+    EXPECT_TRUE(session.PlatformDue().empty());
+  }
+  EXPECT_TRUE(session.PlatformLeaving().empty());
+  session.StartPackage("4711.V.Z.1234567 6", {"", "ab-initio", "", "", "", "", "0"});
+  EXPECT_FALSE(session.PlatformLeaving().empty());
+  session.EndPractice();
+  EXPECT_TRUE(session.PlatformLeaving().empty());
+}
+
 namespace {
 
 TEST_F(PageSession, AClassesResultsAreCountedAndAForeignFileAddsNothing) {

@@ -289,6 +289,9 @@ TPageReply TPageSession::StartPractice(std::uint32_t number, int kinds, bool tex
   choice.keys = texts ? TKeyKind::String : TKeyKind::Integer;
   // The set's own rule, whatever the demonstration deletes with: the number means one rule.
   choice.rule = successor ? TDeleteRule::Successor : TDeleteRule::Predecessor;
+  // A set of the student's own in a package's page is not the package's: the platform keeps
+  // where the package's set stood.
+  FPackageOn = false;
   return Said(FPicture.StartPractice(number, std::move(choice)));
 }
 
@@ -354,7 +357,7 @@ std::vector<std::string> TPageSession::ResultLines(const std::string& date) cons
   // The student as the platform names them, under the heading; and where the score went.
   if (!FPlatform->Student().empty() && !lines.empty())
     lines.insert(lines.begin() + 1, Fill(words::kResultStudent, {FPlatform->Student()}));
-  if (FPlatform->Scored() && Practice()->Set().Round() == 0)
+  if (FPackageOn && FPlatform->Scored() && Practice()->Set().Round() == 0)
     lines.emplace_back(Say(words::kResultInPlatform));
   return lines;
 }
@@ -371,6 +374,7 @@ TPageReply TPageSession::StartPackage(const std::string& line,
   const TPageReply reply =
       Said(FPicture.StartPractice(package->number, package->choice, FPlatform->ResumeLog()));
   FPlatform->Begin(*Practice());
+  FPackageOn = true;
   return reply;
 }
 
@@ -388,18 +392,19 @@ std::vector<std::string> InTurns(const TPlatformValues& values) {
 }  // namespace
 
 std::vector<std::string> TPageSession::PlatformDue() {
-  if (!FPlatform || !Practice()) return {};
+  if (!FPlatform || !FPackageOn) return {};
   return InTurns(FPlatform->Due(*Practice()));
 }
 
 std::vector<std::string> TPageSession::PlatformLeaving() const {
-  if (!FPlatform) return {};
+  if (!FPlatform || !FPackageOn) return {};
   return InTurns(FPlatform->Leaving(Practice()));
 }
 
 TPageReply TPageSession::EndPractice() {
   TPageReply reply;
   if (!Practising()) return reply;
+  FPackageOn = false;
   FPicture.EndPractice();
   Show();
   reply.said = Say(words::kPracticeEnded);

@@ -223,6 +223,8 @@ class TPageSession {
   bool FSuccessor = false;
   TEvaluation FEvaluation;
   std::optional<TPlatformRecord> FPlatform;
+  // The set on is the package's (not one the student chose after it, nor none).
+  bool FPackageOn = false;
   // A file being read: its name, its text, and the reading of it, which the text outlives.
   struct TOpening {
     TOpening(std::string name, std::string bytes)

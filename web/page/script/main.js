@@ -1,9 +1,9 @@
 // The page starts: its listeners in place, then the program loaded, its words filled in, the
-// session made with the page's font, the options taken back, the picture drawn, and a link's
-// set started.
+// session made with the page's font, the options taken back, the picture drawn, and a learning
+// package's set (in a platform) or a link's started.
 import { $, app, arrayOf, phrase, picture, plain } from "./app.js";
 import { commands, installResultButtons } from "./commands.js";
-import { refuseWhatNoKeyHolds } from "./dialogs.js";
+import { refuseWhatNoKeyHolds, show } from "./dialogs.js";
 import { evaluateChosenResults, openChosenFiles } from "./files.js";
 import { installControls } from "./controls.js";
 import { chooseNumber, installKeys, runPictureKey, runPracticeKey } from "./keys.js";
@@ -11,6 +11,8 @@ import { closeMenusOnPressOutside } from "./menu.js";
 import { commandRows, installMenubar, kind, runCommand, takeCommandTable } from "./menus.js";
 import { applyOptions, loadOptions, saveOptions } from "./options.js";
 import { fitPicture, markCommands } from "./picture.js";
+import { startInPlatform } from "./platform.js";
+import { practised } from "./practice.js";
 
 const fontPixels = 13;
 const font = `${fontPixels}px Arial, "Liberation Sans", sans-serif`;
@@ -124,7 +126,10 @@ BaumdemoModule().then((module) => {
     if (chosenLanguage() !== document.documentElement.lang) window.location.reload();
     else practiceFromLink();
   });
-  practiceFromLink();
+  const inPlatform = startInPlatform();
+  if (inPlatform?.error) show(inPlatform, false);
+  else if (inPlatform) practised(inPlatform);
+  else practiceFromLink();
   document.body.dataset.ready = "true";
   performance.mark("baumdemo-ready");
 });

@@ -1,6 +1,7 @@
 // Practice: the question above the picture, the feedback below it, then the result.
 import { $, app, arrayOf, picture, updateMenubar } from "./app.js";
 import { backToPicture, render } from "./picture.js";
+import { givePlatform } from "./platform.js";
 import { beep, say } from "./said.js";
 
 export function showPractice() {
@@ -32,6 +33,7 @@ export function showPractice() {
 
 // A practice answer: the question, the feedback or the result shown anew, and said.
 export function practised(reply) {
+  givePlatform();
   const wasResult = !$("result").hidden;
   showPractice();
   if (app.session.showingResult()) {
