@@ -26,7 +26,38 @@ bool Print(QPrinter& printer, QSize size, const TRender& render) {
   return painter.end();
 }
 
+// A4 upright, the painter in screen pixels whatever the printer's resolution.
+bool PrintPages(QPrinter& printer, const QString& title, const TPaintPages& paint) {
+  printer.setPageSize(QPageSize(QPageSize::A4));
+  printer.setPageOrientation(QPageLayout::Portrait);
+  printer.setFullPage(true);
+  printer.setDocName(title);
+  QPainter painter;
+  if (!painter.begin(&printer)) return false;
+  const double scale = printer.resolution() / static_cast<double>(kScreenDpi);
+  painter.scale(scale, scale);
+  const bool painted = paint(printer, painter);
+  return painter.end() && painted;
+}
+
 }  // namespace
+
+extern "C" Q_DECL_EXPORT void BaumdemoPrintPagesWithPreview(QWidget* parent, const QString& title,
+                                                            const TPaintPages& paint) {
+  QPrinter printer(QPrinter::HighResolution);
+  QPrintPreviewDialog preview(&printer, parent);
+  QObject::connect(&preview, &QPrintPreviewDialog::paintRequested,
+                   [&title, &paint](QPrinter* target) { PrintPages(*target, title, paint); });
+  preview.exec();
+}
+
+extern "C" Q_DECL_EXPORT bool BaumdemoPrintPagesToPdf(const QString& path, const QString& title,
+                                                      const TPaintPages& paint) {
+  QPrinter printer(QPrinter::HighResolution);
+  printer.setOutputFormat(QPrinter::PdfFormat);
+  printer.setOutputFileName(path);
+  return PrintPages(printer, title, paint);
+}
 
 extern "C" Q_DECL_EXPORT bool BaumdemoWriteSvg(const QString& path, QSize size,
                                                const QString& title, const TRender& render) {

@@ -1,8 +1,10 @@
 #include "U_PracticeMode.h"
 
 #include <QCoreApplication>
+#include <QFileInfo>
 #include <QMainWindow>
 
+#include "U_LearningPackageFile.h"
 #include "U_PracticeRun.h"
 #include "U_PracticeView.h"
 #include "U_Quoted.h"
@@ -11,6 +13,7 @@
 #include "U_Tr.h"
 #include "U_TreePicture.h"
 #include "U_Win1252.h"
+#include "U_Worksheet.h"
 
 void TPracticeMode::PracticeClick() {
   QStringList kinds;
@@ -25,9 +28,37 @@ void TPracticeMode::PracticeClick() {
   choice.keys = FAnswer.texts ? TKeyKind::String : TKeyKind::Integer;
   // The set's own rule, whatever the demonstration deletes with: the number means one rule.
   choice.rule = FAnswer.successor ? TDeleteRule::Successor : TDeleteRule::Predecessor;
-  const std::uint32_t number = FAnswer.number;
+  std::uint32_t number = FAnswer.number;
   FAnswer.number = 0;  // the next set a new one, unless a number is given again
-  Start(number, choice);
+  switch (FAnswer.use) {
+    case TPracticeAnswer::TUse::Practise:
+      return Start(number, choice);
+    case TPracticeAnswer::TUse::Package:
+      return SavePackage(NumberOrNew(number), choice);
+    case TPracticeAnswer::TUse::Worksheet: {
+      QString error;
+      if (!PrintWorksheetWithPreview(&Context().Window(),
+                                     TPracticeSet(NumberOrNew(number), choice), error))
+        Context().Dialogs().ShowWarning(error);
+      return;
+    }
+  }
+}
+
+std::uint32_t TPracticeMode::NumberOrNew(std::uint32_t number) {
+  return number == 0 ? static_cast<std::uint32_t>(Random(kMaxSetNumber)) + 1 : number;
+}
+
+void TPracticeMode::SavePackage(std::uint32_t number, const TPracticeChoice& choice) {
+  TDialogs& dialogs = Context().Dialogs();
+  if (!dialogs.AskMastery(FMastery)) return;
+  QString path = dialogs.GetPackageFileName(Tr(words::kSavePackage));
+  if (path.isEmpty()) return;
+  if (QFileInfo(path).suffix().isEmpty()) path += QStringLiteral(".zip");
+  QString error;
+  if (!WriteLearningPackage(path, {number, choice, FMastery}, error))
+    return dialogs.ShowWarning(error);
+  Context().PaintBox().Tell(Tr(words::kPackageSaved).arg(QuotedFileName(path)));
 }
 
 void TPracticeMode::EvaluateClick() {
@@ -50,7 +81,7 @@ void TPracticeMode::EvaluateClick() {
 }
 
 void TPracticeMode::Start(std::uint32_t number, const TPracticeChoice& choice) {
-  if (number == 0) number = static_cast<std::uint32_t>(Random(kMaxSetNumber)) + 1;
+  number = NumberOrNew(number);
   if (!FView) {
     // The demonstration waits; its picture steps aside, whole, kept as a hidden child of the
     // window, so that it goes with the window in any case.

@@ -11,6 +11,7 @@
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QHeaderView>
+#include <QInputDialog>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
@@ -18,6 +19,7 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+#include "U_PracticeSet.h"
 #include "U_Tr.h"
 
 bool TDialogs::InputQuery(const QString& caption, const QString& prompt, std::string& value) {
@@ -138,11 +140,25 @@ bool TDialogs::AskPractice(const QStringList& kinds, std::uint32_t maxNumber,
   auto* form = new QFormLayout;
   form->addRow(Tr(words::kPracticeNumber), number);
   auto* buttons = OkCancelButtons(dialog);
+  // The same set for a class: as a package for its learning platform, or on paper.
+  answer.use = TPracticeAnswer::TUse::Practise;
+  std::vector<QPushButton*> uses = {buttons->button(QDialogButtonBox::Ok)};
+  for (const auto& [caption, use] :
+       {std::pair(&words::kSavePackageItem, TPracticeAnswer::TUse::Package),
+        std::pair(&words::kPrintWorksheetItem, TPracticeAnswer::TUse::Worksheet)}) {
+    QPushButton* button = buttons->addButton(Tr(*caption), QDialogButtonBox::ActionRole);
+    QObject::connect(button, &QPushButton::clicked, &dialog, [&dialog, &answer, use] {
+      answer.use = use;
+      dialog.accept();
+    });
+    uses.push_back(button);
+  }
   // A set needs at least one kind of question.
-  const auto anyKind = [boxes, buttons] {
+  const auto anyKind = [boxes, uses] {
     const bool any =
         std::any_of(boxes.begin(), boxes.end(), [](QCheckBox* b) { return b->isChecked(); });
-    buttons->button(QDialogButtonBox::Ok)->setEnabled(any);
+    for (QPushButton* button : uses)
+      button->setEnabled(any);
   };
   for (QCheckBox* box : boxes)
     QObject::connect(box, &QCheckBox::toggled, &dialog, anyKind);
@@ -168,6 +184,20 @@ bool TDialogs::AskPractice(const QStringList& kinds, std::uint32_t maxNumber,
 QString TDialogs::GetTextFileName(const QString& caption) {
   return QFileDialog::getSaveFileName(QApplication::activeWindow(), caption, {},
                                       Tr(words::kTextFilter));
+}
+
+bool TDialogs::AskMastery(int& mastery) {
+  bool ok = false;
+  const int chosen =
+      QInputDialog::getInt(QApplication::activeWindow(), Tr(words::kSavePackage),
+                           Tr(words::kPackageMastery), mastery, 0, kQuestionsPerSet, 1, &ok);
+  if (ok) mastery = chosen;
+  return ok;
+}
+
+QString TDialogs::GetPackageFileName(const QString& caption) {
+  return QFileDialog::getSaveFileName(QApplication::activeWindow(), caption, {},
+                                      Tr(words::kPackageFilter));
 }
 
 QStringList TDialogs::GetResultFileNames(const QString& caption) {

@@ -19,12 +19,15 @@ struct TGenerateAnswer {
 };
 
 // The answers of the dialog that starts a practice set: its number (0 for a new one), the
-// kinds of question asked (one flag a kind offered; at least one is on) and the kind of key.
+// kinds of question asked (one flag a kind offered; at least one is on) and the kind of key; and
+// whether the set is to be practised, or saved as a learning package, or printed as a worksheet.
 struct TPracticeAnswer {
+  enum class TUse { Practise, Package, Worksheet };
   std::uint32_t number = 0;
   std::vector<bool> kinds;
   bool texts = false;
   bool successor = false;  // the delete rule of the set
+  TUse use = TUse::Practise;
 };
 
 // Every modal dialog the window and its features open, each once: the platform's input line and
@@ -62,6 +65,9 @@ class TDialogs {
                            TPracticeAnswer& answer);
   // A text file to write to, for a result handed in.
   virtual QString GetTextFileName(const QString& caption);
+  // A learning package: how many right answers pass it, then where it goes.
+  virtual bool AskMastery(int& mastery);
+  virtual QString GetPackageFileName(const QString& caption);
   // Practice results to read together, one or more.
   virtual QStringList GetResultFileNames(const QString& caption);
   // A table, one row a string with its cells parted by tabs: the first row its heading, the

@@ -8,6 +8,7 @@
 
 #include "U_Baumausgabe.h"
 #include "U_Paper.h"
+#include "U_PaperModule.h"
 #include "U_QtPaintBox.h"
 #include "U_Quoted.h"
 #include "U_Tr.h"
@@ -22,12 +23,13 @@ constexpr int kAnswerRoom = 90;
 
 class TSheet {
  public:
-  TSheet(QPdfWriter& writer, QPainter& painter) : FWriter(writer), FPainter(painter) {}
+  TSheet(QPagedPaintDevice& device, QPainter& painter) : FDevice(device), FPainter(painter) {}
 
-  int Width() const { return FWriter.width() - 2 * kMargin; }
-  int Bottom() const { return FWriter.height() - kMargin; }
+  // The page in screen pixels, whatever the device's resolution.
+  int Width() const { return FDevice.width() * kScreenDpi / FDevice.logicalDpiX() - 2 * kMargin; }
+  int Bottom() const { return FDevice.height() * kScreenDpi / FDevice.logicalDpiY() - kMargin; }
   void NewPage() {
-    FWriter.newPage();
+    FDevice.newPage();
     FY = kMargin;
   }
   // Text in `font`, wrapped to the width, below what stands on the page.
@@ -61,33 +63,20 @@ class TSheet {
   }
 
  private:
-  QPdfWriter& FWriter;
+  QPagedPaintDevice& FDevice;
   QPainter& FPainter;
   int FY = kMargin;
 };
 
-}  // namespace
-
-bool WriteWorksheet(const QString& path, const TPracticeSet& set, QString& error) {
-  QFile file(path);
-  if (!file.open(QIODevice::WriteOnly)) {
-    error = Tr(words::kCannotWrite).arg(Quoted(path), file.errorString());
-    return false;
-  }
-  QPdfWriter writer(&file);
-  writer.setPageSize(QPageSize(QPageSize::A4));
-  writer.setPageMargins(QMarginsF());
-  writer.setResolution(kScreenDpi);
+// The worksheet's pages, then the solution's, on `device` through `painter` in screen pixels.
+bool PaintWorksheet(QPagedPaintDevice& device, QPainter& painter, const TPracticeSet& set) {
   const QString label = FromUtf8(set.Label());
-  writer.setTitle(Tr(words::kWorksheetTitle).arg(label));
-  writer.setCreator(QStringLiteral("baumdemo"));
-  QPainter painter(&writer);
   QFont heading = painter.font();
   heading.setPixelSize(20);
   heading.setBold(true);
   QFont body = painter.font();
   body.setPixelSize(14);
-  TSheet sheet(writer, painter);
+  TSheet sheet(device, painter);
 
   sheet.Text(Tr(words::kWorksheetTitle).arg(label), heading, 16);
   for (int i = 0; i < set.Count(); ++i) {
@@ -105,9 +94,53 @@ bool WriteWorksheet(const QString& path, const TPracticeSet& set, QString& error
     sheet.Text(QStringLiteral("%1. %2").arg(i + 1).arg(FromUtf8(question.Text())), body, 2);
     sheet.Text(FromUtf8(question.ModelAnswer()), body, 12);
   }
+  return true;
+}
+
+QString Title(const TPracticeSet& set) {
+  return Tr(words::kWorksheetTitle).arg(FromUtf8(set.Label()));
+}
+
+}  // namespace
+
+bool WriteWorksheet(const QString& path, const TPracticeSet& set, QString& error) {
+  QFile file(path);
+  if (!file.open(QIODevice::WriteOnly)) {
+    error = Tr(words::kCannotWrite).arg(Quoted(path), file.errorString());
+    return false;
+  }
+  QPdfWriter writer(&file);
+  writer.setPageSize(QPageSize(QPageSize::A4));
+  writer.setPageMargins(QMarginsF());
+  writer.setResolution(kScreenDpi);
+  writer.setTitle(Title(set));
+  writer.setCreator(QStringLiteral("baumdemo"));
+  QPainter painter(&writer);
+  PaintWorksheet(writer, painter, set);
   if (!painter.end() || file.error() != QFileDevice::NoError) {
     error = Tr(words::kCannotWrite).arg(Quoted(path), file.errorString());
     return false;
   }
   return true;
+}
+
+bool PrintWorksheetWithPreview(QWidget* parent, const TPracticeSet& set, QString& error) {
+  auto* print = PaperFunction<decltype(BaumdemoPrintPagesWithPreview)>(
+      "BaumdemoPrintPagesWithPreview", error);
+  if (!print) return false;
+  print(parent, Title(set), [&set](QPagedPaintDevice& device, QPainter& painter) {
+    return PaintWorksheet(device, painter, set);
+  });
+  return true;
+}
+
+bool PrintWorksheetToPdf(const QString& path, const TPracticeSet& set, QString& error) {
+  auto* print = PaperFunction<decltype(BaumdemoPrintPagesToPdf)>("BaumdemoPrintPagesToPdf", error);
+  if (!print) return false;
+  if (print(path, Title(set), [&set](QPagedPaintDevice& device, QPainter& painter) {
+        return PaintWorksheet(device, painter, set);
+      }))
+    return true;
+  error = Tr(words::kCannotPrint).arg(QuotedFileName(path));
+  return false;
 }

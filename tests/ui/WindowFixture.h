@@ -73,6 +73,15 @@ class TAnsweredDialogs final : public TDialogs {
     return true;
   }
   QString GetTextFileName(const QString& caption) override { return FileNameAnswer(caption); }
+  bool AskMastery(int& mastery) override {
+    MasteryOffered = mastery;
+    if (!MasteryAnswer) return false;
+    mastery = *MasteryAnswer;
+    return true;
+  }
+  int MasteryOffered = -1;
+  std::optional<int> MasteryAnswer;
+  QString GetPackageFileName(const QString& caption) override { return FileNameAnswer(caption); }
   QStringList KindsOffered;
   std::optional<TPracticeAnswer> PracticeAnswer;
   QStringList GetResultFileNames(const QString&) override { return ResultFilesAnswer; }

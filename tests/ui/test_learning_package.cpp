@@ -12,6 +12,8 @@
 #include <zip.h>
 
 #include "PdfTools.h"
+#include "U_PracticeMode.h"
+#include "WindowFixture.h"
 
 namespace {
 
@@ -152,6 +154,53 @@ TEST_F(LearningPackageFile, WrongWordsAndAFileThatIsNoPageAreRefusedAndWriteNoth
     EXPECT_TRUE(said.contains(c.said)) << said.toStdString();
     EXPECT_FALSE(QFile::exists(path));
   }
+}
+
+// The practice dialog's "Als Lernpaket speichern …": the count that passes asked (the last one
+// offered again), the file chosen, ".zip" added where it has no suffix.
+class PackageFromTheWindow : public WindowTest {
+ protected:
+  void SetUp() override {
+    WindowTest::SetUp();
+    page = folder.filePath(QStringLiteral("seite.html"));
+    QFile file(page);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(R"(<meta name="baumdemo-lernpaket" content="">)");
+    qputenv("BAUMDEMO_PAGE", page.toLocal8Bit());
+  }
+  void TearDown() override {
+    qunsetenv("BAUMDEMO_PAGE");
+    WindowTest::TearDown();
+  }
+  TAnsweredDialogs& Dialogs() { return dynamic_cast<TAnsweredDialogs&>(window->Dialogs()); }
+
+  QTemporaryDir folder;
+  QString page;
+};
+
+TEST_F(PackageFromTheWindow, TheSetChosenIsSavedAsAPackageAndNothingIsPractised) {
+  TPracticeAnswer answer{4711, {true, true, false, false, false, false, false}, true, true};
+  answer.use = TPracticeAnswer::TUse::Package;
+  Dialogs().PracticeAnswer = answer;
+  Dialogs().MasteryAnswer = 8;
+  fileToChoose = folder.filePath(QStringLiteral("paket"));
+  Trigger("Ueben");
+  EXPECT_EQ(Dialogs().MasteryOffered, 6);
+  EXPECT_EQ(window->Practising().View(), nullptr);
+  const std::map<QString, QByteArray> files = ZipFiles(folder.filePath(QStringLiteral("paket.zip")));
+  ASSERT_EQ(files.size(), 2U);
+  EXPECT_EQ(files.at(QStringLiteral("baumdemo.html")),
+            QByteArray(R"(<meta name="baumdemo-lernpaket" content="4711.N.T.12 8">)"));
+  EXPECT_TRUE(Said().contains(QStringLiteral("Lernpaket gespeichert: „paket.zip“")));
+
+  // Asked again, the count chosen last is offered; cancelled there, nothing is written.
+  Dialogs().MasteryAnswer.reset();
+  fileToChoose = folder.filePath(QStringLiteral("zweites.zip"));
+  Trigger("Ueben");
+  EXPECT_EQ(Dialogs().MasteryOffered, 8);
+  EXPECT_FALSE(QFile::exists(folder.filePath(QStringLiteral("zweites.zip"))));
+  fileToChoose.clear();
+  EXPECT_TRUE(warnings.empty());
 }
 
 }  // namespace

@@ -44,6 +44,19 @@ TEST(Worksheet, EveryQuestionWithItsTreeAndTheSolutionOnPagesOfItsOwn) {
   EXPECT_EQ(PdfPages(path), 6);
 }
 
+TEST(Worksheet, PrintedAsAPrinterWouldItHasTheSamePagesAndWords) {
+  QTemporaryDir folder;
+  const QString written = folder.filePath(QStringLiteral("blatt.pdf"));
+  const QString printed = folder.filePath(QStringLiteral("gedruckt.pdf"));
+  const TPracticeSet set(4711, {});
+  QString error;
+  ASSERT_TRUE(WriteWorksheet(written, set, error)) << error.toStdString();
+  // At the printer's resolution (1200 dpi), the pages laid out as on the screen's.
+  ASSERT_TRUE(PrintWorksheetToPdf(printed, set, error)) << error.toStdString();
+  EXPECT_EQ(PdfPages(printed), PdfPages(written));
+  EXPECT_EQ(Words(PdfText(printed)), Words(PdfText(written)));
+}
+
 TEST(Worksheet, FromTheCommandLineWithoutADisplay) {
   QTemporaryDir folder;
   const QString path = folder.filePath(QStringLiteral("blatt.pdf"));
