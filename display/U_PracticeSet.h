@@ -17,6 +17,11 @@
 
 inline constexpr int kQuestionsPerSet = 10;
 inline constexpr std::uint32_t kMaxSetNumber = 99999;
+// A set on paper, on either face: two questions an A4 page, each tree drawn 682 × 300 screen
+// pixels (the page's width within its margins).
+inline constexpr int kWorksheetQuestionsAPage = 2;
+inline constexpr int kWorksheetTreeWidth = 682;
+inline constexpr int kWorksheetTreeHeight = 300;
 // Right answers in a row after which a kind of question counts as mastered.
 inline constexpr int kMasteredInARow = 3;
 

@@ -17,8 +17,8 @@ namespace {
 
 // In screen pixels (96 to the inch) on an A4 page of 794 × 1123, as the picture is laid out.
 constexpr int kMargin = 56;
-constexpr int kQuestionsAPage = 2;
-constexpr int kTreeHeight = 300;
+constexpr int kQuestionsAPage = kWorksheetQuestionsAPage;
+constexpr int kTreeHeight = kWorksheetTreeHeight;
 constexpr int kAnswerRoom = 90;
 
 class TSheet {

@@ -256,6 +256,8 @@ EMSCRIPTEN_BINDINGS(baumdemo) {
       .class_function("platformReads", &TPageSession::PlatformReads)
       .function("startPackage", &TPageSession::StartPackage)
       .function("inPlatform", &TPageSession::InPlatform)
+      .function("packageFiles", &TPageSession::PackageFiles)
+      .function("worksheet", &TPageSession::Worksheet)
       .function("platformDue", &TPageSession::PlatformDue)
       .function("platformLeaving", &TPageSession::PlatformLeaving);
 

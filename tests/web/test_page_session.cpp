@@ -397,6 +397,39 @@ TEST_F(PageSession, APackagesSetStartsInThePlatformAndItsResultNamesTheStudent) 
   EXPECT_TRUE(session.PlatformLeaving().empty());
 }
 
+TEST_F(PageSession, ThePracticeDialogsSetIsMadeIntoAPackageOfThisPage) {
+  const std::string page = R"(<html><meta name="baumdemo-lernpaket" content=""></html>)";
+  // Insert and search (the first two kinds), texts, the successor, 8 to pass.
+  const std::vector<std::string> files = session.PackageFiles(page, 4711, 0b11, true, true, 8);
+  const TLearningPackage package{
+      4711, {{TQuestionKind::Insert, TQuestionKind::Search}, TKeyKind::String, TDeleteRule::Successor}, 8};
+  EXPECT_EQ(files, (std::vector<std::string>{
+                       "aufgabe-4711.zip", "Lernpaket gespeichert: „aufgabe-4711.zip“",
+                       "imsmanifest.xml", PackageManifest(package), "baumdemo.html",
+                       R"(<html><meta name="baumdemo-lernpaket" content="4711.N.T.12 8"></html>)"}));
+  // A new set gets a number of its own; a file that is no page of this program, no package.
+  EXPECT_NE(session.PackageFiles(page, 0, 0, false, false, 6).front(), "aufgabe-0.zip");
+  EXPECT_TRUE(session.PackageFiles("<html></html>", 4711, 0, false, false, 6).empty());
+}
+
+TEST_F(PageSession, AWorksheetHasEveryQuestionWithItsTreeAndModelAnswer) {
+  const std::vector<std::string> sheet = session.Worksheet(4711, 0, false, false);
+  const TPracticeSet set(4711, {});
+  ASSERT_EQ(sheet.size(), 3u + 3u * static_cast<std::size_t>(set.Count()));
+  EXPECT_EQ(sheet[0], "Arbeitsblatt: Aufgabe 4711 (Vorgänger)");
+  EXPECT_EQ(sheet[1], "Lösung: Aufgabe 4711 (Vorgänger)");
+  EXPECT_EQ(sheet[2], "Antwort:");
+  for (int i = 0; i < set.Count(); ++i) {
+    const std::size_t at = 3 + 3 * static_cast<std::size_t>(i);
+    EXPECT_EQ(sheet[at], std::to_string(i + 1) + ". " + set.Question(i).Text());
+    EXPECT_EQ(sheet[at + 1].rfind("<svg", 0), 0u);
+    // The question's own tree is drawn: its root's key first.
+    const std::string root = CourseKeyOf(TBinTree::GetItem(set.Question(i).Shown())).Text();
+    EXPECT_NE(sheet[at + 1].find(">" + root + "<"), std::string::npos) << root;
+    EXPECT_EQ(sheet[at + 2], set.Question(i).ModelAnswer());
+  }
+}
+
 TEST_F(PageSession, ASetOfTheStudentsOwnInAPackagesPageIsNotThePackages) {
   session.StartPackage("4711.V.Z.1234567 6", {"", "ab-initio", "", "", "", "", "0"});
   session.PlatformDue();

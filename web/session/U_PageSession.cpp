@@ -282,6 +282,14 @@ TPageReply TPageSession::StartPractice(std::uint32_t number, int kinds, bool tex
                                        bool successor) {
   if (number == 0 || number > kMaxSetNumber)
     number = static_cast<std::uint32_t>(Random(kMaxSetNumber)) + 1;
+  TPracticeChoice choice = ChoiceOf(kinds, texts, successor);
+  // A set of the student's own in a package's page is not the package's: the platform keeps
+  // where the package's set stood.
+  FPackageOn = false;
+  return Said(FPicture.StartPractice(number, std::move(choice)));
+}
+
+TPracticeChoice TPageSession::ChoiceOf(int kinds, bool texts, bool successor) {
   TPracticeChoice choice;
   for (std::size_t i = 0; i < std::size(kQuestionKinds); ++i) {
     if (kinds & (1 << i)) choice.kinds.push_back(kQuestionKinds[i]);
@@ -289,10 +297,46 @@ TPageReply TPageSession::StartPractice(std::uint32_t number, int kinds, bool tex
   choice.keys = texts ? TKeyKind::String : TKeyKind::Integer;
   // The set's own rule, whatever the demonstration deletes with: the number means one rule.
   choice.rule = successor ? TDeleteRule::Successor : TDeleteRule::Predecessor;
-  // A set of the student's own in a package's page is not the package's: the platform keeps
-  // where the package's set stood.
-  FPackageOn = false;
-  return Said(FPicture.StartPractice(number, std::move(choice)));
+  return choice;
+}
+
+std::vector<std::string> TPageSession::PackageFiles(const std::string& page, std::uint32_t number,
+                                                    int kinds, bool texts, bool successor,
+                                                    int mastery) const {
+  if (number == 0 || number > kMaxSetNumber)
+    number = static_cast<std::uint32_t>(Random(kMaxSetNumber)) + 1;
+  const TLearningPackage package{number, ChoiceOf(kinds, texts, successor),
+                                 std::clamp(mastery, 0, kQuestionsPerSet)};
+  std::optional<std::string> filled = PageOfPackage(page, package);
+  if (!filled) return {};
+  const std::string zip = "aufgabe-" + std::to_string(number) + ".zip";
+  return {zip,
+          Fill(words::kPackageSaved, {Quoted(zip)}),
+          std::string(kPackageManifest),
+          PackageManifest(package),
+          std::string(kPackagePage),
+          std::move(*filled)};
+}
+
+std::vector<std::string> TPageSession::Worksheet(std::uint32_t number, int kinds, bool texts,
+                                                 bool successor) const {
+  if (number == 0 || number > kMaxSetNumber)
+    number = static_cast<std::uint32_t>(Random(kMaxSetNumber)) + 1;
+  const TPracticeSet set(number, ChoiceOf(kinds, texts, successor));
+  std::vector<std::string> lines = {Fill(words::kWorksheetTitle, {set.Label()}),
+                                    Fill(words::kSolutionTitle, {set.Label()}),
+                                    std::string(Say(words::kWorksheetAnswer))};
+  for (int i = 0; i < set.Count(); ++i) {
+    const TQuestion& question = set.Question(i);
+    lines.push_back(std::to_string(i + 1) + ". " + question.Text());
+    // Drawn as the desktop's worksheet draws it, in the page's font.
+    TRecordingPaintBox box(FBox.Metrics());
+    box.SetSize(kWorksheetTreeWidth, kWorksheetTreeHeight);
+    DrawTree(question.Shown(), box);
+    lines.push_back(PictureSvg(box, TDrawnTree(question.Shown(), box), {}, nullptr));
+    lines.push_back(question.ModelAnswer());
+  }
+  return lines;
 }
 
 TPageReply TPageSession::StartPracticeNamed(const std::string& number) {

@@ -186,10 +186,20 @@ class TPageSession {
   static std::vector<std::string> PlatformReads() { return TPlatformRecord::Reads(); }
   TPageReply StartPackage(const std::string& line, const std::vector<std::string>& read);
   bool InPlatform() const { return FPlatform.has_value(); }
+  // The set the practice dialog chooses (a number of 0 makes a new one) as a learning package,
+  // passed with `mastery` right answers, its page made from `page` (this page's own file): the
+  // zip's name, what saving it says, then each file's name and text in turns; empty where `page`
+  // is no page of this program.
+  std::vector<std::string> PackageFiles(const std::string& page, std::uint32_t number, int kinds,
+                                        bool texts, bool successor, int mastery) const;
   // What the platform is to be given after an answer, and when the page is left: an element's
   // name, then its value, in turns; empty where nothing is due.
   std::vector<std::string> PlatformDue();
   std::vector<std::string> PlatformLeaving() const;
+  // The same set as a worksheet to print: its title, the solution's title, the answer's label,
+  // then for each question its text ("1. …"), its tree as an SVG drawing and its model answer.
+  std::vector<std::string> Worksheet(std::uint32_t number, int kinds, bool texts,
+                                     bool successor) const;
   // The result for a program to count, one line a step (U_PracticeRecord).
   std::vector<std::string> RecordLines() const;
   // The result as handed in, one line a string, dated `date`.
@@ -207,6 +217,8 @@ class TPageSession {
   TPageReply Shown(const TTreeReply& tree);
   // What the picture's input says: said, with a beep or not, or left to the page's own keys.
   static TPageReply Said(const TPictureReply& picture);
+  // The practice dialog's choice: a bit for each of kQuestionKinds (none for all, mixed).
+  static TPracticeChoice ChoiceOf(int kinds, bool texts, bool successor);
 
   TTreeSession FTree;
   TKeyKind FKind = TKeyKind::Integer;

@@ -21,16 +21,17 @@ export async function launch() {
   });
 }
 
-// A new tab with the page loaded and ready; every request but the page's own file is refused
-// and noted in `requests`.
-export async function openPage(browser, { language = "de-DE", hash = "" } = {}) {
+// A new tab with the page loaded and ready (this build's, or a copy of it in `file`); every request
+// but the page's own file is refused and noted in `requests`.
+export async function openPage(browser, { language = "de-DE", hash = "", file = pageFile } = {}) {
+  const url = pathToFileURL(file).href;
   const page = await browser.newPage();
   const requests = [];
   await page.setRequestInterception(true);
   page.on("request", (request) => {
-    const url = request.url();
-    if (url.startsWith(pageUrl) || url.startsWith("data:")) return request.continue();
-    requests.push(url);
+    const asked = request.url();
+    if (asked.startsWith(url) || asked.startsWith("data:")) return request.continue();
+    requests.push(asked);
     return request.abort();
   });
   const errors = [];
@@ -42,7 +43,7 @@ export async function openPage(browser, { language = "de-DE", hash = "" } = {}) 
   await page.evaluateOnNewDocument((tag) => {
     Object.defineProperty(navigator, "languages", { get: () => [tag] });
   }, language);
-  await page.goto(pageUrl + hash);
+  await page.goto(url + hash);
   await page.waitForSelector("body[data-ready]");
   return { page, requests, errors };
 }

@@ -11,7 +11,7 @@ import http from "node:http";
 import os from "node:os";
 import path from "node:path";
 
-import { launch, pageFile } from "./browser.mjs";
+import { launch, lastSaid, openPage, pageFile, removeTempFolders, tempFolder } from "./browser.mjs";
 import { question, rightTaps, settled, shownTree, tap, wrongTaps } from "./answers.mjs";
 
 const native = process.env.BAUMDEMO_NATIVE_BUILD || path.resolve(import.meta.dirname, "../../build/default");
@@ -54,6 +54,7 @@ after(async () => {
   await browser?.close();
   await new Promise((resolve) => server?.close(resolve));
   if (unpacked) await rm(unpacked, { recursive: true, force: true });
+  await removeTempFolders();
 });
 
 // The manifest as a platform reads it: the namespaces, the one item and its SCO, the files.
@@ -219,5 +220,94 @@ test("a package for set 4711: its manifest, and a student who leaves after quest
   assert.deepEqual(errors, []);
   // What the platform received, for whoever wants to read it.
   if (process.env.BAUMDEMO_PLATFORM_RECORD) await writeFile(process.env.BAUMDEMO_PLATFORM_RECORD, JSON.stringify({ result, model, calls: end.calls }, null, 1));
+  await page.close();
+});
+
+// The practice dialog on the page, its choices made: set 4711, insert and search, texts.
+async function practiceDialog(page) {
+  await page.focus("#picture");
+  await page.keyboard.down("Control");
+  await page.keyboard.press("u");
+  await page.keyboard.up("Control");
+  await page.waitForSelector("#practice-dialog[open]");
+  await page.$eval("#practice-number", (field) => (field.value = "4711"));
+  const boxes = await page.$$("#practice-kinds input");
+  for (const box of boxes.slice(2)) await box.click();
+  await page.click("#practice-texts");
+}
+
+const unzip = (zip, folder) =>
+  execFileSync("/usr/bin/python3", ["-c", "import sys, zipfile; z = zipfile.ZipFile(sys.argv[1]); assert z.testzip() is None; z.extractall(sys.argv[2])", zip, folder]);
+
+test("the page's practice dialog saves the package the program makes, its page the page itself", async () => {
+  const { page, errors } = await openPage(browser);
+  const folder = await tempFolder();
+  const cdp = await page.createCDPSession();
+  await cdp.send("Browser.setDownloadBehavior", { behavior: "allow", downloadPath: folder });
+  await practiceDialog(page);
+  await page.click('#practice-dialog button[value="package"]');
+  await page.waitForSelector("#mastery-dialog[open]");
+  await page.$eval("#mastery", (field) => (field.value = "8"));
+  await page.click('#mastery-dialog button[value="ok"]');
+  let files = [];
+  for (let i = 0; i < 100 && !files.includes("aufgabe-4711.zip"); ++i) {
+    await new Promise((resolve) => setTimeout(resolve, 100));
+    files = await readdir(folder);
+  }
+  assert.equal(await lastSaid(page), "Lernpaket gespeichert: „aufgabe-4711.zip“");
+  unzip(path.join(folder, "aufgabe-4711.zip"), path.join(folder, "vom-browser"));
+
+  // The same set from the program: the same manifest, to the byte.
+  const zip = path.join(folder, "vom-programm.zip");
+  const environment = { ...process.env, BAUMDEMO_PAGE: pageFile, LANGUAGE: "de" };
+  delete environment.DISPLAY;
+  execFileSync(path.join(native, "ui/baumdemo"), ["--lernpaket", "4711", "--fragen", "einfuegen,suchen", "--texte", "--bestehen", "8", zip], { env: environment });
+  unzip(zip, path.join(folder, "vom-programm"));
+  const read = (from, name) => readFile(path.join(folder, from, name), "utf8");
+  assert.deepEqual((await readdir(path.join(folder, "vom-browser"))).sort(), ["baumdemo.html", "imsmanifest.xml"]);
+  assert.equal(await read("vom-browser", "imsmanifest.xml"), await read("vom-programm", "imsmanifest.xml"));
+  // The page it carries is this page, with the set in it, and starts as this one does.
+  const carried = await read("vom-browser", "baumdemo.html");
+  assert.match(carried, /<meta name="baumdemo-lernpaket" content="4711\.V\.T\.12 8">/);
+  const original = await readFile(pageFile, "utf8");
+  assert.ok(Math.abs(carried.length - original.length) < 200, `${carried.length} against ${original.length}`);
+  const copy = await openPage(browser, { file: path.join(folder, "vom-browser", "baumdemo.html") });
+  assert.deepEqual(copy.errors, []);
+  await copy.page.close();
+  assert.deepEqual(errors, []);
+  await page.close();
+});
+
+test("the page's practice dialog prints the set's worksheet: its questions with their trees, then the solution", async () => {
+  const { page, errors } = await openPage(browser);
+  await page.evaluate(() => {
+    window.printed = 0;
+    window.print = () => ++window.printed;
+  });
+  await practiceDialog(page);
+  await page.click('#practice-dialog button[value="worksheet"]');
+  await page.waitForFunction(() => window.printed === 1);
+  const folder = await tempFolder();
+  const pdf = path.join(folder, "blatt.pdf");
+  await page.pdf({ path: pdf, format: "A4" });
+  const text = execFileSync("pdftotext", ["-layout", pdf, "-"], { encoding: "utf8" }).replace(/\s+/g, " ");
+  // The desktop's worksheet of the same set: its questions and model answers, in the same order.
+  const desktop = path.join(folder, "programm.pdf");
+  const environment = { ...process.env, LANGUAGE: "de" };
+  delete environment.DISPLAY;
+  execFileSync(path.join(native, "ui/baumdemo"), ["--arbeitsblatt", "4711", "--fragen", "einfuegen,suchen", "--texte", desktop], { env: environment });
+  const expected = execFileSync("pdftotext", ["-layout", desktop, "-"], { encoding: "utf8" }).replace(/\s+/g, " ");
+  const asked = [...expected.matchAll(/\d+\. (?:Wo wird|Welchen Weg)[^?]*\?/g)].map((m) => m[0]);
+  assert.equal(asked.length, 20); // each asked on the sheet, and again in the solution
+  let at = 0;
+  for (const question of asked) {
+    at = text.indexOf(question, at);
+    assert.ok(at >= 0, question);
+  }
+  assert.match(text, /^\s*Arbeitsblatt: Aufgabe 4711 \(Vorgänger\)/);
+  assert.ok(text.indexOf("Lösung: Aufgabe 4711 (Vorgänger)") > text.indexOf("10. "));
+  // Nothing of it shows on the screen.
+  assert.equal(await page.$eval("#worksheet", (sheet) => getComputedStyle(sheet).display), "none");
+  assert.deepEqual(errors, []);
   await page.close();
 });

@@ -95,7 +95,7 @@ test("by touch, the picture's menu opens from its control and from a long press"
 // On the narrowest phone (320 CSS px) every dialog stays on the screen, its buttons a finger wide.
 test("on a phone of 320 px, every dialog fits the screen", async () => {
   const { page, errors } = await onDevice({ width: 320, height: 568 }, "");
-  for (const id of ["input-dialog", "generate-dialog", "practice-dialog", "message-dialog", "handbook-dialog", "evaluation-dialog"]) {
+  for (const id of ["input-dialog", "generate-dialog", "practice-dialog", "message-dialog", "handbook-dialog", "evaluation-dialog", "mastery-dialog"]) {
     const box = await page.evaluate((which) => {
       const dialog = document.getElementById(which);
       dialog.showModal();

@@ -1,6 +1,7 @@
 // The commands, each as the menus, the keys and the buttons run it: the session does it, and
 // the page shows its reply.
 import { $, app, arrayOf, phrase } from "./app.js";
+import { printWorksheet, savePackage } from "./classroom.js";
 import { inputQuery, show, showDialog } from "./dialogs.js";
 import { download, pictureAsPng, pictureSvg, textBlob } from "./files.js";
 import { applyOptions, saveOptions } from "./options.js";
@@ -138,7 +139,7 @@ export const commands = {
   },
   async practice() {
     const answer = await showDialog($("practice-dialog"), $("practice-number"));
-    if (answer !== "ok") return backToPicture();
+    if (answer === "cancel") return backToPicture();
     let kinds = 0;
     $("practice-kinds")
       .querySelectorAll("input")
@@ -147,9 +148,10 @@ export const commands = {
       });
     const number = Number($("practice-number").value);
     $("practice-number").value = 0; // the next set a new one, unless a number is given again
-    practised(
-      session().startPractice(number, kinds, $("practice-texts").checked, $("practice-successor").checked),
-    );
+    const choice = [number, kinds, $("practice-texts").checked, $("practice-successor").checked];
+    if (answer === "package") return savePackage(choice);
+    if (answer === "worksheet") return printWorksheet(choice);
+    practised(session().startPractice(...choice));
   },
   async practiceNamed(number) {
     const reply = session().startPracticeNamed(number);

@@ -4,7 +4,7 @@ import { $, app, log } from "./app.js";
 import { backToPicture, render } from "./picture.js";
 import { beep, live, say } from "./said.js";
 
-// Opens a modal dialog; its answer ("ok" or "cancel") once it has closed. Settled at once on a
+// Opens a modal dialog; its answer (its button's value: "ok", "cancel", …) once it has closed. Settled at once on a
 // button, Enter or Esc, so that a command run right after it never meets this dialog's close. The
 // buttons and Enter are taken here rather than through the form's submission, which a learning
 // platform's sandboxed frame may refuse: the fields' own checks still hold for "ok".
@@ -20,7 +20,7 @@ export function showDialog(dialog, first) {
       resolve(value);
     };
     const answer = (value) => {
-      if (value === "ok" && !form.checkValidity()) return form.reportValidity();
+      if (value !== "cancel" && !form.checkValidity()) return form.reportValidity();
       finish(value);
     };
     const clicked = (event) => {

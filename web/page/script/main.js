@@ -40,14 +40,17 @@ function fillPhrases() {
   $("generate-number").max = app.M.maxTreeNumber;
   $("practice-number").max = app.M.maxSetNumber;
   $("menubar").setAttribute("aria-label", phrase("kMenu"));
-  // A set needs at least one kind of question, as the desktop's dialog has it.
-  const ok = $("practice-dialog").querySelector('button[value="ok"]');
+  // A set needs at least one kind of question, as the desktop's dialog has it: to be practised,
+  // saved as a package or printed.
+  const uses = [...$("practice-dialog").querySelectorAll('button:not([value="cancel"])')];
   const boxes = arrayOf(app.M.questionKinds()).map((kind) => {
     const label = document.createElement("label");
     const box = document.createElement("input");
     box.type = "checkbox";
     box.checked = true;
-    box.addEventListener("change", () => (ok.disabled = !boxes.some((each) => each.checked)));
+    box.addEventListener("change", () => {
+      for (const button of uses) button.disabled = !boxes.some((each) => each.checked);
+    });
     label.append(box, " " + kind);
     $("practice-kinds").append(label);
     return box;
