@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 
+#include "ClassResults.h"
 #include "Paired.h"
 #include "U_PracticeRecord.h"
 #include "U_PracticeSet.h"
@@ -106,35 +107,7 @@ void CheckAnswer(benchmark::State& state) {
 
 // A class's results read and counted together: 30 companions of sets answered with mistakes.
 void EvaluateClass(benchmark::State& state) {
-  std::vector<std::string> files;
-  for (std::uint32_t student = 1; student <= 30; ++student) {
-    TPracticeSet set(4711, {{}, TKeyKind::Integer, TDeleteRule::Predecessor});
-    for (int i = 0; i < set.Count(); ++i) {
-      TQuestion& question = set.Question(i);
-      // Each student a different mix of right and wrong answers.
-      for (int answers = 0; !question.Done() && answers < 30; ++answers) {
-        const bool wrong = (student + static_cast<std::uint32_t>(i + answers)) % 3 == 0;
-        if (question.Standing() || question.FreePlace()) {
-          if (question.Standing()) {
-            benchmark::DoNotOptimize(question.Step(wrong));
-          } else {
-            benchmark::DoNotOptimize(question.Stop());
-          }
-        } else if (question.Kind() == TQuestionKind::MaxComparisons) {
-          benchmark::DoNotOptimize(question.Count(wrong ? 3 : 4));
-        } else if (question.Kind() == TQuestionKind::Traversal ||
-                   question.Kind() == TQuestionKind::InsertOrder) {
-          benchmark::DoNotOptimize(question.Give(question.Expected()[question.Given().size()]));
-        } else {
-          benchmark::DoNotOptimize(question.Choose(std::nullopt));
-        }
-      }
-    }
-    std::string text;
-    for (const std::string& line : RecordLines(set))
-      text += line + "\n";
-    files.push_back(std::move(text));
-  }
+  const std::vector<std::string> files = ClassResults();
   double total = 0;
   for (auto _ : state) {
     const double time = CpuTimed([&] {

@@ -212,6 +212,22 @@ def main() -> None:
         print(f"| the page: {what} on 1,000 keys, key to painted picture (Chromium, median of "
               f"{len(web_page[name])}; {min(web_page[name]):.1f}–{max(web_page[name]):.1f}) "
               f"| {ms:.2f} ms | | | | ≤ 16.7 ms | {verdict} |")
+    # A class's 30 results evaluated on the page, and a learning package made there and by the
+    # program from the command line.
+    for name, what, goal in (("evaluate", "the page: evaluating 30 results, files chosen to the table "
+                              "shown (Chromium", 100),
+                             ("packaged", "the page: making a learning package, OK to the download "
+                              "(Chromium", 1000)):
+        times = web_page[name]
+        ms = statistics.median(times)
+        verdict = "met" if ms <= goal else "**missed**"
+        print(f"| {what}, median of {len(times)}; {min(times):.1f}–{max(times):.1f}) | {ms:.1f} ms "
+              f"| | | | ≤ {goal} ms | {verdict} |")
+    package = load(os.path.join(folder, "package.json"))["ms"]
+    ms = statistics.median(package)
+    print(f"| making a learning package, `baumdemo --lernpaket` start to end (median of "
+          f"{len(package)}; {min(package):.0f}–{max(package):.0f}) | {ms:.0f} ms | | | | ≤ 1000 ms "
+          f"| {'met' if ms <= 1000 else '**missed**'} |")
     engines_file = os.path.join(folder, "web-engines.json")
     if os.path.exists(engines_file):
         for engine, sizes in load(engines_file).items():

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Builds optimised, runs the core, allocation, course, drawing (with the tactile layout), history,
 # practice and start-up benchmarks, then the web page's (its core under node against the
-# desktop's, its commands and its start in Chromium), and prints one table of ratios. Every ratio compares two things
+# desktop's, its commands, a class's results and a learning package, and its start in Chromium) and
+# a learning package from the command line, and prints one table of ratios. Every ratio compares two things
 # measured in pairs, one right after the other on the same data, in alternating order; the table
 # gives the median of the pairs' ratios and their spread (lowest to highest).
 #
@@ -60,8 +61,15 @@ cmake --build --preset web
 npm ci --prefix web/tests --no-audit --no-fund --loglevel=error
 python3 bench/web_core.py "$bin/core_timing" build/web/web/core_timing_web.js $pairs \
   >"$out/web-core.json"
-node bench/web_page.mjs build/web/baumdemo.html build/web/web/baumdemo_module.js 15 \
+# A class's 30 results, as the practice benchmark makes them, for the page to evaluate.
+class="$out/class"
+mkdir -p "$class"
+"$bin/class_results" "$class"
+node bench/web_page.mjs build/web/baumdemo.html build/web/web/baumdemo_module.js 15 "$class" \
   >"$out/web-page.json"
+# A learning package made from the command line, a process each time.
+python3 bench/package.py build/default/ui/baumdemo "$PWD/build/web/baumdemo.html" $pairs \
+  >"$out/package.json"
 # The same command on 1,000 and 10,000 random keys in each engine (WebKit's browser on Xvfb).
 BAUMDEMO_PAGE=$PWD/build/web/baumdemo.html xvfb-run -a node bench/web_engines.mjs 7 \
   >"$out/web-engines.json"

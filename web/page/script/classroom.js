@@ -15,10 +15,12 @@ export async function savePackage([number, kinds, texts, successor]) {
   const answer = await showDialog($("mastery-dialog"), $("mastery"));
   if (answer !== "ok") return backToPicture();
   const mastery = Number($("mastery").value);
+  const start = performance.now();
   const [zipName, said, ...files] = arrayOf(app.session.packageFiles(pageFile(), number, kinds, texts, successor, mastery));
   const pairs = [];
   for (let i = 0; i + 1 < files.length; i += 2) pairs.push([files[i], files[i + 1]]);
   download(await zipBlob(pairs), zipName);
+  performance.measure("baumdemo-package", { start, end: performance.now() });
   say(said);
   backToPicture();
 }

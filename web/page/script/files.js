@@ -136,6 +136,8 @@ export function evaluateChosenResults() {
     const { session, M } = app;
     const files = [...input.files];
     if (!files.length) return;
+    // From the files chosen to the table shown (the benchmark's measure).
+    const start = performance.now();
     session.beginEvaluation();
     for (const file of files) {
       let refusal;
@@ -170,7 +172,9 @@ export function evaluateChosenResults() {
       }),
     );
     say(heading);
-    const answer = await showDialog($("evaluation-dialog"), table.parentElement);
+    const shown = showDialog($("evaluation-dialog"), table.parentElement);
+    performance.measure("baumdemo-evaluation", { start, end: performance.now() });
+    const answer = await shown;
     if (answer === "ok") {
       download(textBlob(session.evaluationFile()), session.fileName(M.File.Evaluation));
       say(session.evaluationSaved());
