@@ -27,7 +27,8 @@ case "${1:-}" in
   --package) packages=("${program[@]}" "${web[@]}" dpkg-dev file) ;;
   "")
     # The tests, the sanitizer build and fuzzers, the benchmarks (valgrind counts the start-up's
-    # instructions), the metadata validators, and the WebAssembly build with its tests under node
+    # instructions), the metadata validators and xmllint (a learning package's manifest against
+    # the SCORM schemas), and the WebAssembly build with its tests under node
     # (GoogleTest built from its sources for it) and the page's in Chromium, Firefox and WebKit
     # (WebKit's driver wants a display: Xvfb gives it one; npm for their drivers, from the lock
     # file).
@@ -36,7 +37,7 @@ case "${1:-}" in
       libgtest-dev libgmock-dev libbenchmark-dev
       clang libclang-rt-14-dev
       desktop-file-utils appstream
-      poppler-utils liblouis-bin valgrind
+      poppler-utils liblouis-bin valgrind libxml2-utils
       googletest chromium firefox-esr webkit2gtk-driver xvfb xauth
     )
     # npm comes with some builds of node (which then provide it); Debian's own is a package apart.
