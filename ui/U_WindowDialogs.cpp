@@ -147,8 +147,8 @@ bool TDialogs::AskPractice(const QStringList& kinds, std::uint32_t maxNumber,
        {std::pair(&words::kSavePackageItem, TPracticeAnswer::TUse::Package),
         std::pair(&words::kPrintWorksheetItem, TPracticeAnswer::TUse::Worksheet)}) {
     QPushButton* button = buttons->addButton(Tr(*caption), QDialogButtonBox::ActionRole);
-    QObject::connect(button, &QPushButton::clicked, &dialog, [&dialog, &answer, use] {
-      answer.use = use;
+    QObject::connect(button, &QPushButton::clicked, &dialog, [&dialog, &answer, chosen = use] {
+      answer.use = chosen;
       dialog.accept();
     });
     uses.push_back(button);
