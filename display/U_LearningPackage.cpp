@@ -5,6 +5,7 @@
 #include "U_PracticeRecord.h"
 #include "U_PracticeRun.h"
 #include "U_Words.h"
+#include "U_XmlText.h"
 
 namespace {
 
@@ -19,20 +20,6 @@ std::string Cut255(const std::string& text) {
     if (starts && ++characters > 255) return text.substr(0, i);
   }
   return text;
-}
-
-std::string XmlEscaped(std::string_view text) {
-  std::string escaped;
-  for (const char c : text) {
-    switch (c) {
-      case '&': escaped += "&amp;"; break;
-      case '<': escaped += "&lt;"; break;
-      case '>': escaped += "&gt;"; break;
-      case '"': escaped += "&quot;"; break;
-      default: escaped += c;
-    }
-  }
-  return escaped;
 }
 
 std::optional<int> Number(std::string_view text, int most) {
@@ -65,8 +52,8 @@ std::optional<TLearningPackage> PackageOfLine(std::string_view line) {
   if (!mastery) return std::nullopt;
   TLearningPackage package;
   const std::size_t first = code.find('.');
-  package.number = static_cast<std::uint32_t>(*Number(std::string_view(code).substr(0, first),
-                                                      static_cast<int>(kMaxSetNumber)));
+  package.number = static_cast<std::uint32_t>(
+      *Number(std::string_view(code).substr(0, first), static_cast<int>(kMaxSetNumber)));
   package.choice.rule = code[first + 1] == 'N' ? TDeleteRule::Successor : TDeleteRule::Predecessor;
   package.choice.keys = code[first + 3] == 'T' ? TKeyKind::String : TKeyKind::Integer;
   for (std::size_t i = first + 5; code[i] != '.'; ++i)
@@ -178,8 +165,8 @@ enum TRead { kStudent, kEntry, kStatus, kMode, kSuspendData, kMasteryScore, kInt
 
 const std::vector<std::string>& TPlatformRecord::Reads() {
   static const std::vector<std::string> reads = {
-      "cmi.core.student_name", "cmi.core.entry",         "cmi.core.lesson_status",
-      "cmi.core.lesson_mode",  "cmi.suspend_data",       "cmi.student_data.mastery_score",
+      "cmi.core.student_name",  "cmi.core.entry",   "cmi.core.lesson_status",
+      "cmi.core.lesson_mode",   "cmi.suspend_data", "cmi.student_data.mastery_score",
       "cmi.interactions._count"};
   return reads;
 }
@@ -222,10 +209,10 @@ TPlatformValues TPlatformRecord::Due(const TPracticeRun& run) {
   FStarted = true;
   // A set scored is looked at again on its result page: the step on to it is in its log.
   const std::string& log = run.AnswerLog();
-  const TPlatformValues where = FQuestionsGiven == set.Count()
-                                    ? ScoreValues(set, FMastery,
-                                                  run.IsShowingResult() ? log : log + " >")
-                                    : SuspendValues(run.Index(), log);
+  const TPlatformValues where =
+      FQuestionsGiven == set.Count()
+          ? ScoreValues(set, FMastery, run.IsShowingResult() ? log : log + " >")
+          : SuspendValues(run.Index(), log);
   FScored = FQuestionsGiven == set.Count();
   values.insert(values.end(), where.begin(), where.end());
   return values;

@@ -16,9 +16,10 @@ namespace {
 // it holds neither a text key's characters nor anything of the language.
 std::vector<std::string> KeysInOrder(const TBinTree* root) {
   std::vector<std::string> keys;
-  for (const TBinTree* node :
-       Traverse(root, static_cast<const TBinTree*>(nullptr), TTraversal::Inorder,
-                [](const TBinTree* n) { return std::pair(TBinTree::GetLeft(n), TBinTree::GetRight(n)); }))
+  for (const TBinTree* node : Traverse(
+           root, static_cast<const TBinTree*>(nullptr), TTraversal::Inorder, [](const TBinTree* n) {
+             return std::pair(TBinTree::GetLeft(n), TBinTree::GetRight(n));
+           }))
     keys.push_back(CourseKeyOf(TBinTree::GetItem(node)).Text());
   return keys;
 }

@@ -74,7 +74,8 @@ class TPracticeRun {
   int FocusItem(TFocusWalk& walk) const;
   // What lies over the question's picture.
   TPathMarks Marks(const TDrawnTree& drawn) const;
-  // The answers given to this set so far, every one a word, without the language's words or the keys' texts
+  // The answers given to this set so far, every one a word, without the language's words or the
+  // keys' texts
   // ("L R S > K3 N > C4 >"): a set kept aside (a learning platform's suspended attempt) is
   // taken up again from it.
   const std::string& AnswerLog() const { return FLog; }

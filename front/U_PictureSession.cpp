@@ -189,7 +189,7 @@ void TPictureSession::SetAnswerInput(TAnswerInput input) {
 }
 
 TPictureReply TPictureSession::StartPractice(std::uint32_t number, TPracticeChoice choice,
-                                            std::string_view log) {
+                                             std::string_view log) {
   // The keys drawn let go of the question's tree before the set it belongs to goes.
   Redraw();
   FRun = std::make_unique<TPracticeRun>(number, choice);

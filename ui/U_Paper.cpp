@@ -93,8 +93,7 @@ extern "C" Q_DECL_EXPORT bool BaumdemoPrintToPdf(const QString& path, QSize size
 }
 
 extern "C" Q_DECL_EXPORT bool BaumdemoWriteZip(
-    const QString& path, const std::vector<std::pair<QString, QByteArray>>& files,
-    QString& error) {
+    const QString& path, const std::vector<std::pair<QString, QByteArray>>& files, QString& error) {
   int code = 0;
   // libzip writes into a file of its own beside the path and moves it there at the close.
   zip_t* archive = zip_open(QFile::encodeName(path).constData(), ZIP_CREATE | ZIP_TRUNCATE, &code);
@@ -107,10 +106,9 @@ extern "C" Q_DECL_EXPORT bool BaumdemoWriteZip(
   }
   for (const auto& [name, bytes] : files) {
     // The archive reads the bytes at the close, from the caller's buffers, which outlive it.
-    zip_source_t* source = zip_source_buffer(archive, bytes.constData(),
-                                             static_cast<zip_uint64_t>(bytes.size()), 0);
-    if (!source ||
-        zip_file_add(archive, name.toUtf8().constData(), source, ZIP_FL_ENC_UTF_8) < 0) {
+    zip_source_t* source =
+        zip_source_buffer(archive, bytes.constData(), static_cast<zip_uint64_t>(bytes.size()), 0);
+    if (!source || zip_file_add(archive, name.toUtf8().constData(), source, ZIP_FL_ENC_UTF_8) < 0) {
       if (source) zip_source_free(source);
       error = QString::fromLocal8Bit(zip_strerror(archive));
       zip_discard(archive);

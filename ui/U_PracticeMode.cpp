@@ -37,8 +37,8 @@ void TPracticeMode::PracticeClick() {
       return SavePackage(NumberOrNew(number), choice);
     case TPracticeAnswer::TUse::Worksheet: {
       QString error;
-      if (!PrintWorksheetWithPreview(&Context().Window(),
-                                     TPracticeSet(NumberOrNew(number), choice), error))
+      if (!PrintWorksheetWithPreview(&Context().Window(), TPracticeSet(NumberOrNew(number), choice),
+                                     error))
         Context().Dialogs().ShowWarning(error);
       return;
     }

@@ -58,8 +58,8 @@ bool WithoutWindow(int argc, char** argv) {
     for (const char* option : {"-h", "-?", "--help", "--help-all", "-v", "--version"}) {
       if (argument == option) return true;
     }
-    for (std::string_view option : {"--export", "--tastbild", "--auswerten", "--arbeitsblatt",
-                                     "--lernpaket"}) {
+    for (std::string_view option :
+         {"--export", "--tastbild", "--auswerten", "--arbeitsblatt", "--lernpaket"}) {
       if (argument == option || argument.substr(0, option.size() + 1) == std::string(option) + '=')
         return true;
     }
@@ -159,8 +159,8 @@ struct TCommandLine {
     parser.addHelpOption();
     parser.addVersionOption();
     parser.addOptions({exportOption, widthOption, heightOption, zoomOption, tactileOption,
-                       paperOption, practiceOption, evaluateOption, worksheetOption,
-                       packageOption, kindsOption, textsOption, masteryOption, languageOption});
+                       paperOption, practiceOption, evaluateOption, worksheetOption, packageOption,
+                       kindsOption, textsOption, masteryOption, languageOption});
     parser.addPositionalArgument(Tr(words::kValueFile), Tr(words::kArgumentFile),
                                  Tr(words::kArgumentSyntax));
   }
@@ -188,8 +188,7 @@ struct TCommandLine {
                                        Tr(words::kValueKinds)};
   const QCommandLineOption textsOption{QStringLiteral("texte"), Tr(words::kOptionTexts)};
   const QCommandLineOption masteryOption{QStringLiteral("bestehen"), Tr(words::kOptionMastery),
-                                         Tr(words::kValueCount),
-                                         QString::number(kDefaultMastery)};
+                                         Tr(words::kValueCount), QString::number(kDefaultMastery)};
   // Chosen before the parser runs, since its own words depend on it; here for --help.
   const QCommandLineOption languageOption{QStringLiteral("sprache"), Tr(words::kOptionLanguage),
                                           Tr(words::kValueLanguage)};

@@ -41,10 +41,10 @@ TEST(LearningPackage, ItsLineNamesTheSetAndTheMasteryAndReadsBack) {
     EXPECT_EQ(TPracticeSet(read->number, read->choice).Code(),
               TPracticeSet(package.number, package.choice).Code());
   }
-  for (const char* bad : {"", "4711.V.Z.1234567", "4711.V.Z.1234567 11", "4711.V.Z.1234567 -1",
-                          "4711.V.Z.1234567 6 6", "4711.X.Z.1234567 6", "0.V.Z.1234567 6",
-                          "100000.V.Z.1 6", "4711.V.Z.1234567.0 6", "4711.V.Z.9 6", "4711.V.Z. 6",
-                          "4711.V.Z.11 6", "4711.V.Z.21 6"}) {
+  for (const char* bad :
+       {"", "4711.V.Z.1234567", "4711.V.Z.1234567 11", "4711.V.Z.1234567 -1",
+        "4711.V.Z.1234567 6 6", "4711.X.Z.1234567 6", "0.V.Z.1234567 6", "100000.V.Z.1 6",
+        "4711.V.Z.1234567.0 6", "4711.V.Z.9 6", "4711.V.Z. 6", "4711.V.Z.11 6", "4711.V.Z.21 6"}) {
     SCOPED_TRACE(bad);
     EXPECT_FALSE(PackageOfLine(bad));
   }
@@ -56,20 +56,21 @@ TEST(LearningPackage, ThePageCarriesTheLineInItsPlace) {
       R"(<head><meta name="baumdemo-lernpaket" content=""><title>x</title></head>)";
   const std::optional<std::string> filled = PageOfPackage(page, package);
   ASSERT_TRUE(filled);
-  EXPECT_EQ(*filled,
-            R"(<head><meta name="baumdemo-lernpaket" content="4711.N.Z.1234567 8"><title>x</title></head>)");
+  EXPECT_EQ(
+      *filled,
+      R"(<head><meta name="baumdemo-lernpaket" content="4711.N.Z.1234567 8"><title>x</title></head>)");
   // A package's page made into another package carries the new line alone.
   const TLearningPackage other = Package(12, {}, TKeyKind::String, TDeleteRule::Predecessor, 5);
-  EXPECT_EQ(PageOfPackage(*filled, other),
-            R"(<head><meta name="baumdemo-lernpaket" content="12.V.T.1234567 5"><title>x</title></head>)");
+  EXPECT_EQ(
+      PageOfPackage(*filled, other),
+      R"(<head><meta name="baumdemo-lernpaket" content="12.V.T.1234567 5"><title>x</title></head>)");
   EXPECT_FALSE(PageOfPackage("<html><head></head></html>", package));
   EXPECT_FALSE(PageOfPackage(R"(<meta name="baumdemo-lernpaket" content=")", package));
 }
 
 TEST(LearningPackage, TheManifestNamesThePageAsItsOneItemInBothLanguages) {
-  const TLearningPackage package =
-      Package(4711, {TQuestionKind::Insert, TQuestionKind::Search}, TKeyKind::String,
-              TDeleteRule::Predecessor, 7);
+  const TLearningPackage package = Package(4711, {TQuestionKind::Insert, TQuestionKind::Search},
+                                           TKeyKind::String, TDeleteRule::Predecessor, 7);
   for (const auto& [language, title] :
        {std::pair(TLanguage::German, "Aufgabe 4711 (Vorgänger), Einfügen und Suchen, Texte"),
         std::pair(TLanguage::English, "Set 4711 (predecessor), Insert and Search, texts")}) {
@@ -108,9 +109,9 @@ TEST(LearningPackage, EveryStepOfAQuestionDoneIsAnInteraction) {
     EXPECT_EQ(ValueOf(values, n + "correct_responses.0.pattern"), insert.ModelAnswer());
     EXPECT_EQ(ValueOf(values, n + "result"), answers[step].right ? "correct" : "wrong");
     EXPECT_EQ(ValueOf(values, n + "objectives.0.id"),
-              answers[step].right ? "(none)"
-                                  : std::string(MistakeId(answers[step].mistake.value_or(
-                                        TMistake::Other))));
+              answers[step].right
+                  ? "(none)"
+                  : std::string(MistakeId(answers[step].mistake.value_or(TMistake::Other))));
   }
   EXPECT_EQ(ValueOf(values, "cmi.interactions.2.id"), "(none)");
   EXPECT_EQ(ValueOf(values, "cmi.interactions." + std::to_string(3 + answers.size()) + ".id"),

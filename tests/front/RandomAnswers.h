@@ -8,7 +8,7 @@
 // question (clicks alone, where nothing may depend on the focus), for `actions` steps or until
 // the result is on. A click may miss every item, also by one past the last.
 inline void AnswerAtRandom(TPictureSession& picture, std::mt19937& chance, int actions,
-                    bool clicksOnly = false) {
+                           bool clicksOnly = false) {
   using TKey = TPracticeRun::TKey;
   for (int i = 0; i < actions && !picture.Practice()->IsShowingResult(); ++i) {
     switch (clicksOnly ? 5 : chance() % 6) {
@@ -25,8 +25,8 @@ inline void AnswerAtRandom(TPictureSession& picture, std::mt19937& chance, int a
         picture.PracticeDigit(static_cast<int>(chance() % 10));
         break;
       default:
-        picture.PracticeClick(static_cast<int>(chance() % static_cast<unsigned>(
-                                                            picture.Walk().ItemCount() + 1)));
+        picture.PracticeClick(
+            static_cast<int>(chance() % static_cast<unsigned>(picture.Walk().ItemCount() + 1)));
     }
   }
 }

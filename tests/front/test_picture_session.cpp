@@ -6,13 +6,13 @@
 #include <string>
 
 #include "../display/RecordingPaintBox.h"
+#include "RandomAnswers.h"
 #include "U_Algorithm.h"
 #include "U_ElementCommands.h"
 #include "U_Items.h"
 #include "U_Language.h"
 #include "U_OrderedTree.h"
 #include "U_PictureSession.h"
-#include "RandomAnswers.h"
 
 namespace {
 

@@ -41,8 +41,13 @@ struct TPlatform {
   }
   // What the page reads at its start, in the order it reads it.
   std::vector<std::string> Read(const std::string& entry) const {
-    return {"Muster, Erika", entry, ValueOf(set, "cmi.core.lesson_status"), "normal",
-            ValueOf(set, "cmi.suspend_data"), "", std::to_string(InteractionCount())};
+    return {"Muster, Erika",
+            entry,
+            ValueOf(set, "cmi.core.lesson_status"),
+            "normal",
+            ValueOf(set, "cmi.suspend_data"),
+            "",
+            std::to_string(InteractionCount())};
   }
 };
 
@@ -151,9 +156,8 @@ TEST_F(PlatformRecord, AnAttemptScoredBeforeShowsItsResultAndGivesNothing) {
        {std::tuple("", "passed", "normal"), std::tuple("", "failed", "normal"),
         std::tuple("", "incomplete", "review")}) {
     SCOPED_TRACE(std::string(status) + mode);
-    TPlatformRecord again({"", entry, status, mode, ValueOf(platform.set, "cmi.suspend_data"), "",
-                           "99"},
-                          6);
+    TPlatformRecord again(
+        {"", entry, status, mode, ValueOf(platform.set, "cmi.suspend_data"), "", "99"}, 6);
     EXPECT_TRUE(again.Scored());
     TPictureSession looked{otherBox};
     looked.StartPractice(4711, {}, again.ResumeLog());

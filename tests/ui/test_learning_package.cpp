@@ -54,7 +54,8 @@ TManifest ReadManifest(const QByteArray& text) {
     if (name == u"schemaversion") manifest.schemaVersion = xml.readElementText();
     if (name == u"title") manifest.titles << xml.readElementText();
     if (name == u"masteryscore") manifest.mastery = xml.readElementText();
-    if (name == u"item") manifest.items << attributes.value(QStringLiteral("identifierref")).toString();
+    if (name == u"item")
+      manifest.items << attributes.value(QStringLiteral("identifierref")).toString();
     if (name == u"resource") {
       manifest.hrefOf[attributes.value(QStringLiteral("identifier")).toString()] =
           attributes.value(QStringLiteral("href")).toString();
@@ -105,7 +106,8 @@ TEST_F(LearningPackageFile, OneItemWithThePageAsItsScoAndTheSetInThePage) {
   ASSERT_TRUE(files.count(QStringLiteral("imsmanifest.xml")));
   ASSERT_TRUE(files.count(QStringLiteral("baumdemo.html")));
   const TManifest manifest = ReadManifest(files.at(QStringLiteral("imsmanifest.xml")));
-  EXPECT_EQ(manifest.rootNamespace, QStringLiteral("http://www.imsproject.org/xsd/imscp_rootv1p1p2"));
+  EXPECT_EQ(manifest.rootNamespace,
+            QStringLiteral("http://www.imsproject.org/xsd/imscp_rootv1p1p2"));
   EXPECT_EQ(manifest.schemaVersion, QStringLiteral("1.2"));
   EXPECT_EQ(manifest.mastery, QStringLiteral("8"));
   ASSERT_EQ(manifest.items.size(), 1);
@@ -118,8 +120,10 @@ TEST_F(LearningPackageFile, OneItemWithThePageAsItsScoAndTheSetInThePage) {
   EXPECT_EQ(manifest.files, inZip);
   EXPECT_EQ(manifest.titles.constFirst(),
             QStringLiteral("Aufgabe 4711 (Nachfolger), Einfügen und Suchen, Texte"));
-  EXPECT_EQ(files.at(QStringLiteral("baumdemo.html")),
-            QByteArray(R"(<!DOCTYPE html><head><meta name="baumdemo-lernpaket" content="4711.N.T.12 8"></head>)"));
+  EXPECT_EQ(
+      files.at(QStringLiteral("baumdemo.html")),
+      QByteArray(
+          R"(<!DOCTYPE html><head><meta name="baumdemo-lernpaket" content="4711.N.T.12 8"></head>)"));
 }
 
 TEST_F(LearningPackageFile, WrongWordsAndAFileThatIsNoPageAreRefusedAndWriteNothing) {
@@ -135,17 +139,22 @@ TEST_F(LearningPackageFile, WrongWordsAndAFileThatIsNoPageAreRefusedAndWriteNoth
     QString said;
   };
   const Case cases[] = {
-      {{QStringLiteral("--lernpaket"), QStringLiteral("abc"), path}, page,
+      {{QStringLiteral("--lernpaket"), QStringLiteral("abc"), path},
+       page,
        QStringLiteral("Die Nummer einer Aufgabe")},
-      {{QStringLiteral("--lernpaket"), QStringLiteral("4711")}, page,
+      {{QStringLiteral("--lernpaket"), QStringLiteral("4711")},
+       page,
        QStringLiteral("--lernpaket braucht die DATEI")},
       {{QStringLiteral("--lernpaket"), QStringLiteral("4711"), QStringLiteral("--fragen"),
         QStringLiteral("einfuegen,raten"), path},
-       page, QStringLiteral("Unbekannte Art von Fragen: raten.")},
+       page,
+       QStringLiteral("Unbekannte Art von Fragen: raten.")},
       {{QStringLiteral("--lernpaket"), QStringLiteral("4711"), QStringLiteral("--bestehen"),
         QStringLiteral("11"), path},
-       page, QStringLiteral("Zum Bestehen")},
-      {{QStringLiteral("--lernpaket"), QStringLiteral("4711"), path}, other,
+       page,
+       QStringLiteral("Zum Bestehen")},
+      {{QStringLiteral("--lernpaket"), QStringLiteral("4711"), path},
+       other,
        QStringLiteral("ist keine Seite dieses Programms")},
   };
   for (const Case& c : cases) {
@@ -187,7 +196,8 @@ TEST_F(PackageFromTheWindow, TheSetChosenIsSavedAsAPackageAndNothingIsPractised)
   Trigger("Ueben");
   EXPECT_EQ(Dialogs().MasteryOffered, 6);
   EXPECT_EQ(window->Practising().View(), nullptr);
-  const std::map<QString, QByteArray> files = ZipFiles(folder.filePath(QStringLiteral("paket.zip")));
+  const std::map<QString, QByteArray> files =
+      ZipFiles(folder.filePath(QStringLiteral("paket.zip")));
   ASSERT_EQ(files.size(), 2U);
   EXPECT_EQ(files.at(QStringLiteral("baumdemo.html")),
             QByteArray(R"(<meta name="baumdemo-lernpaket" content="4711.N.T.12 8">)"));

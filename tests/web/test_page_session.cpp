@@ -368,11 +368,12 @@ TEST_F(PageSession, APackagesSetStartsInThePlatformAndItsResultNamesTheStudent) 
   EXPECT_FALSE(session.Practising());
   EXPECT_FALSE(session.InPlatform());
 
-  const std::vector<std::string> read = {"Muster, Erika", "ab-initio", "not attempted", "normal",
-                                         "", "", "0"};
+  const std::vector<std::string> read = {
+      "Muster, Erika", "ab-initio", "not attempted", "normal", "", "", "0"};
   ASSERT_EQ(read.size(), TPageSession::PlatformReads().size());
   const TPageReply started = session.StartPackage("4711.N.Z.1234567 6", read);
-  EXPECT_EQ(started.said, TPracticeRun(4711, {{}, TKeyKind::Integer, TDeleteRule::Successor}).Spoken());
+  EXPECT_EQ(started.said,
+            TPracticeRun(4711, {{}, TKeyKind::Integer, TDeleteRule::Successor}).Spoken());
   EXPECT_TRUE(session.InPlatform());
   const std::vector<std::string> first = session.PlatformDue();
   ASSERT_EQ(first.size() % 2, 0u);
@@ -402,11 +403,14 @@ TEST_F(PageSession, ThePracticeDialogsSetIsMadeIntoAPackageOfThisPage) {
   // Insert and search (the first two kinds), texts, the successor, 8 to pass.
   const std::vector<std::string> files = session.PackageFiles(page, 4711, 0b11, true, true, 8);
   const TLearningPackage package{
-      4711, {{TQuestionKind::Insert, TQuestionKind::Search}, TKeyKind::String, TDeleteRule::Successor}, 8};
-  EXPECT_EQ(files, (std::vector<std::string>{
-                       "aufgabe-4711.zip", "Lernpaket gespeichert: „aufgabe-4711.zip“",
-                       "imsmanifest.xml", PackageManifest(package), "baumdemo.html",
-                       R"(<html><meta name="baumdemo-lernpaket" content="4711.N.T.12 8"></html>)"}));
+      4711,
+      {{TQuestionKind::Insert, TQuestionKind::Search}, TKeyKind::String, TDeleteRule::Successor},
+      8};
+  EXPECT_EQ(files,
+            (std::vector<std::string>{
+                "aufgabe-4711.zip", "Lernpaket gespeichert: „aufgabe-4711.zip“", "imsmanifest.xml",
+                PackageManifest(package), "baumdemo.html",
+                R"(<html><meta name="baumdemo-lernpaket" content="4711.N.T.12 8"></html>)"}));
   // A new set gets a number of its own; a file that is no page of this program, no package.
   EXPECT_NE(session.PackageFiles(page, 0, 0, false, false, 6).front(), "aufgabe-0.zip");
   EXPECT_TRUE(session.PackageFiles("<html></html>", 4711, 0, false, false, 6).empty());

@@ -74,6 +74,3 @@ class TRecordingPaintBox final : public TPaintBox, private TCanvas {
 std::string PictureSvg(const TRecordingPaintBox& box, const TDrawnTree& drawn,
                        const TPathMarks& marks, const TFocusWalk* walk);
 
-// The text with &, <, > and quotes written as XML entities, and any control character that XML
-// cannot hold as U+FFFD.
-std::string XmlEscaped(std::string_view utf8);
