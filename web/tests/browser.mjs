@@ -2,6 +2,7 @@
 // its file.
 import assert from "node:assert/strict";
 import { mkdtemp, rm } from "node:fs/promises";
+import http from "node:http";
 import os from "node:os";
 import { fileURLToPath, pathToFileURL } from "node:url";
 import path from "node:path";
@@ -125,4 +126,22 @@ export async function tempFolder() {
 }
 export async function removeTempFolders() {
   await Promise.all(folders.splice(0).map((folder) => rm(folder, { recursive: true, force: true })));
+}
+
+// A web server on loopback for `files` (path → body), as a school's server or a learning platform
+// serves them; its origin, and `close`.
+export async function serve(files) {
+  const types = { ".js": "text/javascript", ".xml": "application/xml" };
+  const server = http.createServer((request, response) => {
+    const file = new URL(request.url, "http://127.0.0.1").pathname;
+    const body = files[file];
+    const type = types[path.extname(file)] ?? "text/html";
+    response.writeHead(body ? 200 : 404, { "Content-Type": `${type}; charset=utf-8` });
+    response.end(body ?? "");
+  });
+  await new Promise((resolve) => server.listen(0, "127.0.0.1", resolve));
+  return {
+    origin: `http://127.0.0.1:${server.address().port}`,
+    close: () => new Promise((resolve) => server.close(resolve)),
+  };
 }

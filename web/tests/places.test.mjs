@@ -3,9 +3,8 @@
 import { after, before, test } from "node:test";
 import assert from "node:assert/strict";
 import { readFile } from "node:fs/promises";
-import http from "node:http";
 
-import { insert, lastSaid, launch, openPage, pageFile, removeTempFolders } from "./browser.mjs";
+import { insert, lastSaid, launch, openPage, pageFile, removeTempFolders, serve } from "./browser.mjs";
 
 let browser;
 let server;
@@ -15,25 +14,19 @@ before(async () => {
   const page = await readFile(pageFile);
   // The page as a web server or a learning platform serves it, from loopback: the page itself, and
   // a course's page that embeds it in a frame, sandboxed as some platforms do.
-  server = http.createServer((request, response) => {
-    const frame = (attributes) =>
-      `<!DOCTYPE html><html lang="de"><title>Kurs</title><h1>Kurs</h1>` +
-      `<iframe src="/baumdemo.html" width="800" height="500" ${attributes}></iframe></html>`;
-    const pages = {
-      "/baumdemo.html": page,
-      "/kurs.html": frame(""),
-      "/kurs-abgeschirmt.html": frame('sandbox="allow-scripts"'),
-    };
-    const body = pages[request.url];
-    response.writeHead(body ? 200 : 404, { "Content-Type": "text/html; charset=utf-8" });
-    response.end(body ?? "");
+  const frame = (attributes) =>
+    `<!DOCTYPE html><html lang="de"><title>Kurs</title><h1>Kurs</h1>` +
+    `<iframe src="/baumdemo.html" width="800" height="500" ${attributes}></iframe></html>`;
+  server = await serve({
+    "/baumdemo.html": page,
+    "/kurs.html": frame(""),
+    "/kurs-abgeschirmt.html": frame('sandbox="allow-scripts"'),
   });
-  await new Promise((resolve) => server.listen(0, "127.0.0.1", resolve));
-  origin = `http://127.0.0.1:${server.address().port}`;
+  origin = server.origin;
 });
 after(async () => {
   await browser?.close();
-  await new Promise((resolve) => server?.close(resolve));
+  await server?.close();
   await removeTempFolders();
 });
 

@@ -8,11 +8,10 @@ import assert from "node:assert/strict";
 import { execFileSync, spawnSync } from "node:child_process";
 import { writeFileSync } from "node:fs";
 import { mkdtemp, readFile, readdir, rm, writeFile } from "node:fs/promises";
-import http from "node:http";
 import os from "node:os";
 import path from "node:path";
 
-import { launch, lastSaid, openPage, pageFile, removeTempFolders, tempFolder } from "./browser.mjs";
+import { launch, lastSaid, openPage, pageFile, removeTempFolders, serve, tempFolder } from "./browser.mjs";
 import { question, rightTaps, settled, shownTree, tap, wrongTaps } from "./answers.mjs";
 
 const native = process.env.BAUMDEMO_NATIVE_BUILD || path.resolve(import.meta.dirname, "../../build/default");
@@ -41,19 +40,12 @@ before(async () => {
     "/kurs.html": await readFile(path.join(import.meta.dirname, "platform-course.html")),
   };
   for (const name of packageFiles) files[`/paket/${name}`] = await readFile(path.join(unpacked, "paket", name));
-  server = http.createServer((request, response) => {
-    const file = new URL(request.url, "http://127.0.0.1").pathname;
-    const body = files[file];
-    const type = file.endsWith(".js") ? "text/javascript" : file.endsWith(".xml") ? "application/xml" : "text/html";
-    response.writeHead(body ? 200 : 404, { "Content-Type": `${type}; charset=utf-8` });
-    response.end(body ?? "");
-  });
-  await new Promise((resolve) => server.listen(0, "127.0.0.1", resolve));
-  origin = `http://127.0.0.1:${server.address().port}`;
+  server = await serve(files);
+  origin = server.origin;
 });
 after(async () => {
   await browser?.close();
-  await new Promise((resolve) => server?.close(resolve));
+  await server?.close();
   if (unpacked) await rm(unpacked, { recursive: true, force: true });
   await removeTempFolders();
 });
