@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <charconv>
 #include <optional>
-#include <sstream>
 #include <utility>
 
 #include "U_Course.h"
@@ -236,8 +235,12 @@ TFeedback TPracticeRun::Count(int comparisons) {
 }
 
 bool TPracticeRun::Replay(std::string_view log) {
-  std::istringstream words{std::string(log)};
-  for (std::string word; words >> word;) {
+  // Word by word (no stream: the page's program would carry iostreams for it).
+  while (!log.empty()) {
+    const std::size_t end = std::min(log.find(' '), log.size());
+    const std::string_view word = log.substr(0, end);
+    log.remove_prefix(std::min(end + 1, log.size()));
+    if (word.empty()) continue;
     if (FShowingResult) return false;
     if (word == ">") {
       if (!FWaitingForNext) return false;
