@@ -1,6 +1,9 @@
 #include "U_LearningPackage.h"
 
+#include <algorithm>
 #include <charconv>
+#include <cmath>
+#include <cstdio>
 
 #include "U_PracticeRecord.h"
 #include "U_PracticeRun.h"
@@ -180,8 +183,8 @@ TPlatformRecord::TPlatformRecord(const std::vector<std::string>& read, int packa
   FStudent = value(kStudent);
   const std::string status = value(kStatus);
   // A set scored before, or looked at again in review: its result is shown, nothing is given.
-  FScored = status == "passed" || status == "failed" || status == "completed" ||
-            value(kMode) == "review" || value(kMode) == "browse";
+  FScored = FReview = status == "passed" || status == "failed" || status == "completed" ||
+                      value(kMode) == "review" || value(kMode) == "browse";
   if (FScored || value(kEntry) == "resume") FResumeLog = value(kSuspendData);
   // The platform's mastery score is the manifest's, unless the teacher changed it there.
   if (const std::optional<int> mastery = Number(value(kMasteryScore), kQuestionsPerSet))
@@ -218,7 +221,21 @@ TPlatformValues TPlatformRecord::Due(const TPracticeRun& run) {
   return values;
 }
 
-TPlatformValues TPlatformRecord::Leaving(const TPracticeRun* run) const {
-  if (FScored || !run) return {};
-  return SuspendValues(run->Index(), run->AnswerLog());
+TPlatformValues TPlatformRecord::Leaving(const TPracticeRun* run, double seconds) const {
+  if (FReview) return {};
+  TPlatformValues values;
+  if (!FScored && run) values = SuspendValues(run->Index(), run->AnswerLog());
+  values.emplace_back("cmi.core.session_time", PlatformTimespan(seconds));
+  return values;
+}
+
+std::string PlatformTimespan(double seconds) {
+  // Hundredths, whole: 3599.996 s is 1:00:00.00, not 0:59:60.00.
+  const auto hundredths = static_cast<unsigned long long>(
+      std::llround(std::clamp(seconds, 0.0, 9999 * 3600.0 - 0.01) * 100));
+  const unsigned long long whole = hundredths / 100;
+  char text[48];
+  std::snprintf(text, sizeof text, "%04llu:%02llu:%02llu.%02llu", whole / 3600, whole / 60 % 60,
+                whole % 60, hundredths % 100);
+  return text;
 }

@@ -67,14 +67,16 @@ class TPlatformRecord {
   // After an answer: each question done since, a step an interaction; then where the set stands,
   // or once every question is done, the score. Empty where nothing is new.
   TPlatformValues Due(const TPracticeRun& run);
-  // The page is left (the set on or ended): where the set stands, unless it is scored.
-  TPlatformValues Leaving(const TPracticeRun* run) const;
+  // The page is left (the set on or ended) after `seconds` open: where the set stands, unless it
+  // is scored, and the time, unless the attempt is only looked at.
+  TPlatformValues Leaving(const TPracticeRun* run, double seconds) const;
 
  private:
   std::string FStudent;
   std::string FResumeLog;
   int FMastery = kDefaultMastery;
   bool FScored = false;
+  bool FReview = false;  // scored before, or in review: the platform records nothing
   bool FStarted = false;
   int FInteractions = 0;  // held by the platform
   int FQuestionsGiven = 0;
@@ -86,3 +88,5 @@ TPlatformValues InteractionValues(const TPracticeSet& set, int index, int first)
 TPlatformValues ScoreValues(const TPracticeSet& set, int mastery, const std::string& answerLog);
 // The set left before its end: where it stands, to be taken up again from `answerLog`.
 TPlatformValues SuspendValues(int index, const std::string& answerLog);
+// "0000:12:05.50": a time span as the data model writes it (CMITimespan).
+std::string PlatformTimespan(double seconds);

@@ -100,7 +100,8 @@ TEST_F(PlatformRecord, EveryQuestionDoneIsGivenOnceThenTheScore) {
   picture.FollowUp();
   Answer(picture, record, platform, chance, 50);
   EXPECT_EQ(platform.InteractionCount(), steps);
-  EXPECT_TRUE(record.Leaving(picture.Practice()).empty());
+  const TPlatformValues leaving = record.Leaving(picture.Practice(), 754.5);
+  EXPECT_EQ(leaving, (TPlatformValues{{"cmi.core.session_time", "0000:12:34.50"}}));
 }
 
 TEST_F(PlatformRecord, ASetLeftInTheMiddleGoesOnWhereItWasAndGivesWhatOneSittingWould) {
@@ -127,7 +128,7 @@ TEST_F(PlatformRecord, ASetLeftInTheMiddleGoesOnWhereItWasAndGivesWhatOneSitting
       record.Begin(*first.Practice());
       twice.Take(record.Due(*first.Practice()));
       Answer(first, record, twice, same, leaveAfter);
-      twice.Take(record.Leaving(first.Practice()));
+      twice.Take(record.Leaving(first.Practice(), 300));
       EXPECT_EQ(ValueOf(twice.set, "cmi.core.exit"), "suspend");
     }
     TPictureSession again{otherBox};
@@ -164,10 +165,20 @@ TEST_F(PlatformRecord, AnAttemptScoredBeforeShowsItsResultAndGivesNothing) {
     again.Begin(*looked.Practice());
     EXPECT_TRUE(looked.Practice()->IsShowingResult());
     EXPECT_TRUE(again.Due(*looked.Practice()).empty());
+    EXPECT_TRUE(again.Leaving(looked.Practice(), 60).empty());
   }
   // A new attempt (not resumed) begins the set afresh, whatever the suspend data says.
   TPlatformRecord fresh({"", "", "incomplete", "normal", "L R", "", "0"}, 6);
   EXPECT_EQ(fresh.ResumeLog(), "");
+}
+
+TEST(PlatformTimespan, HoursMinutesSecondsAndHundredths) {
+  for (const auto& [seconds, text] :
+       {std::pair(0.0, "0000:00:00.00"), std::pair(61.5, "0000:01:01.50"),
+        std::pair(3599.996, "0001:00:00.00"), std::pair(-5.0, "0000:00:00.00"),
+        std::pair(1e12, "9998:59:59.99")}) {
+    EXPECT_EQ(PlatformTimespan(seconds), text) << seconds;
+  }
 }
 
 TEST_F(PlatformRecord, ThePlatformsMasteryScoreCountsWhereItIsOne) {

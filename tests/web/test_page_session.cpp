@@ -379,7 +379,8 @@ TEST_F(PageSession, APackagesSetStartsInThePlatformAndItsResultNamesTheStudent) 
   ASSERT_EQ(first.size() % 2, 0u);
   EXPECT_NE(std::find(first.begin(), first.end(), "cmi.core.lesson_status"), first.end());
   EXPECT_TRUE(session.PlatformDue().empty());
-  EXPECT_FALSE(session.PlatformLeaving().empty());
+  const std::vector<std::string> leaving = session.PlatformLeaving(60);
+  EXPECT_NE(std::find(leaving.begin(), leaving.end(), "suspend"), leaving.end());
 
   // Taps on the picture's items at random, a digit now and then, until the result.
   std::minstd_rand tap(3);
@@ -395,7 +396,9 @@ TEST_F(PageSession, APackagesSetStartsInThePlatformAndItsResultNamesTheStudent) 
   EXPECT_EQ(result.back(),
             "Das Ergebnis hat die Lernplattform. „Weiter üben“ übt weiter; dort zählt es nicht "
             "mehr.");
-  EXPECT_TRUE(session.PlatformLeaving().empty());
+  // Scored: only the time goes when the page is left.
+  EXPECT_EQ(session.PlatformLeaving(60),
+            (std::vector<std::string>{"cmi.core.session_time", "0000:01:00.00"}));
 }
 
 TEST_F(PageSession, ThePracticeDialogsSetIsMadeIntoAPackageOfThisPage) {
@@ -442,11 +445,14 @@ TEST_F(PageSession, ASetOfTheStudentsOwnInAPackagesPageIsNotThePackages) {
     session.PracticeClick(press % 17);
     EXPECT_TRUE(session.PlatformDue().empty());
   }
-  EXPECT_TRUE(session.PlatformLeaving().empty());
+  EXPECT_EQ(session.PlatformLeaving(60),
+            (std::vector<std::string>{"cmi.core.session_time", "0000:01:00.00"}));
   session.StartPackage("4711.V.Z.1234567 6", {"", "ab-initio", "", "", "", "", "0"});
-  EXPECT_FALSE(session.PlatformLeaving().empty());
+  const std::vector<std::string> leaving = session.PlatformLeaving(60);
+  EXPECT_NE(std::find(leaving.begin(), leaving.end(), "suspend"), leaving.end());
   session.EndPractice();
-  EXPECT_TRUE(session.PlatformLeaving().empty());
+  EXPECT_EQ(session.PlatformLeaving(60),
+            (std::vector<std::string>{"cmi.core.session_time", "0000:01:00.00"}));
 }
 
 namespace {

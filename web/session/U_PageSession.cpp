@@ -440,9 +440,10 @@ std::vector<std::string> TPageSession::PlatformDue() {
   return InTurns(FPlatform->Due(*Practice()));
 }
 
-std::vector<std::string> TPageSession::PlatformLeaving() const {
-  if (!FPlatform || !FPackageOn) return {};
-  return InTurns(FPlatform->Leaving(Practice()));
+std::vector<std::string> TPageSession::PlatformLeaving(double seconds) const {
+  if (!FPlatform) return {};
+  // A set of the student's own, or none: where the package's set stood is the platform's already.
+  return InTurns(FPlatform->Leaving(FPackageOn ? Practice() : nullptr, seconds));
 }
 
 TPageReply TPageSession::EndPractice() {

@@ -192,10 +192,10 @@ class TPageSession {
   // is no page of this program.
   std::vector<std::string> PackageFiles(const std::string& page, std::uint32_t number, int kinds,
                                         bool texts, bool successor, int mastery) const;
-  // What the platform is to be given after an answer, and when the page is left: an element's
-  // name, then its value, in turns; empty where nothing is due.
+  // What the platform is to be given after an answer, and when the page is left after `seconds`
+  // open: an element's name, then its value, in turns; empty where nothing is due.
   std::vector<std::string> PlatformDue();
-  std::vector<std::string> PlatformLeaving() const;
+  std::vector<std::string> PlatformLeaving(double seconds) const;
   // The same set as a worksheet to print: its title, the solution's title, the answer's label,
   // then for each question its text ("1. …"), its tree as an SVG drawing and its model answer.
   std::vector<std::string> Worksheet(std::uint32_t number, int kinds, bool texts,

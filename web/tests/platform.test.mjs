@@ -225,6 +225,7 @@ test("a package for set 4711: its manifest, and a student who leaves after quest
   assert.ok(afterFive.commits.length >= 6, `${afterFive.commits.length} commits`);
   assert.deepEqual(new Set(Object.keys(afterFive.model).filter((k) => /^cmi\.interactions\.\d+\.id$/.test(k)).map((k) => /^frage(\d+)-/.exec(afterFive.model[k])[1])), new Set(["1", "2", "3", "4", "5"]));
   assert.equal(left.model["cmi.core.exit"], "suspend");
+  assert.match(left.model["cmi.core.session_time"], /^\d{4}:\d\d:\d\d\.\d\d$/);
   assert.equal(left.model["cmi.core.lesson_status"], "incomplete");
   assert.match(left.model["cmi.core.lesson_location"], /^frage[56]$/);
   assert.ok(left.calls.some((call) => call.name === "LMSFinish" && call.visit === 1));

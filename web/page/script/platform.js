@@ -46,7 +46,7 @@ export function givePlatform() {
 
 function leave() {
   if (!api) return;
-  give(arrayOf(app.session.platformLeaving()));
+  give(arrayOf(app.session.platformLeaving(performance.now() / 1000)));
   api.LMSFinish("");
   api = null;
 }
