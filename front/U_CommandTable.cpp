@@ -96,6 +96,11 @@ constexpr TCommandRow kTable[] = {
      "", "", nullptr},
     {TId::ShowAlgorithm, "AlgorithmusZeigen", TKind::Option, "MenueBild", &words::kShowAlgorithm,
      &words::kHelpShowAlgorithm, "", "", nullptr},
+    // The other language, named in its own words, so that whoever cannot read this one finds it.
+    {TId::LanguageSeparator, "TrennerSprache", TKind::Separator, "MenueBild", nullptr, nullptr, "",
+     "", nullptr},
+    {TId::OtherLanguage, "AndereSprache", TKind::Command, "MenueBild", &words::kOtherLanguage,
+     &words::kHelpOtherLanguage, "", "", nullptr, TEnabled::Always},
     {TId::SizeMenu, "MenueGroesse", TKind::Submenu, kPicture, &words::kMenuSize, nullptr, "", "",
      nullptr},
     {TId::ZoomIn, "Vergroessern", TKind::Command, "MenueGroesse", &words::kZoomIn,

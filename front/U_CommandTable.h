@@ -27,7 +27,7 @@
   X(NewEmptyTree) X(OpenTree) X(SaveTree) X(ToolsSeparator) X(Generate) X(Measures)            \
   X(Evaluate) X(RuleSeparator) X(SuccessorDelete) X(PictureSubmenu) X(CopyPicture)              \
   X(CopyAsText) X(SavePicture) X(SaveTactile) X(Print) X(AlgorithmSeparator) X(ShowAlgorithm)   \
-  X(SizeMenu) X(ZoomIn) X(ZoomOut) X(ZoomNormal)                                                \
+  X(LanguageSeparator) X(OtherLanguage) X(SizeMenu) X(ZoomIn) X(ZoomOut) X(ZoomNormal)         \
   /* The window's own keys, in no menu. */                                                    \
   X(Copy) X(OpenPictureMenu) X(Help) X(Handbook) X(NothingToUndo) X(NothingToRedo) X(EndPractice)\
   /* The keys the picture handles itself, for F1. */                                          \

@@ -9,6 +9,8 @@
 #include "U_Handbook.h"
 #include "U_LessonTools.h"
 #include "U_PracticeMode.h"
+#include "U_Settings.h"
+#include "U_Tr.h"
 #include "U_TreeFiles.h"
 
 TActionTable TF_Baum::MakeActionTable() {
@@ -26,6 +28,13 @@ TActionTable TF_Baum::MakeActionTable() {
       ActionRow("Sortiert1", on(&TF_Baum::Sortiert1Click)),
       ActionRow("Hilfe", on(&TF_Baum::HilfeClick)),
       ActionRow("Handbuch", [this] { ShowHandbook(*this); }),
+      // The window's texts are made once, at its start: the other language is the next start's.
+      ActionRow("AndereSprache",
+                [this] {
+                  FSettings->RememberLanguage(
+                      QString::fromLatin1(LanguageCode(OtherLanguage(Language())).data()));
+                  FDialogs->ShowInformation(Tr(words::kLanguageAtNextStart));
+                }),
   };
   for (TFeature* feature : std::initializer_list<TFeature*>{FDemonstration.get(), FFiles.get(),
                                                             FLesson.get(), FPractice.get()}) {

@@ -12,8 +12,20 @@ const char* const kPathKey = "Bild/WegZeigen";
 const char* const kStepwiseKey = "Bild/SchrittFuerSchritt";
 const char* const kSuccessorKey = "Baum/LoeschenMitNachfolger";
 const char* const kAlgorithmKey = "Bild/AlgorithmusZeigen";
+const char* const kLanguageKey = "Sprache";
 
 }  // namespace
+
+QString TSettings::RememberedLanguage() {
+  // The names the program gives itself once the application is made.
+  const QSettings settings(QSettings::NativeFormat, QSettings::UserScope,
+                           QStringLiteral("baumdemo"), QStringLiteral("baumdemo"));
+  return settings.value(kLanguageKey).toString();
+}
+
+void TSettings::RememberLanguage(const QString& code) {
+  if (!FDetached) QSettings().setValue(kLanguageKey, code);
+}
 
 void TSettings::Detach() {
   FValues = {};

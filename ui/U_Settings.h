@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QObject>
+#include <QString>
 
 // The options the program remembers between runs, in one typed object that every feature of a
 // window shares: read from QSettings once, when first asked for (so that the start does not wait
@@ -27,6 +28,10 @@ class TSettings final : public QObject {
   // The panel with the algorithm of the last command beside the picture.
   bool AlgorithmShown() { return Read().algorithmShown; }
   void SetAlgorithmShown(bool shown);
+  // The language chosen in the window ("de", "en"), which the next start speaks; read before the
+  // application is made (the program's settings by their names), empty where none was chosen.
+  static QString RememberedLanguage();
+  void RememberLanguage(const QString& code);
   // From now on the options start from their defaults and nothing is read or written: for a
   // picture made without a window, which must not depend on what a user chose.
   void Detach();

@@ -20,6 +20,7 @@
 #include "U_PracticeSet.h"
 #include "U_Quoted.h"
 #include "U_ResultFiles.h"
+#include "U_Settings.h"
 #include "U_TactileExport.h"
 #include "U_Tr.h"
 #include "U_TreeExport.h"
@@ -93,10 +94,14 @@ int Evaluate(const QStringList& paths) {
 }
 
 // The language, chosen before any text is made: --sprache where it is given (the last one
-// counts), else the environment's. False, with the refusal said, for a language it does not have.
+// counts), else the one chosen in the window last, else the environment's. False, with the
+// refusal said, for a language it does not have.
 bool ChooseLanguage(int argc, char** argv) {
   SetLanguage(LanguageOfLocale(std::getenv("LANGUAGE"), std::getenv("LC_ALL"),
                                std::getenv("LC_MESSAGES"), std::getenv("LANG")));
+  if (const std::optional<TLanguage> remembered =
+          LanguageNamed(TSettings::RememberedLanguage().toStdString()))
+    SetLanguage(*remembered);
   constexpr std::string_view kOption = "--sprache";
   std::optional<std::string_view> chosen;
   for (int i = 1; i < argc; ++i) {

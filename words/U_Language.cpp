@@ -42,3 +42,11 @@ TLanguage LanguageOfLocale(const char* language, const char* lcAll, const char* 
   }
   return TLanguage::German;
 }
+
+std::string_view LanguageCode(TLanguage language) {
+  return language == TLanguage::English ? "en" : "de";
+}
+
+TLanguage OtherLanguage(TLanguage language) {
+  return language == TLanguage::English ? TLanguage::German : TLanguage::English;
+}

@@ -23,6 +23,10 @@ std::string_view Say(const TPhrase& phrase);
 
 // "de" or "en" as the command line names them; nothing for any other name.
 std::optional<TLanguage> LanguageNamed(std::string_view code);
+// Its name as the command line, a link and the settings write it: "de" or "en".
+std::string_view LanguageCode(TLanguage language);
+// The language the program does not speak now: the one a user may switch to.
+TLanguage OtherLanguage(TLanguage language);
 
 // The language the environment asks for, as Qt reads it: the first of LANGUAGE's colon-separated
 // list that the program speaks, else the first of LC_ALL, LC_MESSAGES and LANG that is set

@@ -181,6 +181,8 @@ TEST_F(Actions, ThePictureMenuIsLaidOutInItsOrder) {
                                                      "Drucken",
                                                      "TrennerAlgorithmus",
                                                      "AlgorithmusZeigen",
+                                                     "TrennerSprache",
+                                                     "AndereSprache",
                                                      "MenueGroesse",
                                                      "Vergroessern",
                                                      "Verkleinern",

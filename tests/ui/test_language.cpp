@@ -6,8 +6,11 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QMenu>
+#include <QProcess>
 #include <QRegularExpression>
+#include <QSettings>
 #include <QSpinBox>
+#include <QTemporaryDir>
 #include <QTextBrowser>
 #include <set>
 
@@ -187,6 +190,42 @@ TEST_P(Language, WhatIsSaidSpeaksIt) {
   QStringList practice = SaidTo(practiceSaid);
   practice << view->FeedbackText() << view->ResultLines();
   ExpectOwnWords(practice, "practice");
+}
+
+// The other language from the picture's menu: remembered, for the window's next start, which
+// speaks it unless --sprache says otherwise.
+class LanguageChoice : public WindowTest {};
+
+TEST_F(LanguageChoice, TheOtherLanguageIsRememberedForTheNextStart) {
+  SetLanguage(TLanguage::German);
+  Trigger("AndereSprache");
+  EXPECT_EQ(QSettings().value(QStringLiteral("Sprache")).toString(), QStringLiteral("en"));
+  ASSERT_EQ(informations.size(), 1U);
+  EXPECT_EQ(informations.front(), QStringLiteral("Englisch ab dem nächsten Start."));
+  QSettings().remove(QStringLiteral("Sprache"));
+
+  QTemporaryDir home;
+  QSettings remembered(home.filePath(QStringLiteral(".config/baumdemo/baumdemo.conf")),
+                       QSettings::IniFormat);
+  remembered.setValue(QStringLiteral("Sprache"), QStringLiteral("en"));
+  remembered.sync();
+  const auto help = [&home](const QStringList& arguments) {
+    QProcess program;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    for (const char* name :
+         {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "LC_ALL", "LC_MESSAGES"})
+      environment.remove(QString::fromLatin1(name));
+    environment.insert(QStringLiteral("LANGUAGE"), QStringLiteral("de"));
+    environment.insert(QStringLiteral("HOME"), home.path());
+    environment.insert(QStringLiteral("XDG_CONFIG_HOME"), home.filePath(QStringLiteral(".config")));
+    program.setProcessEnvironment(environment);
+    program.start(QStringLiteral(BAUMDEMO_EXECUTABLE), arguments);
+    program.waitForFinished(30000);
+    return QString::fromLocal8Bit(program.readAllStandardOutput());
+  };
+  EXPECT_TRUE(help({QStringLiteral("--help")}).contains(QStringLiteral("Writes the picture")));
+  EXPECT_TRUE(help({QStringLiteral("--sprache"), QStringLiteral("de"), QStringLiteral("--help")})
+                  .contains(QStringLiteral("Schreibt das Bild")));
 }
 
 INSTANTIATE_TEST_SUITE_P(Window, Language, testing::Values(TLanguage::German, TLanguage::English),
