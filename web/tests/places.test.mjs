@@ -4,7 +4,7 @@ import { after, before, test } from "node:test";
 import assert from "node:assert/strict";
 import { readFile } from "node:fs/promises";
 
-import { insert, lastSaid, launch, openPage, pageFile, removeTempFolders, serve } from "./browser.mjs";
+import { insert, lastSaid, launch, openPage, pageFile, pictureMenu, removeTempFolders, serve } from "./browser.mjs";
 
 let browser;
 let server;
@@ -111,4 +111,52 @@ test("a link chooses the language, which is remembered; without one the browser'
   const browserList = await openPage(browser, { language: "en-US" });
   assert.equal(await browserList.page.$eval("#menubar button", (b) => b.textContent), "File");
   await browserList.page.close();
+});
+
+// The other language from the picture's menu: at once, with the tree and the picture kept, every
+// word of the page in it, and remembered for the next visit.
+test("the picture's menu switches the language at once, keeping the tree", async () => {
+  const { page, errors } = await openPage(browser);
+  await insert(page, "50", "30", "70");
+  await pictureMenu(page, "Bild", "English");
+  await page.waitForFunction(() => document.documentElement.lang === "en");
+  assert.equal(await lastSaid(page), "English.");
+  const shown = () =>
+    page.evaluate(() => ({
+      menu: [...document.querySelectorAll("#menubar button")].map((b) => b.textContent),
+      title: document.title,
+      picture: document.getElementById("picture").getAttribute("aria-label"),
+      items: [...document.querySelectorAll("#picture [role=treeitem]")].map((i) => i.getAttribute("aria-label")),
+      controls: [...document.querySelectorAll("#controls button")].filter((b) => !b.hidden).map((b) => b.textContent),
+      practice: document.getElementById("practice-caption").textContent,
+    }));
+  const english = await shown();
+  assert.deepEqual(english.menu, ["File", "Element", "Output"]);
+  assert.equal(english.picture, "Binary tree");
+  assert.deepEqual(english.items, ["50", "30", "70"]);
+  assert.equal(english.practice, "Practice");
+  assert.ok(english.controls.includes("Picture menu"), english.controls.join(", "));
+  await pictureMenu(page, "Picture", "Deutsch");
+  await page.waitForFunction(() => document.documentElement.lang === "de");
+  const german = await shown();
+  assert.deepEqual(german.menu, ["Datei", "Element", "Ausgabe"]);
+  assert.deepEqual(german.items, english.items);
+
+  // A set begun afterwards is asked in the language chosen.
+  await pictureMenu(page, "Bild", "English");
+  await page.keyboard.down("Control");
+  await page.keyboard.press("u");
+  await page.keyboard.up("Control");
+  await page.waitForSelector("#practice-dialog[open]");
+  assert.equal(await page.$eval("#practice-caption", (c) => c.textContent), "Practice");
+  await page.$eval("#practice-number", (field) => (field.value = "4711"));
+  await page.keyboard.press("Enter");
+  await page.waitForFunction(() => /^Set 4711 \(predecessor\), question 1 of 10: /.test(document.getElementById("question").textContent));
+  // Remembered: opened again, the page speaks English.
+  await page.reload();
+  await page.waitForSelector("body[data-ready]");
+  assert.equal(await page.evaluate(() => document.documentElement.lang), "en");
+  await page.evaluate(() => window.localStorage.clear());
+  assert.deepEqual(errors, []);
+  await page.close();
 });

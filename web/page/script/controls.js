@@ -11,7 +11,6 @@ let numbers = null;
 
 // `run(row)` runs a row's command; `choose(n)` answers with a number.
 export function installControls(table, run, choose) {
-  bar.setAttribute("aria-label", phrase("kControls"));
   for (const row of table) {
     if (row.touch === noPlace) continue;
     const button = document.createElement("button");
@@ -25,7 +24,6 @@ export function installControls(table, run, choose) {
   numbers = document.createElement("span");
   numbers.className = "numbers";
   numbers.setAttribute("role", "group");
-  numbers.setAttribute("aria-label", phrase("kComparisonsItem"));
   for (let n = 1; n <= 9; ++n) {
     const button = document.createElement("button");
     button.type = "button";
@@ -36,11 +34,14 @@ export function installControls(table, run, choose) {
   }
   bar.append(numbers);
   document.addEventListener("baumdemo-shown", updateControls);
+  document.addEventListener("baumdemo-language", updateControls);
   updateControls();
 }
 
 export function updateControls() {
   const { session } = app;
+  bar.setAttribute("aria-label", phrase("kControls"));
+  numbers.setAttribute("aria-label", phrase("kComparisonsItem"));
   for (const { row, button } of buttons) {
     button.hidden = !session.touchShown(row.id);
     if (!button.hidden) button.textContent = plain(session.touchCaption(row.id));

@@ -10,9 +10,9 @@ import { chooseNumber, installKeys, runPictureKey, runPracticeKey } from "./keys
 import { closeMenusOnPressOutside } from "./menu.js";
 import { commandRows, installMenubar, kind, runCommand, takeCommandTable } from "./menus.js";
 import { applyOptions, loadOptions, saveOptions } from "./options.js";
-import { fitPicture, markCommands } from "./picture.js";
+import { fitPicture, markCommands, render } from "./picture.js";
 import { startInPlatform } from "./platform.js";
-import { practised } from "./practice.js";
+import { practised, showPractice } from "./practice.js";
 
 const fontPixels = 13;
 const font = `${fontPixels}px Arial, "Liberation Sans", sans-serif`;
@@ -30,20 +30,16 @@ function measureText() {
   };
 }
 
-function fillPhrases() {
-  for (const element of document.querySelectorAll("[data-phrase]")) {
-    element.textContent = plain(phrase(element.dataset.phrase));
-  }
-  document.title = phrase("kWindowTitle");
+// The fields' limits, the practice dialog's kinds and the shapes of a made tree, made once.
+function setUpFields() {
   $("input-text").maxLength = app.M.maxInputLength;
   $("generate-count").max = app.M.maxGenerated;
   $("generate-number").max = app.M.maxTreeNumber;
   $("practice-number").max = app.M.maxSetNumber;
-  $("menubar").setAttribute("aria-label", phrase("kMenu"));
   // A set needs at least one kind of question, as the desktop's dialog has it: to be practised,
   // saved as a package or printed.
   const uses = [...$("practice-dialog").querySelectorAll('button:not([value="cancel"])')];
-  const boxes = arrayOf(app.M.questionKinds()).map((kind) => {
+  const boxes = arrayOf(app.M.questionKinds()).map(() => {
     const label = document.createElement("label");
     const box = document.createElement("input");
     box.type = "checkbox";
@@ -51,11 +47,28 @@ function fillPhrases() {
     box.addEventListener("change", () => {
       for (const button of uses) button.disabled = !boxes.some((each) => each.checked);
     });
-    label.append(box, " " + kind);
+    label.append(box, " ", document.createElement("span"));
     $("practice-kinds").append(label);
     return box;
   });
-  for (const shape of arrayOf(app.M.offeredShapes())) $("generate-shape").append(new Option(shape));
+  arrayOf(app.M.offeredShapes()).forEach(() => $("generate-shape").append(new Option()));
+}
+
+// Every word of the page's own markup, in the language spoken now.
+function fillPhrases() {
+  for (const element of document.querySelectorAll("[data-phrase]")) {
+    element.textContent = plain(phrase(element.dataset.phrase));
+  }
+  document.title = phrase("kWindowTitle");
+  $("menubar").setAttribute("aria-label", phrase("kMenu"));
+  const kinds = arrayOf(app.M.questionKinds());
+  $("practice-kinds")
+    .querySelectorAll("label > span")
+    .forEach((span, i) => (span.textContent = kinds[i]));
+  const shapes = arrayOf(app.M.offeredShapes());
+  [...$("generate-shape").options].forEach((option, i) => (option.text = shapes[i]));
+  // The handbook is put in again, in this language, when next shown.
+  $("handbook-text").textContent = "";
 }
 
 // The page's language: the one a link asks for ("#sprache=en", remembered from then on), else the
@@ -111,9 +124,15 @@ BaumdemoModule().then((module) => {
   const language = chosenLanguage();
   app.M.chooseLanguage(language);
   document.documentElement.lang = language;
+  setUpFields();
   fillPhrases();
   takeCommandTable();
   installMenubar();
+  document.addEventListener("baumdemo-language", () => {
+    fillPhrases();
+    showPractice();
+    render();
+  });
   performance.mark("baumdemo-phrases");
   const metrics = measureText();
   app.session = new app.M.Session(metrics.width, fontPixels, metrics.height, metrics.ascent);

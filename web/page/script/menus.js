@@ -5,6 +5,7 @@ import { $, app, arrayOf, keysOf, menubarButtons, phrase, picture, plain } from 
 import { commands } from "./commands.js";
 import { messageBox } from "./dialogs.js";
 import { closeMenus, onSideways, openMenu, owner } from "./menu.js";
+import { otherLanguage } from "./language.js";
 import { backToPicture } from "./picture.js";
 import { say } from "./said.js";
 
@@ -76,6 +77,7 @@ function pageHandlers() {
     [id.Help, { action: () => showHelp() }],
     [id.Handbook, { action: () => commands.handbook() }],
     [id.EndPractice, { action: () => commands.endPractice() }],
+    [id.OtherLanguage, { action: () => otherLanguage() }],
     [id.Evaluate, { action: () => commands.evaluate() }],
   ]);
 }
@@ -212,7 +214,17 @@ function openMainMenu(button) {
 
 // The menu bar, made from the table's main menu: its buttons open their menus (not while
 // practising), the arrows go along it.
+// The menu bar's words, and the table's, in the language spoken now.
+function relabel() {
+  takeCommandTable();
+  for (const button of menubarButtons()) {
+    const row = table.find((each) => each.id === button.commandId);
+    if (row) button.textContent = plain(row.caption);
+  }
+}
+
 export function installMenubar() {
+  document.addEventListener("baumdemo-language", relabel);
   const bar = $("menubar");
   for (const row of table) {
     if (row.in !== app.M.mainMenuName || row.kind !== kind.submenu) continue;
