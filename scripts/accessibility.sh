@@ -265,6 +265,21 @@ elif [ "$mode" = web ]; then
   xdotool key Return; sleep 0.8; mark "Frage 2, alte Stelle: Eingabetaste"
   tabs 2; mark "Tab zu „Üben beenden“"
   xdotool key Return; sleep 1.5; mark "Üben beenden: Eingabetaste"
+  # Set 10 from its link: a search tree check answered by its control, then an order of inserts
+  # key by key on the picture.
+  press_chord ctrl l
+  xdotool type "file://$PWD/build/web/baumdemo.html#ueben=10"
+  xdotool key Return
+  sleep 3
+  mark "Aufgabe 10 über ihren Link"
+  tabs 3; mark "Frage 1 (Suchbaum?): Tab zu „Antwort: ein Suchbaum“"
+  xdotool key Return; sleep 0.8; mark "Frage 1: Eingabetaste"
+  xdotool key Return; sleep 0.8; mark "Weiter zu Frage 2 (Reihenfolge)"
+  xdotool key Return; sleep 0.8; mark "Frage 2: Eingabetaste an der Wurzel"
+  xdotool key Left; sleep 0.5; mark "Frage 2: Pfeil links"
+  xdotool key Return; sleep 0.8; mark "Frage 2: Eingabetaste"
+  tabs 2; mark "Tab zu „Üben beenden“ (2)"
+  xdotool key Return; sleep 1.5; mark "Üben beenden: Eingabetaste (2)"
 else
 QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 QT_ACCESSIBILITY=1 build/default/ui/baumdemo >/dev/null 2>&1 &
 app=$!
