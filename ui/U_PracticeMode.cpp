@@ -52,7 +52,8 @@ std::uint32_t TPracticeMode::NumberOrNew(std::uint32_t number) {
 void TPracticeMode::SavePackage(std::uint32_t number, const TPracticeChoice& choice) {
   TDialogs& dialogs = Context().Dialogs();
   if (!dialogs.AskMastery(FMastery)) return;
-  QString path = dialogs.GetPackageFileName(Tr(words::kSavePackage));
+  QString path = dialogs.GetPackageFileName(
+      Tr(words::kSavePackage), QStringLiteral("aufgabe-%1.zip").arg(number));
   if (path.isEmpty()) return;
   if (QFileInfo(path).suffix().isEmpty()) path += QStringLiteral(".zip");
   QString error;

@@ -195,8 +195,8 @@ bool TDialogs::AskMastery(int& mastery) {
   return ok;
 }
 
-QString TDialogs::GetPackageFileName(const QString& caption) {
-  return QFileDialog::getSaveFileName(QApplication::activeWindow(), caption, {},
+QString TDialogs::GetPackageFileName(const QString& caption, const QString& suggested) {
+  return QFileDialog::getSaveFileName(QApplication::activeWindow(), caption, suggested,
                                       Tr(words::kPackageFilter));
 }
 

@@ -67,7 +67,7 @@ class TDialogs {
   virtual QString GetTextFileName(const QString& caption);
   // A learning package: how many right answers pass it, then where it goes.
   virtual bool AskMastery(int& mastery);
-  virtual QString GetPackageFileName(const QString& caption);
+  virtual QString GetPackageFileName(const QString& caption, const QString& suggested);
   // Practice results to read together, one or more.
   virtual QStringList GetResultFileNames(const QString& caption);
   // A table, one row a string with its cells parted by tabs: the first row its heading, the

@@ -81,7 +81,11 @@ class TAnsweredDialogs final : public TDialogs {
   }
   int MasteryOffered = -1;
   std::optional<int> MasteryAnswer;
-  QString GetPackageFileName(const QString& caption) override { return FileNameAnswer(caption); }
+  QString GetPackageFileName(const QString& caption, const QString& suggested) override {
+    PackageNameSuggested = suggested;
+    return FileNameAnswer(caption);
+  }
+  QString PackageNameSuggested;
   QStringList KindsOffered;
   std::optional<TPracticeAnswer> PracticeAnswer;
   QStringList GetResultFileNames(const QString&) override { return ResultFilesAnswer; }

@@ -195,6 +195,7 @@ TEST_F(PackageFromTheWindow, TheSetChosenIsSavedAsAPackageAndNothingIsPractised)
   fileToChoose = folder.filePath(QStringLiteral("paket"));
   Trigger("Ueben");
   EXPECT_EQ(Dialogs().MasteryOffered, 6);
+  EXPECT_EQ(Dialogs().PackageNameSuggested, QStringLiteral("aufgabe-4711.zip"));
   EXPECT_EQ(window->Practising().View(), nullptr);
   const std::map<QString, QByteArray> files =
       ZipFiles(folder.filePath(QStringLiteral("paket.zip")));

@@ -433,6 +433,8 @@ TEST_F(PageSession, AWorksheetHasEveryQuestionWithItsTreeAndModelAnswer) {
     // The question's own tree is drawn: its root's key first.
     const std::string root = CourseKeyOf(TBinTree::GetItem(set.Question(i).Shown())).Text();
     EXPECT_NE(sheet[at + 1].find(">" + root + "<"), std::string::npos) << root;
+    // A drawing alone: none of the picture's item ids, which would stand twice in the page.
+    EXPECT_EQ(sheet[at + 1].find("id=\"item-"), std::string::npos);
     EXPECT_EQ(sheet[at + 2], set.Question(i).ModelAnswer());
   }
 }

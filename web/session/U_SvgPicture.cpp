@@ -118,7 +118,10 @@ class TSvgWriter {
       const bool known = FDrawn.Contains(index);
       const int width = known ? FDrawn.Key(index).width : 0;
       const int height = known ? FDrawn.Key(index).height : 0;
-      FSvg += "<g class=\"key\" id=\"item-" + Number(index) + "\"";
+      // The keys are items of the page's walk where there is one; a drawing alone (a worksheet's)
+      // has no ids, which would stand twice in the page.
+      FSvg += "<g class=\"key\"";
+      if (walk) FSvg += " id=\"item-" + Number(index) + "\"";
       if (walk && known) Item(*walk, index, FDrawn.Key(index).level + 1);
       FSvg += "><rect class=\"box\" fill=\"#ffffff\" x=\"" + Number(text.x) + "\" y=\"" +
               Number(text.y) + "\" width=\"" + Number(width) + "\" height=\"" + Number(height) +

@@ -68,9 +68,9 @@ class TRecordingPaintBox final : public TPaintBox, private TCanvas {
 
 // The recorded picture as an SVG document: the tree's lines in the text colour, each key on its
 // box (in drawing order, so that the n-th text is the n-th key of `drawn`), the path's marks over
-// them and the footer line. Where `walk` is given, the keys are the items of an ARIA tree with the
-// names and descriptions a screen reader hears on the desktop; the free places follow where it
-// shows them.
+// them and the footer line. Where `walk` is given, the keys are the items of an ARIA tree (with
+// ids "item-N") with the names and descriptions a screen reader hears on the desktop; the free
+// places follow where it shows them.
 std::string PictureSvg(const TRecordingPaintBox& box, const TDrawnTree& drawn,
                        const TPathMarks& marks, const TFocusWalk* walk);
 
