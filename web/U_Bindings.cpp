@@ -94,6 +94,30 @@ TPracticeRun::TKey AnswerFor(TCommandId id) {
   return AnswerOf(id).value_or(TPracticeRun::TKey::SayAgain);
 }
 
+// A canvas's numbers as one typed array (a copy), not a vector read number by number: a big
+// tree's picture has tens of thousands.
+emscripten::val Int32ArrayOf(const std::vector<int>& numbers) {
+  return emscripten::val(emscripten::typed_memory_view(numbers.size(), numbers.data()))
+      .call<emscripten::val>("slice");
+}
+
+emscripten::val CanvasLinesOf(TPageSession& session) {
+  return Int32ArrayOf(session.CanvasLines());
+}
+
+emscripten::val CanvasBoxesOf(TPageSession& session) {
+  return Int32ArrayOf(session.CanvasBoxes());
+}
+
+// The keys' texts in one string, a line each (no key holds a line break).
+std::string CanvasTextsOf(TPageSession& session) {
+  std::string joined;
+  for (const std::string& text : session.CanvasTexts())
+    joined += text + '\n';
+  if (!joined.empty()) joined.pop_back();
+  return joined;
+}
+
 std::vector<TPageCommand> Commands() {
   std::vector<TPageCommand> commands;
   for (const TCommandRow& row : CommandTable()) {
@@ -160,6 +184,7 @@ EMSCRIPTEN_BINDINGS(baumdemo) {
       .field("caption", &TElementDialog::caption)
       .field("prompt", &TElementDialog::prompt);
   register_vector<std::string>("Lines");
+  register_vector<int>("Numbers");
   // The commands' ids, by the names the table gives them in C++.
   enum_<TCommandId> ids("CommandId");
   for (const TCommandRow& row : CommandTable())
@@ -203,6 +228,15 @@ EMSCRIPTEN_BINDINGS(baumdemo) {
       .function("zoomPercent", &TPageSession::ZoomPercent)
       .function("svg", &TPageSession::Svg)
       .function("description", &TPageSession::Description)
+      .function("onCanvas", &TPageSession::OnCanvas)
+      .function("canvasLines", &CanvasLinesOf)
+      .function("canvasBoxes", &CanvasBoxesOf)
+      .function("canvasTexts", &CanvasTextsOf)
+      .function("canvasItems", &TPageSession::CanvasItems)
+      .function("pictureWidth", &TPageSession::PictureWidth)
+      .function("pictureHeight", &TPageSession::PictureHeight)
+      .function("fontPixels", &TPageSession::FontPixels)
+      .function("focusedBox", &TPageSession::FocusedBox)
       .function("keys", &TPageSession::Keys)
       .function("focusedItem", &TPageSession::FocusedItem)
       .function("focus", &TPageSession::Focus)

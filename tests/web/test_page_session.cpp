@@ -401,6 +401,43 @@ TEST_F(PageSession, APackagesSetStartsInThePlatformAndItsResultNamesTheStudent) 
             (std::vector<std::string>{"cmi.core.session_time", "0000:01:00.00"}));
 }
 
+TEST_F(PageSession, ABigTreeIsDrawnForACanvasWithTheSameItemsAsItsSvg) {
+  InsertAll(kFive);
+  EXPECT_FALSE(session.OnCanvas());  // a lesson's tree stays an SVG
+  std::string keys;
+  std::minstd_rand chance(5);
+  for (int i = 0; i < TPageSession::kCanvasKeys; ++i)
+    keys += std::to_string(100 + static_cast<int>(chance() % 900000)) + " ";
+  session.InsertMany(keys);
+  ASSERT_TRUE(session.OnCanvas());
+  const std::size_t count = ItemNames().size();
+  ASSERT_GE(count, static_cast<std::size_t>(TPageSession::kCanvasKeys));
+  // Every key a box (x, y, width, height, baseline) and a text; every parent a line to its child.
+  EXPECT_EQ(session.CanvasBoxes().size(), 5 * count);
+  EXPECT_EQ(session.CanvasTexts().size(), count);
+  EXPECT_EQ(session.CanvasLines().size(), 4 * (count - 1));
+  // The items a screen reader finds: the SVG's, name, level and description alike.
+  static const std::regex item(
+      "id=\"item-(\\d+)\" role=\"treeitem\" aria-level=\"(\\d+)\" "
+      "aria-label=\"([^\"]*)\" aria-description=\"([^\"]*)\"");
+  const auto all = [](const std::string& text, const std::regex& pattern) {
+    std::vector<std::string> found;
+    for (auto it = std::sregex_iterator(text.begin(), text.end(), pattern);
+         it != std::sregex_iterator(); ++it)
+      found.push_back((*it).str());
+    return found;
+  };
+  const std::vector<std::string> onCanvas = all(session.CanvasItems(), item);
+  EXPECT_EQ(onCanvas.size(), count);
+  EXPECT_EQ(onCanvas, all(session.Svg(), item));
+  // The focused key's box is where the SVG draws it.
+  EXPECT_EQ(session.FocusedBox().size(), 4u);
+  // With the path over it, the picture is an SVG again: a canvas has no marks.
+  session.SetPathShown(true);
+  session.Run(TCommand::Search, "100");
+  EXPECT_FALSE(session.OnCanvas());
+}
+
 TEST_F(PageSession, ThePracticeDialogsSetIsMadeIntoAPackageOfThisPage) {
   const std::string page = R"(<html><meta name="baumdemo-lernpaket" content=""></html>)";
   // Insert and search (the first two kinds), texts, the successor, 8 to pass.

@@ -176,6 +176,42 @@ std::string TPageSession::Svg() {
   return PictureSvg(FBox, drawn, FPicture.Marks(), &FPicture.Walk());
 }
 
+bool TPageSession::OnCanvas() {
+  Fit();
+  return !FPicture.HasMarks() && !FPicture.FreePlacesShown() &&
+         FPicture.Drawn().Count() >= kCanvasKeys;
+}
+
+std::vector<int> TPageSession::CanvasLines() {
+  FPicture.Drawn();
+  return ::CanvasLines(FBox);
+}
+
+std::vector<int> TPageSession::CanvasBoxes() {
+  return ::CanvasBoxes(FBox, FPicture.Drawn());
+}
+
+std::vector<std::string> TPageSession::CanvasTexts() {
+  FPicture.Drawn();
+  return ::CanvasTexts(FBox);
+}
+
+std::string TPageSession::CanvasItems() {
+  return ::CanvasItems(FBox, FPicture.Drawn(), FPicture.Walk());
+}
+
+int TPageSession::FontPixels() const {
+  return std::max(1, static_cast<int>(std::lround(FBox.Metrics().pixels * FBox.Scale())));
+}
+
+std::vector<int> TPageSession::FocusedBox() {
+  const TDrawnTree& drawn = FPicture.Drawn();
+  const int item = FPicture.Walk().FocusedItem();
+  if (!drawn.Contains(item)) return {};
+  const auto& key = drawn.Key(item);
+  return {key.x, key.y, key.width, key.height};
+}
+
 TPageReply TPageSession::Traversal(TTraversal order) {
   FPicture.ShowTraversal(order);
   TPageReply reply;

@@ -82,6 +82,20 @@ class TPageSession {
   std::string Svg();
   // The tree's accessible description: "5 Schlüssel, 3 Ebenen", "leer", or "nicht gezeichnet".
   std::string Description() { return FPicture.Description(); }
+  // A big tree with nothing over it is drawn on a canvas, under plain items of its ARIA tree: its
+  // SVG would take the page too long (from this many keys).
+  static constexpr int kCanvasKeys = 500;
+  bool OnCanvas();
+  std::vector<int> CanvasLines();
+  std::vector<int> CanvasBoxes();
+  std::vector<std::string> CanvasTexts();
+  std::string CanvasItems();
+  int PictureWidth() const { return FBox.Width(); }
+  int PictureHeight() const { return FBox.Height(); }
+  // The keys' size in pixels at the zoom in force.
+  int FontPixels() const;
+  // The focused key's box (x, y, width, height), empty for none: its frame over the canvas.
+  std::vector<int> FocusedBox();
   // The keys drawn now.
   int Keys() { return FPicture.Drawn().Count(); }
 

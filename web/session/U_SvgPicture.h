@@ -74,3 +74,12 @@ class TRecordingPaintBox final : public TPaintBox, private TCanvas {
 std::string PictureSvg(const TRecordingPaintBox& box, const TDrawnTree& drawn,
                        const TPathMarks& marks, const TFocusWalk* walk);
 
+// The same picture for a canvas, where its SVG would take a big tree's page too long: the lines
+// (x1, y1, x2, y2 each), the keys' boxes (x, y, width, height and the text's baseline each, in
+// drawing order) and their texts; and the keys as plain items of the ARIA tree ("item-N", with
+// the SVG's names and descriptions), which a canvas cannot hold.
+std::vector<int> CanvasLines(const TRecordingPaintBox& box);
+std::vector<int> CanvasBoxes(const TRecordingPaintBox& box, const TDrawnTree& drawn);
+std::vector<std::string> CanvasTexts(const TRecordingPaintBox& box);
+std::string CanvasItems(const TRecordingPaintBox& box, const TDrawnTree& drawn,
+                        const TFocusWalk& walk);

@@ -234,6 +234,77 @@ test("a tree file goes out and comes back the same, and a bad one changes nothin
   await page.close();
 });
 
+// A big tree is drawn on a canvas under plain items of its ARIA tree: the same items, walked and
+// named as ever, the focus in a frame where its key is drawn, the picture saved as an SVG still.
+test("a big tree is drawn on a canvas, its items complete for a screen reader", async () => {
+  const { page, errors } = await openPage(browser);
+  const folder = await tempFolder();
+  const cdp = await page.createCDPSession();
+  await cdp.send("Browser.setDownloadBehavior", { behavior: "allow", downloadPath: folder });
+  const keys = [];
+  for (let x = 777; keys.length < 600; ) {
+    x = (x * 48271) % 2147483647;
+    if (!keys.includes(x % 100000)) keys.push(x % 100000);
+  }
+  await pictureMenu(page, "Mehrere einfügen …");
+  await page.waitForSelector("#input-dialog[open]");
+  await page.$eval("#input-lines", (field, text) => (field.value = text), keys.join("\n"));
+  await page.click('#input-dialog button[value="ok"]');
+  await page.waitForFunction(() => document.querySelectorAll("#picture [role=treeitem]").length === 600);
+  const shown = await page.evaluate(() => ({
+    canvas: Boolean(document.querySelector("#picture > canvas")),
+    svg: Boolean(document.querySelector("#picture svg")),
+    root: document.getElementById("item-0").getAttribute("aria-label"),
+    description: document.getElementById("item-0").getAttribute("aria-description"),
+  }));
+  assert.deepEqual(shown, { canvas: true, svg: false, root: String(keys[0]), description: shown.description });
+  assert.match(shown.description, /^Ebene 1 von \d+, Wurzel, Kinder: /);
+  // The keyboard walks it: the item with the focus named, its frame drawn where its key is.
+  await page.focus("#picture");
+  await page.keyboard.press("Home");
+  await page.keyboard.press("ArrowLeft");
+  const focus = await page.evaluate(() => {
+    const picture = document.getElementById("picture");
+    const item = document.getElementById(picture.getAttribute("aria-activedescendant"));
+    const frame = picture.querySelector(".focus-frame");
+    return {
+      selected: item.getAttribute("aria-selected"),
+      description: item.getAttribute("aria-description"),
+      frame: getComputedStyle(frame).display,
+      said: window.baumdemo.said.at(-1),
+    };
+  });
+  assert.equal(focus.selected, "true");
+  assert.match(focus.description, /^Ebene 2 von \d+, linkes Kind von /);
+  assert.equal(focus.frame, "block");
+  // The canvas shows the keys: ink where the root's key is drawn.
+  const inked = await page.evaluate(() => {
+    const canvas = document.querySelector("#picture > canvas");
+    const frame = document.querySelector("#picture .focus-frame");
+    const x = parseFloat(frame.style.left) + 2;
+    const y = parseFloat(frame.style.top) + 2;
+    const w = parseFloat(frame.style.width) - 4;
+    const h = parseFloat(frame.style.height) - 4;
+    const ratio = canvas.width / parseFloat(canvas.style.width);
+    const data = canvas.getContext("2d").getImageData(x * ratio, y * ratio, w * ratio, h * ratio).data;
+    let dark = 0;
+    for (let i = 0; i < data.length; i += 4) if (data[i] < 128) ++dark;
+    return dark;
+  });
+  assert.ok(inked > 10, `${inked} dark pixels at the focused key`);
+  // Saved as an SVG, it is the whole drawing with its keys.
+  await pictureMenu(page, "Bild", "Bild speichern …", "SVG …");
+  let files = [];
+  for (let i = 0; i < 50 && !files.includes("baum.svg"); ++i) {
+    await new Promise((resolve) => setTimeout(resolve, 100));
+    files = await readdir(folder);
+  }
+  const svg = await readFile(path.join(folder, "baum.svg"), "utf8");
+  assert.equal((svg.match(/<text /g) ?? []).length, 600);
+  assert.deepEqual(errors, []);
+  await page.close();
+});
+
 test("a tree deeper than a file may build is refused, and the page goes on", async () => {
   const { page, errors } = await openPage(browser);
   const folder = await tempFolder();

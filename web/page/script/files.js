@@ -19,7 +19,9 @@ export const textBlob = (text) => new Blob([text], { type: "text/plain;charset=u
 
 // The picture as shown, with the colours of the page's scheme written into it.
 export function pictureSvg() {
-  const svg = picture.querySelector("svg").cloneNode(true);
+  // A big tree is drawn on a canvas: its SVG is made for the file alone.
+  const shown = picture.querySelector("svg");
+  const svg = shown ? shown.cloneNode(true) : new DOMParser().parseFromString(app.session.svg(), "image/svg+xml").documentElement;
   const style = getComputedStyle(document.documentElement);
   const colour = (name) => style.getPropertyValue(name).trim();
   for (const element of svg.querySelectorAll(".paper, .box")) element.setAttribute("fill", colour("--paper"));

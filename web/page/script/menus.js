@@ -200,7 +200,7 @@ export function openPictureMenu(x, y) {
 
 // At the key in focus, or at the picture's corner where none is.
 export function openPictureMenuAtFocus() {
-  const focused = app.session.practising() ? null : picture.querySelector(".focused");
+  const focused = app.session.practising() ? null : picture.querySelector(".focus-frame:not([hidden])") ?? picture.querySelector(".focused");
   const box = (focused || picture).getBoundingClientRect();
   openPictureMenu(box.left, focused ? box.bottom : box.top);
 }

@@ -21,9 +21,13 @@ function markPainted() {
 
 export function render() {
   const { session } = app;
-  picture.innerHTML = session.svg();
-  const svg = picture.firstElementChild;
-  if (svg) svg.setAttribute("role", "none");
+  if (session.onCanvas()) {
+    drawOnCanvas();
+  } else {
+    picture.innerHTML = session.svg();
+    const svg = picture.firstElementChild;
+    if (svg) svg.setAttribute("role", "none");
+  }
   picture.setAttribute("aria-label", phrase("kBinaryTree"));
   picture.setAttribute("aria-description", session.description());
   showFocus();
@@ -33,14 +37,74 @@ export function render() {
   markPainted();
 }
 
+// A canvas takes the page's colours when drawn: drawn again when the scheme changes.
+window.matchMedia?.("(prefers-color-scheme: dark)").addEventListener?.("change", () => {
+  if (app.session && picture.querySelector(":scope > canvas")) render();
+});
+
+// A big tree: the lines, boxes and keys drawn on a canvas in the page's colours, the keys as plain
+// items of the ARIA tree (which the program names as in its SVG), and a frame for the focus.
+function drawOnCanvas() {
+  const { session } = app;
+  const width = session.pictureWidth();
+  const height = session.pictureHeight();
+  const ratio = window.devicePixelRatio || 1;
+  // The canvas and its items' place are kept from one drawing to the next: a new canvas would be
+  // allocated anew each time.
+  let canvas = picture.querySelector(":scope > canvas");
+  if (!canvas) {
+    picture.innerHTML =
+      `<canvas class="picture" aria-hidden="true"></canvas><div class="canvas-items"></div>` +
+      `<div class="focus-frame" aria-hidden="true"></div>`;
+    canvas = picture.firstElementChild;
+  }
+  if (canvas.width !== Math.round(width * ratio) || canvas.height !== Math.round(height * ratio)) {
+    canvas.width = Math.round(width * ratio);
+    canvas.height = Math.round(height * ratio);
+    Object.assign(canvas.style, { width: `${width}px`, height: `${height}px` });
+  }
+  picture.querySelector(".canvas-items").innerHTML = session.canvasItems();
+  const context = canvas.getContext("2d");
+  context.setTransform(ratio, 0, 0, ratio, 0, 0);
+  const style = getComputedStyle(document.documentElement);
+  const paper = style.getPropertyValue("--paper").trim();
+  const ink = style.getPropertyValue("--ink").trim();
+  context.fillStyle = paper;
+  context.fillRect(0, 0, width, height);
+  const lines = session.canvasLines();
+  context.strokeStyle = ink;
+  context.lineWidth = 1;
+  context.beginPath();
+  // Through the pixels' middles, as the SVG's crisp lines go.
+  for (let i = 0; i + 3 < lines.length; i += 4) {
+    context.moveTo(lines[i] + 0.5, lines[i + 1] + 0.5);
+    context.lineTo(lines[i + 2] + 0.5, lines[i + 3] + 0.5);
+  }
+  context.stroke();
+  const boxes = session.canvasBoxes();
+  const texts = session.canvasTexts().split("\n");
+  context.font = `${session.fontPixels()}px Arial, "Liberation Sans", sans-serif`;
+  context.fillStyle = paper;
+  for (let i = 0; i < boxes.length / 5; ++i) context.fillRect(boxes[5 * i], boxes[5 * i + 1], boxes[5 * i + 2], boxes[5 * i + 3]);
+  context.fillStyle = ink;
+  for (let i = 0; i < boxes.length / 5; ++i) context.fillText(texts[i], boxes[5 * i], boxes[5 * i + 4]);
+}
+
 export function showFocus() {
   for (const old of picture.querySelectorAll(".focused")) old.classList.remove("focused");
   const item = app.session.focusedItem();
   const element = item >= 0 ? $(`item-${item}`) : null;
+  // Over a canvas, the focus has a frame of its own where its key is drawn.
+  const frame = picture.querySelector(".focus-frame");
+  if (frame) {
+    const [x, y, w, h] = arrayOf(app.session.focusedBox());
+    frame.hidden = x === undefined;
+    Object.assign(frame.style, { left: `${x - 2}px`, top: `${y - 2}px`, width: `${w + 4}px`, height: `${h + 4}px` });
+  }
   if (element) {
     element.classList.add("focused");
     // Where the picture pans (a small screen), the key with the focus is brought into view.
-    if (app.navigating) element.scrollIntoView({ block: "nearest", inline: "nearest" });
+    if (app.navigating) (frame ?? element).scrollIntoView({ block: "nearest", inline: "nearest" });
     element.setAttribute("aria-selected", "true");
     picture.setAttribute("aria-activedescendant", element.id);
   } else {
