@@ -301,6 +301,10 @@ test("a big tree is drawn on a canvas, its items complete for a screen reader", 
   }
   const svg = await readFile(path.join(folder, "baum.svg"), "utf8");
   assert.equal((svg.match(/<text /g) ?? []).length, 600);
+  // And axe-core finds nothing serious or critical in it.
+  await page.evaluate(await readFile(createRequire(import.meta.url).resolve("axe-core/axe.min.js"), "utf8"));
+  const result = await page.evaluate(() => window.axe.run(document, { resultTypes: ["violations"] }));
+  assert.deepEqual(result.violations.filter((v) => v.impact === "serious" || v.impact === "critical").map((v) => v.id), []);
   assert.deepEqual(errors, []);
   await page.close();
 });
