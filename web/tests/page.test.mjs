@@ -276,6 +276,8 @@ test("a big tree is drawn on a canvas, its items complete for a screen reader", 
   });
   assert.equal(focus.selected, "true");
   assert.match(focus.description, /^Ebene 2 von \d+, linkes Kind von /);
+  // The item left is no longer selected: one item of the tree is.
+  assert.equal(await page.$$eval("#picture [aria-selected=true]", (all) => all.length), 1);
   assert.equal(focus.frame, "block");
   // The canvas shows the keys: ink where the root's key is drawn.
   const inked = await page.evaluate(() => {

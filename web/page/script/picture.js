@@ -91,7 +91,11 @@ function drawOnCanvas() {
 }
 
 export function showFocus() {
-  for (const old of picture.querySelectorAll(".focused")) old.classList.remove("focused");
+  // One item of the tree is selected: the one with the focus.
+  for (const old of picture.querySelectorAll(".focused")) {
+    old.classList.remove("focused");
+    old.removeAttribute("aria-selected");
+  }
   const item = app.session.focusedItem();
   const element = item >= 0 ? $(`item-${item}`) : null;
   // Over a canvas, the focus has a frame of its own where its key is drawn.
