@@ -474,6 +474,11 @@ std::string ChoiceText(const TPracticeChoice& choice) {
               {kinds});
 }
 
+std::uint32_t SetNumberOrNew(std::uint32_t number) {
+  if (number >= 1 && number <= kMaxSetNumber) return number;
+  return static_cast<std::uint32_t>(Random(kMaxSetNumber)) + 1;
+}
+
 std::optional<TSetName> SetNameOf(std::string_view text) {
   const auto blank = [](char c) { return c == ' ' || c == '\t'; };
   while (!text.empty() && blank(text.front()))

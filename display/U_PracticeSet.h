@@ -50,6 +50,8 @@ struct TSetName {
 // The name read from a text; none for a text that is not one, or a number out of 1 to
 // kMaxSetNumber.
 std::optional<TSetName> SetNameOf(std::string_view text);
+// `number`, or for 0 (or a number out of 1 to kMaxSetNumber) a new set's, drawn at random.
+std::uint32_t SetNumberOrNew(std::uint32_t number);
 
 // The right answers in a row each kind ends a set with, carried into the set after it.
 using TStreaks = std::map<TQuestionKind, int>;

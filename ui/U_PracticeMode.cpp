@@ -8,7 +8,6 @@
 #include "U_PracticeRun.h"
 #include "U_PracticeView.h"
 #include "U_Quoted.h"
-#include "U_Random.h"
 #include "U_ResultFiles.h"
 #include "U_Tr.h"
 #include "U_TreePicture.h"
@@ -34,26 +33,22 @@ void TPracticeMode::PracticeClick() {
     case TPracticeAnswer::TUse::Practise:
       return Start(number, choice);
     case TPracticeAnswer::TUse::Package:
-      return SavePackage(NumberOrNew(number), choice);
+      return SavePackage(SetNumberOrNew(number), choice);
     case TPracticeAnswer::TUse::Worksheet: {
       QString error;
-      if (!PrintWorksheetWithPreview(&Context().Window(), TPracticeSet(NumberOrNew(number), choice),
-                                     error))
+      if (!PrintWorksheetWithPreview(&Context().Window(),
+                                     TPracticeSet(SetNumberOrNew(number), choice), error))
         Context().Dialogs().ShowWarning(error);
       return;
     }
   }
 }
 
-std::uint32_t TPracticeMode::NumberOrNew(std::uint32_t number) {
-  return number == 0 ? static_cast<std::uint32_t>(Random(kMaxSetNumber)) + 1 : number;
-}
-
 void TPracticeMode::SavePackage(std::uint32_t number, const TPracticeChoice& choice) {
   TDialogs& dialogs = Context().Dialogs();
   if (!dialogs.AskMastery(FMastery)) return;
-  QString path = dialogs.GetPackageFileName(
-      Tr(words::kSavePackage), QStringLiteral("aufgabe-%1.zip").arg(number));
+  QString path = dialogs.GetPackageFileName(Tr(words::kSavePackage),
+                                            QStringLiteral("aufgabe-%1.zip").arg(number));
   if (path.isEmpty()) return;
   if (QFileInfo(path).suffix().isEmpty()) path += QStringLiteral(".zip");
   QString error;
@@ -82,7 +77,7 @@ void TPracticeMode::EvaluateClick() {
 }
 
 void TPracticeMode::Start(std::uint32_t number, const TPracticeChoice& choice) {
-  number = NumberOrNew(number);
+  number = SetNumberOrNew(number);
   if (!FView) {
     // The demonstration waits; its picture steps aside, whole, kept as a hidden child of the
     // window, so that it goes with the window in any case.

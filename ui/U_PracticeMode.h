@@ -32,7 +32,6 @@ class TPracticeMode final : public TFeature {
  private:
   // Puts the picture back in the window and lets the demonstration's commands work again.
   void RestoreDemonstration();
-  static std::uint32_t NumberOrNew(std::uint32_t number);
   void SavePackage(std::uint32_t number, const TPracticeChoice& choice);
 
   TPracticeAnswer FAnswer;

@@ -17,8 +17,6 @@ namespace {
 
 // In screen pixels (96 to the inch) on an A4 page of 794 × 1123, as the picture is laid out.
 constexpr int kMargin = 56;
-constexpr int kQuestionsAPage = kWorksheetQuestionsAPage;
-constexpr int kTreeHeight = kWorksheetTreeHeight;
 constexpr int kAnswerRoom = 90;
 
 class TSheet {
@@ -48,10 +46,10 @@ class TSheet {
   void Tree(const TBinTree* root) {
     FPainter.save();
     FPainter.translate(kMargin, FY);
-    TQtPainterBox box(FPainter, QSize(Width(), kTreeHeight), 1.0, QPalette(), Qt::white);
+    TQtPainterBox box(FPainter, QSize(Width(), kWorksheetTreeHeight), 1.0, QPalette(), Qt::white);
     DrawTree(root, box);
     FPainter.restore();
-    FY += kTreeHeight + 8;
+    FY += kWorksheetTreeHeight + 8;
   }
   void Lines(const QString& label) {
     Text(label, FPainter.font(), 0);
@@ -80,7 +78,7 @@ bool PaintWorksheet(QPagedPaintDevice& device, QPainter& painter, const TPractic
 
   sheet.Text(Tr(words::kWorksheetTitle).arg(label), heading, 16);
   for (int i = 0; i < set.Count(); ++i) {
-    if (i > 0 && i % kQuestionsAPage == 0) sheet.NewPage();
+    if (i > 0 && i % kWorksheetQuestionsAPage == 0) sheet.NewPage();
     const TQuestion& question = set.Question(i);
     sheet.Text(QStringLiteral("%1. %2").arg(i + 1).arg(FromUtf8(question.Text())), body);
     sheet.Tree(question.Shown());

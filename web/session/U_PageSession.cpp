@@ -316,8 +316,7 @@ TPageReply TPageSession::Copied(bool picture, bool text) {
 
 TPageReply TPageSession::StartPractice(std::uint32_t number, int kinds, bool texts,
                                        bool successor) {
-  if (number == 0 || number > kMaxSetNumber)
-    number = static_cast<std::uint32_t>(Random(kMaxSetNumber)) + 1;
+  number = SetNumberOrNew(number);
   TPracticeChoice choice = ChoiceOf(kinds, texts, successor);
   // A set of the student's own in a package's page is not the package's: the platform keeps
   // where the package's set stood.
@@ -339,8 +338,7 @@ TPracticeChoice TPageSession::ChoiceOf(int kinds, bool texts, bool successor) {
 std::vector<std::string> TPageSession::PackageFiles(const std::string& page, std::uint32_t number,
                                                     int kinds, bool texts, bool successor,
                                                     int mastery) const {
-  if (number == 0 || number > kMaxSetNumber)
-    number = static_cast<std::uint32_t>(Random(kMaxSetNumber)) + 1;
+  number = SetNumberOrNew(number);
   const TLearningPackage package{number, ChoiceOf(kinds, texts, successor),
                                  std::clamp(mastery, 0, kQuestionsPerSet)};
   std::optional<std::string> filled = PageOfPackage(page, package);
@@ -356,8 +354,7 @@ std::vector<std::string> TPageSession::PackageFiles(const std::string& page, std
 
 std::vector<std::string> TPageSession::Worksheet(std::uint32_t number, int kinds, bool texts,
                                                  bool successor) const {
-  if (number == 0 || number > kMaxSetNumber)
-    number = static_cast<std::uint32_t>(Random(kMaxSetNumber)) + 1;
+  number = SetNumberOrNew(number);
   const TPracticeSet set(number, ChoiceOf(kinds, texts, successor));
   std::vector<std::string> lines = {Fill(words::kWorksheetTitle, {set.Label()}),
                                     Fill(words::kSolutionTitle, {set.Label()}),

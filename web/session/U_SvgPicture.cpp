@@ -20,6 +20,16 @@ std::string PixelCentre(int value) {
   return value >= 0 ? std::to_string(value) + ".5" : "-" + std::to_string(-value - 1) + ".5";
 }
 
+// An item of the picture's ARIA tree, as a screen reader hears it on the desktop: its role,
+// level, name and description (the SVG's keys and the canvas's plain items alike).
+std::string ItemAttributes(const TFocusWalk& walk, int item, int level) {
+  std::string attributes = " role=\"treeitem\" aria-level=\"" + Number(level) + "\" aria-label=\"" +
+                           XmlEscaped(walk.ItemName(item)) + "\"";
+  const std::string description = walk.ItemDescription(item);
+  if (!description.empty()) attributes += " aria-description=\"" + XmlEscaped(description) + "\"";
+  return attributes;
+}
+
 }  // namespace
 
 void TRecordingPaintBox::SetSize(int width, int height) {
@@ -132,10 +142,7 @@ class TSvgWriter {
   }
 
   void Item(const TFocusWalk& walk, int item, int level) {
-    FSvg += " role=\"treeitem\" aria-level=\"" + Number(level) + "\" aria-label=\"" +
-            XmlEscaped(walk.ItemName(item)) + "\"";
-    const std::string description = walk.ItemDescription(item);
-    if (!description.empty()) FSvg += " aria-description=\"" + XmlEscaped(description) + "\"";
+    FSvg += ItemAttributes(walk, item, level);
   }
 
   void FreePlaces(const TFocusWalk& walk) {
@@ -284,12 +291,8 @@ std::string CanvasItems(const TRecordingPaintBox& box, const TDrawnTree& drawn,
   for (std::size_t i = 0; i < box.Texts().size(); ++i) {
     const int index = static_cast<int>(i);
     if (!drawn.Contains(index)) continue;
-    items += "<div class=\"key\" id=\"item-" + Number(index) +
-             "\" role=\"treeitem\" aria-level=\"" + Number(drawn.Key(index).level + 1) +
-             "\" aria-label=\"" + XmlEscaped(walk.ItemName(index)) + "\"";
-    const std::string description = walk.ItemDescription(index);
-    if (!description.empty()) items += " aria-description=\"" + XmlEscaped(description) + "\"";
-    items += "></div>";
+    items += "<div class=\"key\" id=\"item-" + Number(index) + "\"" +
+             ItemAttributes(walk, index, drawn.Key(index).level + 1) + "></div>";
   }
   return items;
 }
