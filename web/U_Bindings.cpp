@@ -101,21 +101,27 @@ emscripten::val Int32ArrayOf(const std::vector<int>& numbers) {
       .call<emscripten::val>("slice");
 }
 
-emscripten::val CanvasLinesOf(TPageSession& session) {
-  return Int32ArrayOf(session.CanvasLines());
-}
-
-emscripten::val CanvasBoxesOf(TPageSession& session) {
-  return Int32ArrayOf(session.CanvasBoxes());
-}
-
 // The keys' texts in one string, a line each (no key holds a line break).
-std::string CanvasTextsOf(TPageSession& session) {
+std::string JoinedLines(const std::vector<std::string>& texts) {
   std::string joined;
-  for (const std::string& text : session.CanvasTexts())
+  for (const std::string& text : texts)
     joined += text + '\n';
   if (!joined.empty()) joined.pop_back();
   return joined;
+}
+
+emscripten::val CanvasUpdateOf(TPageSession& session, bool fresh) {
+  const TCanvasChange& change = session.CanvasUpdate(fresh);
+  emscripten::val update = emscripten::val::object();
+  update.set("whole", change.whole);
+  update.set("clips", Int32ArrayOf(change.clips));
+  update.set("lines", Int32ArrayOf(change.lines));
+  update.set("boxes", Int32ArrayOf(change.boxes));
+  update.set("texts", JoinedLines(change.texts));
+  update.set("itemsFrom", change.itemsFrom);
+  update.set("itemsRemoved", change.itemsRemoved);
+  update.set("items", change.items);
+  return update;
 }
 
 std::vector<TPageCommand> Commands() {
@@ -229,10 +235,7 @@ EMSCRIPTEN_BINDINGS(baumdemo) {
       .function("svg", &TPageSession::Svg)
       .function("description", &TPageSession::Description)
       .function("onCanvas", &TPageSession::OnCanvas)
-      .function("canvasLines", &CanvasLinesOf)
-      .function("canvasBoxes", &CanvasBoxesOf)
-      .function("canvasTexts", &CanvasTextsOf)
-      .function("canvasItems", &TPageSession::CanvasItems)
+      .function("canvasUpdate", &CanvasUpdateOf)
       .function("pictureWidth", &TPageSession::PictureWidth)
       .function("pictureHeight", &TPageSession::PictureHeight)
       .function("fontPixels", &TPageSession::FontPixels)

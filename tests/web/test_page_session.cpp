@@ -412,10 +412,14 @@ TEST_F(PageSession, ABigTreeIsDrawnForACanvasWithTheSameItemsAsItsSvg) {
   ASSERT_TRUE(session.OnCanvas());
   const std::size_t count = ItemNames().size();
   ASSERT_GE(count, static_cast<std::size_t>(TPageSession::kCanvasKeys));
-  // Every key a box (x, y, width, height, baseline) and a text; every parent a line to its child.
-  EXPECT_EQ(session.CanvasBoxes().size(), 5 * count);
-  EXPECT_EQ(session.CanvasTexts().size(), count);
-  EXPECT_EQ(session.CanvasLines().size(), 4 * (count - 1));
+  // A canvas that holds nothing is drawn whole: every parent a line to its child, every key a box
+  // (x, y, width, height, baseline) and a text, unless later keys of its row cover it.
+  const TCanvasChange& whole = session.CanvasUpdate(true);
+  EXPECT_TRUE(whole.whole);
+  EXPECT_EQ(whole.lines.size(), 4 * (count - 1));
+  EXPECT_EQ(whole.boxes.size(), 5 * whole.texts.size());
+  EXPECT_EQ(whole.texts.front(), "50");  // the root, alone on its row
+  EXPECT_LE(whole.texts.size(), count);
   // The items a screen reader finds: the SVG's, name, level and description alike.
   static const std::regex item(
       "id=\"item-(\\d+)\" role=\"treeitem\" aria-level=\"(\\d+)\" "
@@ -427,7 +431,9 @@ TEST_F(PageSession, ABigTreeIsDrawnForACanvasWithTheSameItemsAsItsSvg) {
       found.push_back((*it).str());
     return found;
   };
-  const std::vector<std::string> onCanvas = all(session.CanvasItems(), item);
+  EXPECT_EQ(whole.itemsFrom, 0);
+  EXPECT_EQ(whole.itemsRemoved, 0);
+  const std::vector<std::string> onCanvas = all(whole.items, item);
   EXPECT_EQ(onCanvas.size(), count);
   EXPECT_EQ(onCanvas, all(session.Svg(), item));
   // The focused key's box is where the SVG draws it.

@@ -182,22 +182,11 @@ bool TPageSession::OnCanvas() {
          FPicture.Drawn().Count() >= kCanvasKeys;
 }
 
-std::vector<int> TPageSession::CanvasLines() {
-  FPicture.Drawn();
-  return ::CanvasLines(FBox);
-}
-
-std::vector<int> TPageSession::CanvasBoxes() {
-  return ::CanvasBoxes(FBox, FPicture.Drawn());
-}
-
-std::vector<std::string> TPageSession::CanvasTexts() {
-  FPicture.Drawn();
-  return ::CanvasTexts(FBox);
-}
-
-std::string TPageSession::CanvasItems() {
-  return ::CanvasItems(FBox, FPicture.Drawn(), FPicture.Walk());
+const TCanvasChange& TPageSession::CanvasUpdate(bool fresh) {
+  TCanvasDrawing drawing = CanvasDrawing(FBox, FPicture.Drawn(), FPicture.Walk());
+  FCanvasChange = CanvasChange(fresh ? TCanvasDrawing{} : FCanvasShown, drawing);
+  FCanvasShown = std::move(drawing);
+  return FCanvasChange;
 }
 
 int TPageSession::FontPixels() const {

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "U_CanvasPicture.h"
 #include "U_Course.h"
 #include "U_ElementCommands.h"
 #include "U_History.h"
@@ -86,10 +87,9 @@ class TPageSession {
   // SVG would take the page too long (from this many keys).
   static constexpr int kCanvasKeys = 500;
   bool OnCanvas();
-  std::vector<int> CanvasLines();
-  std::vector<int> CanvasBoxes();
-  std::vector<std::string> CanvasTexts();
-  std::string CanvasItems();
+  // What the canvas draws anew and which of its items change since the drawing it was last
+  // given; `fresh` where it holds none (a new canvas, or one to draw whole).
+  const TCanvasChange& CanvasUpdate(bool fresh);
   int PictureWidth() const { return FBox.Width(); }
   int PictureHeight() const { return FBox.Height(); }
   // The keys' size in pixels at the zoom in force.
@@ -247,6 +247,9 @@ class TPageSession {
   unsigned FFittedGeneration = ~0U;
   bool FShown = false;  // blank after Neu until the next command
   bool FSuccessor = false;
+  // The drawing the canvas was last given, and what changed then.
+  TCanvasDrawing FCanvasShown;
+  TCanvasChange FCanvasChange;
   TEvaluation FEvaluation;
   std::optional<TPlatformRecord> FPlatform;
   // The set on is the package's (not one the student chose after it, nor none).

@@ -20,8 +20,8 @@ std::string PixelCentre(int value) {
   return value >= 0 ? std::to_string(value) + ".5" : "-" + std::to_string(-value - 1) + ".5";
 }
 
-// An item of the picture's ARIA tree, as a screen reader hears it on the desktop: its role,
-// level, name and description (the SVG's keys and the canvas's plain items alike).
+}  // namespace
+
 std::string ItemAttributes(const TFocusWalk& walk, int item, int level) {
   std::string attributes = " role=\"treeitem\" aria-level=\"" + Number(level) + "\" aria-label=\"" +
                            XmlEscaped(walk.ItemName(item)) + "\"";
@@ -29,8 +29,6 @@ std::string ItemAttributes(const TFocusWalk& walk, int item, int level) {
   if (!description.empty()) attributes += " aria-description=\"" + XmlEscaped(description) + "\"";
   return attributes;
 }
-
-}  // namespace
 
 void TRecordingPaintBox::SetSize(int width, int height) {
   FWidth = std::max(0, width);
@@ -253,46 +251,4 @@ class TSvgWriter {
 std::string PictureSvg(const TRecordingPaintBox& box, const TDrawnTree& drawn,
                        const TPathMarks& marks, const TFocusWalk* walk) {
   return TSvgWriter(box, drawn).Write(marks, walk);
-}
-
-std::vector<int> CanvasLines(const TRecordingPaintBox& box) {
-  std::vector<int> lines;
-  lines.reserve(box.Lines().size() * 4);
-  for (const auto& line : box.Lines())
-    lines.insert(lines.end(), {line.x1, line.y1, line.x2, line.y2});
-  return lines;
-}
-
-std::vector<int> CanvasBoxes(const TRecordingPaintBox& box, const TDrawnTree& drawn) {
-  const int ascent = static_cast<int>(std::lround(box.Metrics().ascent * box.Scale()));
-  std::vector<int> boxes;
-  boxes.reserve(box.Texts().size() * 5);
-  for (std::size_t i = 0; i < box.Texts().size(); ++i) {
-    const auto& text = box.Texts()[i];
-    const int index = static_cast<int>(i);
-    const bool known = drawn.Contains(index);
-    boxes.insert(boxes.end(), {text.x, text.y, known ? drawn.Key(index).width : 0,
-                               known ? drawn.Key(index).height : 0, text.y + ascent});
-  }
-  return boxes;
-}
-
-std::vector<std::string> CanvasTexts(const TRecordingPaintBox& box) {
-  std::vector<std::string> texts;
-  texts.reserve(box.Texts().size());
-  for (const auto& text : box.Texts())
-    texts.push_back(Utf8FromWin1252(text.text));
-  return texts;
-}
-
-std::string CanvasItems(const TRecordingPaintBox& box, const TDrawnTree& drawn,
-                        const TFocusWalk& walk) {
-  std::string items;
-  for (std::size_t i = 0; i < box.Texts().size(); ++i) {
-    const int index = static_cast<int>(i);
-    if (!drawn.Contains(index)) continue;
-    items += "<div class=\"key\" id=\"item-" + Number(index) + "\"" +
-             ItemAttributes(walk, index, drawn.Key(index).level + 1) + "></div>";
-  }
-  return items;
 }

@@ -74,12 +74,6 @@ class TRecordingPaintBox final : public TPaintBox, private TCanvas {
 std::string PictureSvg(const TRecordingPaintBox& box, const TDrawnTree& drawn,
                        const TPathMarks& marks, const TFocusWalk* walk);
 
-// The same picture for a canvas, where its SVG would take a big tree's page too long: the lines
-// (x1, y1, x2, y2 each), the keys' boxes (x, y, width, height and the text's baseline each, in
-// drawing order) and their texts; and the keys as plain items of the ARIA tree ("item-N", with
-// the SVG's names and descriptions), which a canvas cannot hold.
-std::vector<int> CanvasLines(const TRecordingPaintBox& box);
-std::vector<int> CanvasBoxes(const TRecordingPaintBox& box, const TDrawnTree& drawn);
-std::vector<std::string> CanvasTexts(const TRecordingPaintBox& box);
-std::string CanvasItems(const TRecordingPaintBox& box, const TDrawnTree& drawn,
-                        const TFocusWalk& walk);
+// An item of the picture's ARIA tree, as a screen reader hears it on the desktop: its role,
+// level, name and description as attributes (the SVG's keys and a canvas's plain items alike).
+std::string ItemAttributes(const TFocusWalk& walk, int item, int level);

@@ -311,6 +311,67 @@ test("a big tree is drawn on a canvas, its items complete for a screen reader", 
   await page.close();
 });
 
+// Commands on a big tree draw anew what they change: the canvas and its items come to the very
+// pixels and items of the tree drawn whole (as a change of the colour scheme draws it).
+test("a big tree's commands come to its whole drawing", async () => {
+  const { page, errors } = await openPage(browser);
+  const keys = [];
+  for (let x = 4711; keys.length < 800; ) {
+    x = (x * 48271) % 2147483647;
+    if (!keys.includes(x % 100000)) keys.push(x % 100000);
+  }
+  await pictureMenu(page, "Mehrere einfügen …");
+  await page.waitForSelector("#input-dialog[open]");
+  await page.$eval("#input-lines", (field, text) => (field.value = text), keys.join("\n"));
+  await page.click('#input-dialog button[value="ok"]');
+  await page.waitForFunction(() => document.querySelectorAll("#picture [role=treeitem]").length === 800);
+  // The root deleted, undone and deleted again (most of the picture changes), then an insert and
+  // a delete that change a few keys.
+  const remove = async (key) => {
+    await page.keyboard.press("F3");
+    await answer(page, String(key));
+  };
+  await remove(keys[0]);
+  await page.keyboard.down("Control");
+  await page.keyboard.press("z");
+  await page.keyboard.press("y");
+  await page.keyboard.up("Control");
+  await insert(page, "50001");
+  await remove(keys[7]);
+  // The items as a screen reader finds them, and the canvas's pixels kept for the comparison.
+  const shown = () =>
+    page.evaluate(() => {
+      const canvas = document.querySelector("#picture > canvas");
+      window.shownPixels = canvas.getContext("2d").getImageData(0, 0, canvas.width, canvas.height).data;
+      return [...document.querySelectorAll("#picture [role=treeitem]")].map((item, i) =>
+        [i, item.id, item.getAttribute("aria-level"), item.getAttribute("aria-label"), item.getAttribute("aria-description")].join(" "));
+    });
+  // The pixels that differ from those kept by more than a line's antialiasing may (a line drawn
+  // with a few others is smoothed a shade otherwise than with all).
+  const differing = () =>
+    page.evaluate(() => {
+      const canvas = document.querySelector("#picture > canvas");
+      const pixels = canvas.getContext("2d").getImageData(0, 0, canvas.width, canvas.height).data;
+      let count = 0;
+      for (let i = 0; i < pixels.length; ++i) if (Math.abs(pixels[i] - window.shownPixels[i]) > 16) ++count;
+      return count;
+    });
+  const changed = await shown();
+  assert.equal(changed.length, 799);
+  assert.ok(changed.some((item) => / 50001 /.test(item)));
+  assert.ok(!changed.some((item) => new RegExp(` ${keys[0]} `).test(item)));
+  const frame = () => page.evaluate(() => new Promise((done) => requestAnimationFrame(() => setTimeout(done, 0))));
+  await page.emulateMediaFeatures([{ name: "prefers-color-scheme", value: "dark" }]);
+  await frame();
+  assert.ok((await differing()) > 1000);
+  await page.emulateMediaFeatures([{ name: "prefers-color-scheme", value: "light" }]);
+  await frame();
+  assert.equal(await differing(), 0);
+  assert.deepEqual(await shown(), changed);
+  assert.deepEqual(errors, []);
+  await page.close();
+});
+
 test("a tree deeper than a file may build is refused, and the page goes on", async () => {
   const { page, errors } = await openPage(browser);
   const folder = await tempFolder();

@@ -23,8 +23,28 @@ function measureText() {
   const sample = context.measureText("Hg");
   const ascent = Math.ceil(sample.fontBoundingBoxAscent || fontPixels * 0.9);
   const descent = Math.ceil(sample.fontBoundingBoxDescent || fontPixels * 0.25);
+  const measured = (text) => context.measureText(text).width;
+  // A number is as wide as its characters' advances where the font sets no pair of them closer
+  // (Arial and Liberation Sans do not): measuring each of a big tree's numbers would take its
+  // opening longer than its drawing.
+  const digits = [..."-0123456789"];
+  let advances;
+  const digitAdvances = () => {
+    if (advances === undefined) {
+      const single = Object.fromEntries(digits.map((digit) => [digit, measured(digit)]));
+      const kerned = digits.some((a) => digits.some((b) => Math.abs(measured(a + b) - single[a] - single[b]) > 1e-3));
+      advances = kerned ? null : single;
+    }
+    return advances;
+  };
+  const number = /^-?[0-9]+$/;
   return {
-    width: (text) => Math.round(context.measureText(text).width),
+    width: (text) => {
+      if (!number.test(text) || !digitAdvances()) return Math.round(measured(text));
+      let sum = 0;
+      for (const digit of text) sum += advances[digit];
+      return Math.round(sum);
+    },
     height: ascent + descent,
     ascent,
   };

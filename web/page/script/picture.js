@@ -37,41 +37,93 @@ export function render() {
   markPainted();
 }
 
-// A canvas takes the page's colours when drawn: drawn again when the scheme changes.
+// A canvas takes the page's colours when drawn: drawn whole again when the scheme changes.
+let drawWhole = false;
 window.matchMedia?.("(prefers-color-scheme: dark)").addEventListener?.("change", () => {
-  if (app.session && picture.querySelector(":scope > canvas")) render();
+  if (!app.session || !picture.querySelector(":scope > canvas")) return;
+  drawWhole = true;
+  render();
 });
 
 // A big tree: the lines, boxes and keys drawn on a canvas in the page's colours, the keys as plain
-// items of the ARIA tree (which the program names as in its SVG), and a frame for the focus.
+// items of the ARIA tree (which the program names as in its SVG), and a frame for the focus. The
+// canvas and its items are kept from one drawing to the next, and the program says what changed:
+// a command on a big tree draws a few keys anew, not all.
 function drawOnCanvas() {
   const { session } = app;
   const width = session.pictureWidth();
   const height = session.pictureHeight();
   const ratio = window.devicePixelRatio || 1;
-  // The canvas and its items' place are kept from one drawing to the next: a new canvas would be
-  // allocated anew each time.
   let canvas = picture.querySelector(":scope > canvas");
+  let fresh = drawWhole;
+  drawWhole = false;
   if (!canvas) {
     picture.innerHTML =
       `<canvas class="picture" aria-hidden="true"></canvas><div class="canvas-items"></div>` +
       `<div class="focus-frame" aria-hidden="true"></div>`;
     canvas = picture.firstElementChild;
+    fresh = true;
   }
+  // A canvas of another size is blank.
   if (canvas.width !== Math.round(width * ratio) || canvas.height !== Math.round(height * ratio)) {
     canvas.width = Math.round(width * ratio);
     canvas.height = Math.round(height * ratio);
     Object.assign(canvas.style, { width: `${width}px`, height: `${height}px` });
+    fresh = true;
   }
-  picture.querySelector(".canvas-items").innerHTML = session.canvasItems();
-  const context = canvas.getContext("2d");
-  context.setTransform(ratio, 0, 0, ratio, 0, 0);
+  const items = picture.querySelector(".canvas-items");
+  if (fresh) items.textContent = "";
+  const change = session.canvasUpdate(fresh);
+  replaceItems(items, change);
+  paint(canvas.getContext("2d"), change, { width, height, ratio });
+}
+
+function replaceItems(list, { itemsFrom, itemsRemoved, items }) {
+  const kept = list.children;
+  if (itemsRemoved > 0) {
+    const gone = document.createRange();
+    gone.setStartBefore(kept[itemsFrom]);
+    gone.setEndAfter(kept[itemsFrom + itemsRemoved - 1]);
+    gone.deleteContents();
+  }
+  if (items === "") return;
+  if (kept.length === 0) {
+    list.innerHTML = items;
+    return;
+  }
+  const made = document.createElement("template");
+  made.innerHTML = items;
+  const added = made.content.childElementCount;
+  list.insertBefore(made.content, kept[itemsFrom] ?? null);
+  // The items after them have moved: their ids follow their places.
+  if (added !== itemsRemoved) {
+    for (let i = itemsFrom + added; i < kept.length; ++i) kept[i].id = `item-${i}`;
+  }
+}
+
+function paint(context, { whole, clips, lines, boxes, texts }, { width, height, ratio }) {
+  if (!whole && clips.length === 0) return;
   const style = getComputedStyle(document.documentElement);
   const paper = style.getPropertyValue("--paper").trim();
   const ink = style.getPropertyValue("--ink").trim();
+  context.save();
+  context.setTransform(ratio, 0, 0, ratio, 0, 0);
   context.fillStyle = paper;
-  context.fillRect(0, 0, width, height);
-  const lines = session.canvasLines();
+  if (whole) {
+    context.fillRect(0, 0, width, height);
+  } else {
+    // The parts drawn anew, out to whole pixels of the screen.
+    const parts = new Path2D();
+    for (let i = 0; i + 3 < clips.length; i += 4) {
+      const left = Math.floor(clips[i] * ratio) / ratio;
+      const top = Math.floor(clips[i + 1] * ratio) / ratio;
+      const right = Math.ceil((clips[i] + clips[i + 2]) * ratio) / ratio;
+      const bottom = Math.ceil((clips[i + 1] + clips[i + 3]) * ratio) / ratio;
+      parts.rect(left, top, right - left, bottom - top);
+    }
+    context.clip(parts);
+    context.fill(parts);
+  }
   context.strokeStyle = ink;
   context.lineWidth = 1;
   context.beginPath();
@@ -81,13 +133,16 @@ function drawOnCanvas() {
     context.lineTo(lines[i + 2] + 0.5, lines[i + 3] + 0.5);
   }
   context.stroke();
-  const boxes = session.canvasBoxes();
-  const texts = session.canvasTexts().split("\n");
-  context.font = `${session.fontPixels()}px Arial, "Liberation Sans", sans-serif`;
-  context.fillStyle = paper;
-  for (let i = 0; i < boxes.length / 5; ++i) context.fillRect(boxes[5 * i], boxes[5 * i + 1], boxes[5 * i + 2], boxes[5 * i + 3]);
-  context.fillStyle = ink;
-  for (let i = 0; i < boxes.length / 5; ++i) context.fillText(texts[i], boxes[5 * i], boxes[5 * i + 4]);
+  // Each key on its box, as the SVG draws them: a later key covers an earlier one.
+  context.font = `${app.session.fontPixels()}px Arial, "Liberation Sans", sans-serif`;
+  const keyTexts = texts.split("\n");
+  for (let i = 0, key = 0; i + 4 < boxes.length; i += 5, ++key) {
+    context.fillStyle = paper;
+    context.fillRect(boxes[i], boxes[i + 1], boxes[i + 2], boxes[i + 3]);
+    context.fillStyle = ink;
+    context.fillText(keyTexts[key], boxes[i], boxes[i + 4]);
+  }
+  context.restore();
 }
 
 export function showFocus() {
