@@ -23,18 +23,18 @@ std::span<const TPhrase* const> Catalog() {
 std::string Fill(std::string_view pattern, std::initializer_list<std::string_view> texts) {
   std::string sentence;
   sentence.reserve(pattern.size() + 16);
-  for (std::size_t at = 0; at < pattern.size(); ++at) {
-    const char c = pattern[at];
-    if (c == '%' && at + 1 < pattern.size() && pattern[at + 1] >= '1' && pattern[at + 1] <= '9') {
-      const auto number = static_cast<std::size_t>(pattern[at + 1] - '1');
-      if (number < texts.size()) {
-        sentence += *(texts.begin() + number);
-        ++at;
-        continue;
-      }
-    }
-    sentence += c;
+  std::size_t from = 0;
+  for (std::size_t at = pattern.find('%'); at != std::string_view::npos;
+       at = pattern.find('%', at + 1)) {
+    if (at + 1 >= pattern.size() || pattern[at + 1] < '1' || pattern[at + 1] > '9') continue;
+    const auto number = static_cast<std::size_t>(pattern[at + 1] - '1');
+    if (number >= texts.size()) continue;
+    sentence.append(pattern, from, at - from);
+    sentence += *(texts.begin() + number);
+    from = at + 2;
+    ++at;
   }
+  sentence.append(pattern, from);
   return sentence;
 }
 

@@ -127,7 +127,7 @@ TEST(CanvasPicture, AKeyIsSeenUnlessLaterKeysOfItsRowCoverIt) {
     all.boxes.insert(all.boxes.end(), {key.x, key.y, key.width, key.height, key.baseline});
     all.texts.push_back(key.text);
   }
-  const TCanvasChange seen = CanvasChange({}, dense);
+  const TCanvasChange seen = CanvasChange({}, dense, [](int) { return std::string(); });
   EXPECT_LT(seen.texts.size(), all.texts.size() / 2);
   TRaster fromSeen(300, 100), fromAll(300, 100);
   fromSeen.Draw(seen);
@@ -135,38 +135,58 @@ TEST(CanvasPicture, AKeyIsSeenUnlessLaterKeysOfItsRowCoverIt) {
   EXPECT_TRUE(fromSeen == fromAll);
 }
 
+// An item's attributes as the test makes them: its key's text.
+std::string Attributes(const TCanvasDrawing& drawing, int item) {
+  return " " + drawing.keys[static_cast<std::size_t>(item)].text;
+}
+
 TEST(CanvasPicture, AChangeDrawsAnewWhatChangedAndTheKeysItMeets) {
-  TCanvasDrawing before{
-      400, 300, {{100, 20, 50, 60}}, {Key(90, 20, 5, "50"), Key(40, 20, 60, "30")}, {" a", " b"}};
+  // 50 with its left child 30; then 40 right of 30.
+  TCanvasDrawing before;
+  before.width = 400;
+  before.height = 300;
+  before.levels = 2;
+  before.lines = {{100, 20, 50, 60}};
+  before.keys = {Key(90, 20, 5, "50"), Key(40, 20, 60, "30")};
+  before.items = {{0, TKeyKind::Integer, false, -1, 1, -1},
+                  {1, TKeyKind::Integer, true, 0, -1, -1}};
   TCanvasDrawing after = before;
+  after.levels = 3;
   after.lines.push_back({50, 75, 70, 120});
   after.keys.push_back(Key(62, 20, 120, "40"));
-  after.items = {" a", " b2", " c"};
-  const TCanvasChange change = CanvasChange(before, after);
+  after.items[1].right = 2;
+  after.items.push_back({2, TKeyKind::Integer, false, 1, -1, -1});
+  const auto attributes = [&](int item) { return Attributes(after, item); };
+  TCanvasChange change = CanvasChange(before, after, attributes);
   EXPECT_FALSE(change.whole);
   ASSERT_EQ(change.clips.size(), 8u);  // the new line's part and the new key's
   EXPECT_EQ(change.lines, (std::vector<int>{50, 75, 70, 120}));
   // The key under the new line is drawn again with it.
   EXPECT_EQ(change.texts, (std::vector<std::string>{"30", "40"}));
-  // The second item says something else now, and a third follows.
+  // A level more: every item says so.
+  EXPECT_EQ(change.itemsFrom, 0);
+  EXPECT_EQ(change.itemsRemoved, 2);
+  after.levels = 2;
+  change = CanvasChange(before, after, attributes);
+  // 30 has a child now, and 40 follows it.
   EXPECT_EQ(change.itemsFrom, 1);
   EXPECT_EQ(change.itemsRemoved, 1);
-  EXPECT_EQ(change.items, "<div id=\"item-1\" b2></div><div id=\"item-2\" c></div>");
+  EXPECT_EQ(change.items, "<div id=\"item-1\" 30></div><div id=\"item-2\" 40></div>");
 
-  // Nothing drawn changed: nothing is drawn.
+  // The items speak another language, and nothing drawn changed: nothing is drawn.
   after = before;
-  after.items[0] = " a2";
-  const TCanvasChange described = CanvasChange(before, after);
+  after.language = TLanguage::English;
+  const TCanvasChange described = CanvasChange(before, after, attributes);
   EXPECT_FALSE(described.whole);
   EXPECT_TRUE(described.clips.empty() && described.lines.empty() && described.boxes.empty());
-  EXPECT_EQ(described.itemsRemoved, 1);
+  EXPECT_EQ(described.itemsRemoved, 2);
 
   // A canvas that holds nothing, or of another size, is drawn whole.
-  EXPECT_TRUE(CanvasChange({}, before).whole);
+  EXPECT_TRUE(CanvasChange({}, before, attributes).whole);
   after = before;
   after.width = 500;
-  EXPECT_TRUE(CanvasChange(before, after).whole);
-  EXPECT_EQ(CanvasChange(before, after).texts.size(), 2u);
+  EXPECT_TRUE(CanvasChange(before, after, attributes).whole);
+  EXPECT_EQ(CanvasChange(before, after, attributes).texts.size(), 2u);
 }
 
 // Commands on a big tree drawn change by change come to the very pixels and items of the tree

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <functional>
 #include <unordered_map>
 #include <utility>
 
@@ -43,17 +44,43 @@ TRect Bounds(const TCanvasKey& key) {
 }
 
 // How many of two sequences' elements are the same at the front, and then at the back.
+std::pair<std::size_t, std::size_t> Unchanged(
+    std::size_t before, std::size_t after,
+    const std::function<bool(std::size_t, std::size_t)>& same) {
+  const std::size_t most = std::min(before, after);
+  std::size_t front = 0;
+  while (front < most && same(front, front))
+    ++front;
+  std::size_t back = 0;
+  while (back < most - front && same(before - 1 - back, after - 1 - back))
+    ++back;
+  return {front, back};
+}
+
 template <typename T>
 std::pair<std::size_t, std::size_t> Unchanged(const std::vector<T>& before,
                                               const std::vector<T>& after) {
-  const std::size_t most = std::min(before.size(), after.size());
-  std::size_t front = 0;
-  while (front < most && before[front] == after[front])
-    ++front;
-  std::size_t back = 0;
-  while (back < most - front && before[before.size() - 1 - back] == after[after.size() - 1 - back])
-    ++back;
-  return {front, back};
+  return Unchanged(before.size(), after.size(),
+                   [&](std::size_t b, std::size_t a) { return before[b] == after[a]; });
+}
+
+// Whether two keys (by index, -1 for none) of two drawings are the same for what an item says.
+bool SameKey(const TCanvasDrawing& before, int b, const TCanvasDrawing& after, int a) {
+  if (b < 0 || a < 0) return b < 0 && a < 0;
+  const auto beforeKey = static_cast<std::size_t>(b), afterKey = static_cast<std::size_t>(a);
+  return before.keys[beforeKey].text == after.keys[afterKey].text &&
+         before.items[beforeKey].kind == after.items[afterKey].kind;
+}
+
+// Whether item `b` of `before` says what item `a` of `after` says.
+bool SameItem(const TCanvasDrawing& before, std::size_t b, const TCanvasDrawing& after,
+              std::size_t a) {
+  const TCanvasItem& was = before.items[b];
+  const TCanvasItem& is = after.items[a];
+  return was.level == is.level && was.leftChild == is.leftChild &&
+         SameKey(before, static_cast<int>(b), after, static_cast<int>(a)) &&
+         SameKey(before, was.parent, after, is.parent) &&
+         SameKey(before, was.left, after, is.left) && SameKey(before, was.right, after, is.right);
 }
 
 // The bounds of what changed from `before` to `after`: the elements between the unchanged front
@@ -70,11 +97,12 @@ void AddChanged(const std::vector<T>& before, const std::vector<T>& after,
 
 }  // namespace
 
-TCanvasDrawing CanvasDrawing(const TRecordingPaintBox& box, const TDrawnTree& drawn,
-                             const TFocusWalk& walk) {
+TCanvasDrawing CanvasDrawing(const TRecordingPaintBox& box, const TDrawnTree& drawn) {
   TCanvasDrawing drawing;
   drawing.width = box.Width();
   drawing.height = box.Height();
+  drawing.bothKinds = drawn.HasBothKinds();
+  drawing.language = Language();
   drawing.lines.reserve(box.Lines().size());
   for (const auto& line : box.Lines())
     drawing.lines.push_back({line.x1, line.y1, line.x2, line.y2});
@@ -88,7 +116,11 @@ TCanvasDrawing CanvasDrawing(const TRecordingPaintBox& box, const TDrawnTree& dr
     drawing.keys.push_back({text.x, text.y, known ? drawn.Key(index).width : 0,
                             known ? drawn.Key(index).height : 0, text.y + ascent,
                             Utf8FromWin1252(text.text)});
-    if (known) drawing.items.push_back(ItemAttributes(walk, index, drawn.Key(index).level + 1));
+    if (!known) continue;
+    const TDrawnKey& key = drawn.Key(index);
+    drawing.items.push_back({key.level, drawn.Kind(index), drawn.IsLeftChild(index), key.parent,
+                             key.leftChild, key.rightChild});
+    drawing.levels = std::max(drawing.levels, key.level + 1);
   }
   return drawing;
 }
@@ -121,13 +153,22 @@ std::vector<bool> SeenKeys(const std::vector<TCanvasKey>& keys) {
   return seen;
 }
 
-TCanvasChange CanvasChange(const TCanvasDrawing& before, const TCanvasDrawing& after) {
+TCanvasChange CanvasChange(const TCanvasDrawing& before, const TCanvasDrawing& after,
+                           const std::function<std::string(int item)>& itemAttributes) {
   TCanvasChange change;
-  const auto [front, back] = Unchanged(before.items, after.items);
+  // Every item names the tree's levels, and all are in one language.
+  const bool sameTree = before.levels == after.levels && before.bothKinds == after.bothKinds &&
+                        before.language == after.language;
+  const auto [front, back] =
+      sameTree
+          ? Unchanged(before.items.size(), after.items.size(),
+                      [&](std::size_t b, std::size_t a) { return SameItem(before, b, after, a); })
+          : std::pair<std::size_t, std::size_t>{0, 0};
   change.itemsFrom = static_cast<int>(front);
   change.itemsRemoved = static_cast<int>(before.items.size() - front - back);
   for (std::size_t i = front; i + back < after.items.size(); ++i)
-    change.items += "<div id=\"item-" + std::to_string(i) + "\"" + after.items[i] + "></div>";
+    change.items += "<div id=\"item-" + std::to_string(i) + "\"" +
+                    itemAttributes(static_cast<int>(i)) + "></div>";
 
   std::vector<TRect> clips;
   change.whole = before.width != after.width || before.height != after.height;

@@ -1,10 +1,11 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "U_DrawnTree.h"
-#include "U_FocusWalk.h"
+#include "U_Language.h"
 #include "U_SvgPicture.h"
 
 // A big tree's picture as the page's canvas draws it, where its SVG would take the page too long:
@@ -22,15 +23,27 @@ struct TCanvasKey {
   bool operator==(const TCanvasKey&) const = default;
 };
 
+// What a key's item of the ARIA tree says depends on: its level, kind and place, and its parent
+// and children (by index, -1 for none); the tree's levels, whether both kinds are drawn, and the
+// language.
+struct TCanvasItem {
+  int level = 0;
+  TKeyKind kind = TKeyKind::Integer;
+  bool leftChild = false;
+  int parent = -1, left = -1, right = -1;
+};
+
 struct TCanvasDrawing {
   int width = 0, height = 0;
   std::vector<TCanvasLine> lines;
   std::vector<TCanvasKey> keys;    // in drawing order: the n-th is the picture's item n
-  std::vector<std::string> items;  // the keys' items of the ARIA tree, without their ids
+  std::vector<TCanvasItem> items;  // the first keys' (all but the texts of no key)
+  int levels = 0;
+  bool bothKinds = false;
+  TLanguage language = TLanguage::German;
 };
 
-TCanvasDrawing CanvasDrawing(const TRecordingPaintBox& box, const TDrawnTree& drawn,
-                             const TFocusWalk& walk);
+TCanvasDrawing CanvasDrawing(const TRecordingPaintBox& box, const TDrawnTree& drawn);
 
 // What the canvas draws anew from one drawing to the next, and which of its items change: a
 // command changes a few keys of a big tree, and drawing all of them again would take the page
@@ -50,8 +63,10 @@ struct TCanvasChange {
   std::string items;
 };
 
-// From `before` (empty: the page holds no drawing and no items) to `after`.
-TCanvasChange CanvasChange(const TCanvasDrawing& before, const TCanvasDrawing& after);
+// From `before` (empty: the page holds no drawing and no items) to `after`, whose item n has
+// the attributes `itemAttributes(n)`: only the items that changed are made.
+TCanvasChange CanvasChange(const TCanvasDrawing& before, const TCanvasDrawing& after,
+                           const std::function<std::string(int item)>& itemAttributes);
 
 // Which keys are seen at all: false for a key whose box the boxes of later keys on its row
 // cover, as a dense row's keys cover each other.

@@ -183,8 +183,12 @@ bool TPageSession::OnCanvas() {
 }
 
 const TCanvasChange& TPageSession::CanvasUpdate(bool fresh) {
-  TCanvasDrawing drawing = CanvasDrawing(FBox, FPicture.Drawn(), FPicture.Walk());
-  FCanvasChange = CanvasChange(fresh ? TCanvasDrawing{} : FCanvasShown, drawing);
+  const TDrawnTree& drawn = FPicture.Drawn();
+  const TFocusWalk& walk = FPicture.Walk();
+  TCanvasDrawing drawing = CanvasDrawing(FBox, drawn);
+  FCanvasChange = CanvasChange(fresh ? TCanvasDrawing{} : FCanvasShown, drawing, [&](int item) {
+    return ItemAttributes(walk, item, drawn.Key(item).level + 1);
+  });
   FCanvasShown = std::move(drawing);
   return FCanvasChange;
 }
