@@ -231,6 +231,17 @@ def main() -> None:
     engines_file = os.path.join(folder, "web-engines.json")
     if os.path.exists(engines_file):
         for engine, sizes in load(engines_file).items():
+            opened = sizes.get("opening", [])
+            if opened:
+                print(row(f"the page in {engine}: opening 150,000 random keys, the file chosen to "
+                          "the picture painted, against the desktop reading and drawing it",
+                          statistics.median(o["page"] for o in opened),
+                          statistics.median(o["desktop"] for o in opened),
+                          [o["page"] / o["desktop"] for o in opened], "ms", 2.0))
+                print(row(f"the page in {engine}: the same, to the items of its ARIA tree put in "
+                          "after the picture", statistics.median(o["items"] for o in opened),
+                          statistics.median(o["desktop"] for o in opened),
+                          [o["items"] / o["desktop"] for o in opened], "ms"))
             for keys, goal in (("1000", 1000 / 60), ("10000", 2000 / 60)):
                 times = sizes[keys]
                 ms = statistics.median(times)

@@ -1,13 +1,25 @@
 // A command on a big tree from its key to the painted picture, in each engine: Chromium, Firefox
 // ESR and WebKitGTK (web/tests/engines.mjs; WebKit's browser wants a display, so run this under
 // xvfb-run). The tree is made by "Mehrere einfügen" from random distinct keys; each insert is
-// typed into its dialog and measured by the page's own marks ("baumdemo-command"). JSON on
-// standard output: per engine and size, the inserts' milliseconds.
+// typed into its dialog and measured by the page's own marks ("baumdemo-command"). And a file of
+// 150,000 random keys opened, from the file chosen to its tree painted ("baumdemo-opened"), each
+// time in a fresh page, against the desktop program reading and drawing the same file at the
+// same size (`--export`, a process each time, run just before and after each engine's). JSON on
+// standard output: per engine and size, the inserts' milliseconds; per engine, the openings'
+// milliseconds (to the picture painted, and to the items of its ARIA tree put in after it) and
+// the desktop's beside them.
 //
-//   xvfb-run -a node bench/web_engines.mjs INSERTS
+//   xvfb-run -a node bench/web_engines.mjs INSERTS OPENINGS DESKTOP-PROGRAM
+import { execFileSync } from "node:child_process";
+import { mkdtempSync, rmSync, writeFileSync } from "node:fs";
+import { tmpdir } from "node:os";
+import path from "node:path";
+
 import { engines } from "../web/tests/engines.mjs";
 
 const inserts = Number(process.argv[2] || 7);
+const openings = Number(process.argv[3] || 0);
+const desktop = process.argv[4];
 const sizes = [1000, 10000];
 const warmUp = 2;
 
@@ -64,14 +76,68 @@ async function measure(page, count) {
   return times;
 }
 
-const results = {};
-for (const [name, start] of Object.entries(engines)) {
-  const page = await start();
-  try {
-    results[name] = {};
-    for (const count of sizes) results[name][count] = await measure(page, count);
-  } finally {
-    await page.close();
+// The file of 150,000 keys: random, distinct, of up to seven digits.
+const folder = mkdtempSync(path.join(tmpdir(), "baumdemo-bench-"));
+const bigFile = path.join(folder, "gross.txt");
+{
+  const seen = new Set();
+  for (let x = 4242; seen.size < 150000; ) {
+    x = (x * 48271) % 2147483647;
+    seen.add(x % 10000000);
   }
+  writeFileSync(bigFile, [...seen].join("\n") + "\n");
+}
+
+// The desktop program reading the file and drawing its picture at the page's size.
+function desktopOpening(width, height) {
+  const started = process.hrtime.bigint();
+  execFileSync(desktop, ["--export", path.join(folder, "gross.png"), "--width", String(width),
+    "--height", String(height), bigFile], { env: { ...process.env, QT_QPA_PLATFORM: "offscreen" }, stdio: "ignore" });
+  return Number(process.hrtime.bigint() - started) / 1e6;
+}
+
+async function opening(page) {
+  await page.open();
+  const size = await page.run(() => {
+    const box = document.getElementById("picture").getBoundingClientRect();
+    return [Math.floor(box.width), Math.floor(box.height)];
+  });
+  await page.choose("#open-file", bigFile);
+  // To the picture painted, and to its items put in after it.
+  const [ms, items] = await page.run(
+    () => new Promise((done) => {
+      const wait = () => {
+        const [opened] = performance.getEntriesByName("baumdemo-opened");
+        const itemsIn = opened && performance.getEntriesByName("baumdemo-items").find((mark) => mark.startTime > opened.startTime + opened.duration);
+        if (itemsIn) done([opened.duration, itemsIn.startTime - opened.startTime]);
+        else setTimeout(wait, 50);
+      };
+      wait();
+    }),
+  );
+  return { ms, items, size };
+}
+
+const results = {};
+try {
+  for (const [name, start] of Object.entries(engines)) {
+    const page = await start();
+    try {
+      results[name] = {};
+      for (const count of sizes) results[name][count] = await measure(page, count);
+      if (openings > 0 && desktop) {
+        const opened = [];
+        for (let i = 0; i < openings; ++i) {
+          const { ms, items, size } = await opening(page);
+          opened.push({ page: ms, items, desktop: desktopOpening(...size) });
+        }
+        results[name].opening = opened;
+      }
+    } finally {
+      await page.close();
+    }
+  }
+} finally {
+  rmSync(folder, { recursive: true, force: true });
 }
 process.stdout.write(JSON.stringify(results) + "\n");

@@ -37,6 +37,8 @@ async function puppeteerEngine(browser) {
     // as a driver may.
     inject: (source) => page.evaluate(source),
     waitFor: (selector) => page.waitForSelector(selector),
+    // A file given to a file input, as if chosen in its dialog.
+    choose: async (selector, file) => (await page.$(selector)).uploadFile(file),
     close: () => browser.close(),
   };
 }
@@ -69,6 +71,7 @@ async function webkitEngine() {
     run: (script, ...args) => driver.executeScript(`return (${script}).apply(null, arguments)`, ...args),
     inject: (source) => driver.executeScript(source),
     waitFor: (selector) => driver.wait(until.elementLocated(By.css(selector)), 10000),
+    choose: async (selector, file) => (await driver.findElement(By.css(selector))).sendKeys(file),
     async close() {
       await driver.quit();
       await service.kill();

@@ -356,11 +356,14 @@ test("a big tree's commands come to its whole drawing", async () => {
       for (let i = 0; i < pixels.length; ++i) if (Math.abs(pixels[i] - window.shownPixels[i]) > 16) ++count;
       return count;
     });
+  // The items are put in once the picture is painted.
+  const frame = () =>
+    page.evaluate(() => new Promise((done) => requestAnimationFrame(() => setTimeout(() => setTimeout(done, 0), 0))));
+  await frame();
   const changed = await shown();
   assert.equal(changed.length, 799);
   assert.ok(changed.some((item) => / 50001 /.test(item)));
   assert.ok(!changed.some((item) => new RegExp(` ${keys[0]} `).test(item)));
-  const frame = () => page.evaluate(() => new Promise((done) => requestAnimationFrame(() => setTimeout(done, 0))));
   await page.emulateMediaFeatures([{ name: "prefers-color-scheme", value: "dark" }]);
   await frame();
   assert.ok((await differing()) > 1000);

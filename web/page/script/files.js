@@ -2,7 +2,7 @@
 // save (a tree file, the picture, a practice result).
 import { $, app, arrayOf, picture } from "./app.js";
 import { show, showDialog } from "./dialogs.js";
-import { backToPicture } from "./picture.js";
+import { backToPicture, whenPainted } from "./picture.js";
 import { live, say } from "./said.js";
 
 export function download(blob, name) {
@@ -117,6 +117,8 @@ export function openChosenFiles() {
   $("open-file").addEventListener("change", async () => {
     const file = $("open-file").files[0];
     if (!file) return;
+    // From the file chosen to its tree painted (the benchmark's measure).
+    const start = performance.now();
     let bytes;
     try {
       if (file.size > maxFileBytes) throw new RangeError(String(file.size));
@@ -126,6 +128,7 @@ export function openChosenFiles() {
       return;
     }
     await readTreeFile(file.name, bytes);
+    whenPainted(() => performance.measure("baumdemo-opened", { start, end: performance.now() }));
   });
 }
 

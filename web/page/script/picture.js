@@ -8,15 +8,18 @@ export function markCommands() {
   document.addEventListener("keydown", () => performance.mark("baumdemo-key"), { capture: true });
 }
 
+// Once the frame after what is drawn now has been painted.
+export function whenPainted(then) {
+  requestAnimationFrame(() => setTimeout(then, 0));
+}
+
 function markPainted() {
-  requestAnimationFrame(() =>
-    setTimeout(() => {
-      performance.mark("baumdemo-painted");
-      if (performance.getEntriesByName("baumdemo-key").length > 0) {
-        performance.measure("baumdemo-command", "baumdemo-key", "baumdemo-painted");
-      }
-    }, 0),
-  );
+  whenPainted(() => {
+    performance.mark("baumdemo-painted");
+    if (performance.getEntriesByName("baumdemo-key").length > 0) {
+      performance.measure("baumdemo-command", "baumdemo-key", "baumdemo-painted");
+    }
+  });
 }
 
 export function render() {
@@ -71,11 +74,33 @@ function drawOnCanvas() {
     Object.assign(canvas.style, { width: `${width}px`, height: `${height}px` });
     fresh = true;
   }
+  // The program's change is from the drawing it gave last: its items are in place first.
+  putItemsIn();
   const items = picture.querySelector(".canvas-items");
   if (fresh) items.textContent = "";
   const change = session.canvasUpdate(fresh);
-  replaceItems(items, change);
   paint(canvas.getContext("2d"), change, { width, height, ratio });
+  // The picture is painted before its items are put in, which take a big tree longer (after what
+  // else waits for this paint, such as the measures of how long it took).
+  waitingItems = { list: items, change };
+  whenPainted(() =>
+    setTimeout(() => {
+      if (putItemsIn()) showFocus();
+    }, 0),
+  );
+}
+
+// The items of the canvas drawn last, until they are put in; the focus stays on the item it
+// had until then, whose id may be another's once they are in.
+let waitingItems = null;
+
+function putItemsIn() {
+  if (!waitingItems) return false;
+  const { list, change } = waitingItems;
+  waitingItems = null;
+  if (list.isConnected) replaceItems(list, change);
+  performance.mark("baumdemo-items");
+  return true;
 }
 
 function replaceItems(list, { itemsFrom, itemsRemoved, items }) {
@@ -146,13 +171,6 @@ function paint(context, { whole, clips, lines, boxes, texts }, { width, height, 
 }
 
 export function showFocus() {
-  // One item of the tree is selected: the one with the focus.
-  for (const old of picture.querySelectorAll(".focused")) {
-    old.classList.remove("focused");
-    old.removeAttribute("aria-selected");
-  }
-  const item = app.session.focusedItem();
-  const element = item >= 0 ? $(`item-${item}`) : null;
   // Over a canvas, the focus has a frame of its own where its key is drawn.
   const frame = picture.querySelector(".focus-frame");
   if (frame) {
@@ -160,6 +178,15 @@ export function showFocus() {
     frame.hidden = x === undefined;
     Object.assign(frame.style, { left: `${x - 2}px`, top: `${y - 2}px`, width: `${w + 4}px`, height: `${h + 4}px` });
   }
+  picture.classList.toggle("navigating", app.navigating);
+  if (waitingItems) return;
+  // One item of the tree is selected: the one with the focus.
+  for (const old of picture.querySelectorAll(".focused")) {
+    old.classList.remove("focused");
+    old.removeAttribute("aria-selected");
+  }
+  const item = app.session.focusedItem();
+  const element = item >= 0 ? $(`item-${item}`) : null;
   if (element) {
     element.classList.add("focused");
     // Where the picture pans (a small screen), the key with the focus is brought into view.
@@ -169,7 +196,6 @@ export function showFocus() {
   } else {
     picture.removeAttribute("aria-activedescendant");
   }
-  picture.classList.toggle("navigating", app.navigating);
 }
 
 function showAlgorithm() {
