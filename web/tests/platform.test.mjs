@@ -11,7 +11,7 @@ import { mkdtemp, readFile, readdir, rm, writeFile } from "node:fs/promises";
 import os from "node:os";
 import path from "node:path";
 
-import { launch, lastSaid, openPage, pageFile, removeTempFolders, serve, tempFolder } from "./browser.mjs";
+import { launch, lastSaid, openPage, pageFile, pictureMenu, removeTempFolders, serve, tempFolder } from "./browser.mjs";
 import { question, rightTaps, settled, shownTree, tap, wrongTaps } from "./answers.mjs";
 
 const native = process.env.BAUMDEMO_NATIVE_BUILD || path.resolve(import.meta.dirname, "../../build/default");
@@ -321,7 +321,17 @@ test("the page's practice dialog prints the set's worksheet: its questions with 
   assert.match(text, /^\s*Arbeitsblatt: Aufgabe 4711 \(Vorgänger\)/);
   assert.ok(text.indexOf("Lösung: Aufgabe 4711 (Vorgänger)") > text.indexOf("10. "));
   // Nothing of it shows on the screen.
-  assert.equal(await page.$eval("#worksheet", (sheet) => getComputedStyle(sheet).display), "none");
+  assert.equal(await page.$eval("#printout", (sheet) => getComputedStyle(sheet).display), "none");
+  // "Drucken …" afterwards prints the picture, not the worksheet.
+  await pictureMenu(page, "Bild", "Drucken …");
+  await page.waitForFunction(() => window.printed === 2);
+  await page.emulateMediaType("print");
+  const printed = await page.evaluate(() => ({
+    picture: getComputedStyle(document.getElementById("picture")).display,
+    sheet: getComputedStyle(document.getElementById("printout")).display,
+  }));
+  assert.deepEqual(printed, { picture: "block", sheet: "none" });
+  await page.emulateMediaType(null);
   assert.deepEqual(errors, []);
   await page.close();
 });

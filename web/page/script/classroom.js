@@ -4,6 +4,7 @@ import { $, app, arrayOf } from "./app.js";
 import { showDialog } from "./dialogs.js";
 import { download } from "./files.js";
 import { backToPicture } from "./picture.js";
+import { printPages } from "./printout.js";
 import { say } from "./said.js";
 import { zipBlob } from "./zip.js";
 
@@ -29,42 +30,41 @@ export async function savePackage([number, kinds, texts, successor]) {
 // each with its tree and room to answer, then the solution.
 export function printWorksheet([number, kinds, texts, successor]) {
   const [title, solutionTitle, answerLabel, ...questions] = arrayOf(app.session.worksheet(number, kinds, texts, successor));
-  const sheet = $("worksheet");
-  sheet.textContent = "";
-  const page = (heading) => {
-    const part = document.createElement("section");
-    part.className = "sheet-page";
-    if (heading) {
-      const h = document.createElement("h1");
-      h.textContent = heading;
-      part.append(h);
+  printPages("worksheet", (sheet) => {
+    const page = (heading) => {
+      const part = document.createElement("section");
+      part.className = "sheet-page";
+      if (heading) {
+        const h = document.createElement("h1");
+        h.textContent = heading;
+        part.append(h);
+      }
+      sheet.append(part);
+      return part;
+    };
+    const paragraph = (part, text, className) => {
+      const p = document.createElement("p");
+      p.textContent = text;
+      if (className) p.className = className;
+      part.append(p);
+    };
+    let part = null;
+    for (let i = 0; i < questions.length; i += 3) {
+      const index = i / 3;
+      if (index % 2 === 0) part = page(index === 0 ? title : "");
+      paragraph(part, questions[i]);
+      const tree = document.createElement("div");
+      tree.className = "sheet-tree";
+      tree.innerHTML = questions[i + 1]; // the session's SVG drawing
+      part.append(tree);
+      paragraph(part, answerLabel, "sheet-answer");
+      for (let line = 0; line < 3; ++line) part.append(Object.assign(document.createElement("div"), { className: "sheet-line" }));
     }
-    sheet.append(part);
-    return part;
-  };
-  const paragraph = (part, text, className) => {
-    const p = document.createElement("p");
-    p.textContent = text;
-    if (className) p.className = className;
-    part.append(p);
-  };
-  let part = null;
-  for (let i = 0; i < questions.length; i += 3) {
-    const index = i / 3;
-    if (index % 2 === 0) part = page(index === 0 ? title : "");
-    paragraph(part, questions[i]);
-    const tree = document.createElement("div");
-    tree.className = "sheet-tree";
-    tree.innerHTML = questions[i + 1]; // the session's SVG drawing
-    part.append(tree);
-    paragraph(part, answerLabel, "sheet-answer");
-    for (let line = 0; line < 3; ++line) part.append(Object.assign(document.createElement("div"), { className: "sheet-line" }));
-  }
-  const solution = page(solutionTitle);
-  for (let i = 0; i < questions.length; i += 3) {
-    paragraph(solution, questions[i], "sheet-asked");
-    paragraph(solution, questions[i + 2]);
-  }
-  window.print();
+    const solution = page(solutionTitle);
+    for (let i = 0; i < questions.length; i += 3) {
+      paragraph(solution, questions[i], "sheet-asked");
+      paragraph(solution, questions[i + 2]);
+    }
+  });
   backToPicture();
 }

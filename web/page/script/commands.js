@@ -2,6 +2,7 @@
 // the page shows its reply.
 import { $, app, arrayOf, phrase } from "./app.js";
 import { printWorksheet, savePackage } from "./classroom.js";
+import { printPicture } from "./printout.js";
 import { inputQuery, show, showDialog } from "./dialogs.js";
 import { download, pictureAsPng, pictureSvg, textBlob } from "./files.js";
 import { applyOptions, saveOptions } from "./options.js";
@@ -119,7 +120,7 @@ export const commands = {
     }
   },
   print() {
-    window.print();
+    printPicture();
   },
   async zoom(step) {
     const reply = step === 0 ? session().setZoom(100) : session().zoom(step > 0);
