@@ -1,5 +1,10 @@
 #include "U_Braille.h"
 
+// liblouis' header includes emscripten's inside its extern "C", where emscripten's templates
+// cannot stand: included first, it is included once.
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+#endif
 #include <liblouis.h>
 
 #include <cstdlib>
@@ -22,9 +27,15 @@ constexpr int kMode = dotsIO | ucBrl;
 constexpr widechar kDotsMark = 0x8000;
 constexpr std::size_t kCacheLimit = 100000;
 
-// liblouis keeps the tables it has read until it is told to let them go.
-void FreeTablesAtExit() {
-  static const bool registered = [] { return std::atexit(lou_free) == 0; }();
+// liblouis keeps the tables it has read until it is told to let them go. The page's module
+// carries its tables in a file system of its own.
+void PrepareLiblouis() {
+  static const bool registered = [] {
+#ifdef __EMSCRIPTEN__
+    lou_setDataPath("/louis");
+#endif
+    return std::atexit(lou_free) == 0;
+  }();
   (void)registered;
 }
 
@@ -39,7 +50,7 @@ template <typename TTranslate>
 std::vector<widechar> Run(const std::vector<widechar>& input, TTranslate translate) {
   std::vector<widechar> output;
   if (input.empty()) return output;
-  FreeTablesAtExit();
+  PrepareLiblouis();
   const int inputSize = static_cast<int>(input.size());
   for (std::size_t room = input.size() * 8 + 16; room <= input.size() * 1024; room *= 2) {
     output.resize(room);

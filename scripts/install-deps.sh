@@ -17,8 +17,9 @@ program=(
   librsvg2-bin python3-markdown
 )
 # The web page: emscripten, with node for its tools, esbuild to bundle the page's script, python3
-# to put the page together with the handbook.
-web=(cmake ninja-build emscripten nodejs esbuild python3 python3-markdown)
+# to put the page together with the handbook, and liblouis built from Debian's source package
+# (dpkg-dev unpacks it, make builds it).
+web=(cmake ninja-build emscripten nodejs esbuild python3 python3-markdown dpkg-dev make)
 
 case "${1:-}" in
   --program) packages=("${program[@]}") ;;

@@ -165,7 +165,8 @@ EMSCRIPTEN_BINDINGS(baumdemo) {
       .value("Png", TPageSession::TFile::Png)
       .value("Result", TPageSession::TFile::Result)
       .value("Record", TPageSession::TFile::Record)
-      .value("Evaluation", TPageSession::TFile::Evaluation);
+      .value("Evaluation", TPageSession::TFile::Evaluation)
+      .value("Tactile", TPageSession::TFile::Tactile);
   enum_<TPracticeRun::TKey>("PracticeKey")
       .value("Enter", TPracticeRun::TKey::Enter)
       .value("Left", TPracticeRun::TKey::Left)
@@ -236,6 +237,9 @@ EMSCRIPTEN_BINDINGS(baumdemo) {
       .function("description", &TPageSession::Description)
       .function("onCanvas", &TPageSession::OnCanvas)
       .function("canvasUpdate", &CanvasUpdateOf)
+      .function("tactilePrint", &TPageSession::TactilePrint)
+      .function("tactilePages", &TPageSession::TactilePages)
+      .function("tactileOutline", &TPageSession::TactileOutline)
       .function("pictureWidth", &TPageSession::PictureWidth)
       .function("pictureHeight", &TPageSession::PictureHeight)
       .function("fontPixels", &TPageSession::FontPixels)

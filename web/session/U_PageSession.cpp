@@ -14,6 +14,7 @@
 #include "U_PracticeSet.h"
 #include "U_Random.h"
 #include "U_SysUtils.h"
+#include "U_TactileSvg.h"
 #include "U_TreeFile.h"
 #include "U_TreeGenerator.h"
 #include "U_TreeMeasures.h"
@@ -238,6 +239,8 @@ std::string TPageSession::FileName(TFile file) const {
       return set + ".txt";
     case TFile::Record:
       return set + ".tsv";
+    case TFile::Tactile:
+      return "tastbild.txt";
     case TFile::Evaluation:
       break;
   }
@@ -293,6 +296,35 @@ TPageReply TPageSession::EndOpen() {
 
 std::string TPageSession::Outline() {
   return FPicture.Drawn().Outline();
+}
+
+TPageReply TPageSession::TactilePrint(bool largePaper) {
+  TPageReply reply;
+  FTactilePages.clear();
+  const TDrawnTree& drawn = FPicture.Drawn();
+  const TPaperSize paper = largePaper ? kPaperA3 : kPaperA4;
+  try {
+    for (const TTactilePage& page :
+         LayoutTactile(drawn.Count() > 0 ? drawn.Key(0).node : nullptr, paper, FBraille))
+      FTactilePages.push_back(TactilePageSvg(page, paper));
+  } catch (const std::exception& failure) {
+    FTactilePages.clear();
+    reply.warning = Fill(words::kTactileNotSaved, {failure.what()});
+  }
+  return reply;
+}
+
+TPageReply TPageSession::TactileOutline() {
+  TPageReply reply;
+  try {
+    reply.file =
+        BrailleOutline(FPicture.Drawn().Outline(braille_outline::kIndentedLevels), FBraille);
+    reply.said = Fill(words::kTactileSaved, {Quoted(FileName(TFile::Tactile))});
+  } catch (const std::exception& failure) {
+    reply.file.clear();
+    reply.warning = Fill(words::kTactileNotSaved, {failure.what()});
+  }
+  return reply;
 }
 
 TPageReply TPageSession::Copied(bool picture, bool text) {

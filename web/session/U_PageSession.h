@@ -16,6 +16,7 @@
 #include "U_PracticeRecord.h"
 #include "U_PracticeRun.h"
 #include "U_SvgPicture.h"
+#include "U_TactileLayout.h"
 #include "U_Traversal.h"
 #include "U_TreeFile.h"
 #include "U_TreeSession.h"
@@ -129,7 +130,7 @@ class TPageSession {
 
   // The name the page offers for a file it saves: "baum.txt", the picture's "baum.svg" and
   // "baum.png", a result's "aufgabe-4711.txt" and its companion "aufgabe-4711.tsv".
-  enum class TFile { Tree, Svg, Png, Result, Record, Evaluation };
+  enum class TFile { Tree, Svg, Png, Result, Record, Evaluation, Tactile };
   std::string FileName(TFile file) const;
 
   // A new empty tree, one step of the history; the kind of key stays.
@@ -151,6 +152,14 @@ class TPageSession {
   // The tree as an indented outline, and what copying says.
   std::string Outline();
   TPageReply Copied(bool picture, bool text);
+
+  // The tactile picture of the tree shown, as the desktop's "Tastbild speichern" writes it: its
+  // pages for swell paper (A4 or, large, A3, landscape) as SVG documents in millimetres to print,
+  // or its outline in Braille as a text file (the reply's `file`). A warning instead where
+  // liblouis cannot translate.
+  TPageReply TactilePrint(bool largePaper);
+  const std::vector<std::string>& TactilePages() const { return FTactilePages; }
+  TPageReply TactileOutline();
 
   // Practice: a set's questions on the picture in place of the demonstration's tree, until it
   // ends. `kinds` has a bit for each of kQuestionKinds (none for all, mixed); the delete rule is
@@ -247,6 +256,8 @@ class TPageSession {
   unsigned FFittedGeneration = ~0U;
   bool FShown = false;  // blank after Neu until the next command
   bool FSuccessor = false;
+  TBraille FBraille;
+  std::vector<std::string> FTactilePages;
   // The drawing the canvas was last given, and what changed then.
   TCanvasDrawing FCanvasShown;
   TCanvasChange FCanvasChange;

@@ -592,7 +592,7 @@ test("the page's menus and F1 are made from the command table", async () => {
   const { page, errors } = await openPage(browser);
   const table = await page.evaluate(() => window.baumdemoTable);
   assert.ok(table.length > 40);
-  const desktopOnly = ["MI_Beenden", "TastbildSpeichern"];
+  const desktopOnly = ["MI_Beenden"];
   // The menu bar: the table's main menus.
   const bar = await page.$$eval("#menubar button", (buttons) => buttons.map((b) => b.dataset.menu));
   assert.deepEqual(bar, table.filter((row) => row.in === "MM_Baum").map((row) => row.name));
@@ -619,7 +619,8 @@ test("the page's menus and F1 are made from the command table", async () => {
   assert.match(help, /^Das Bild des Baums\n/);
   assert.match(help, /\nF4, „Einfügen“ \(Menü Element\): /);
   assert.match(help, /\n„Größer“ \(Menü des Bilds → Größe\): /);
-  assert.doesNotMatch(help, /Tastbild|Mausrad|baumdemo DATEI/);
+  assert.doesNotMatch(help, /Mausrad|baumdemo DATEI/);
+  assert.match(help, /\n„Tastbild speichern …“ \(Menü des Bilds → Bild\): /);
   assert.match(help, /„Ergebnisse auswerten …“ \(Menü des Bilds → Baum\): /);
   assert.deepEqual(errors, []);
   await page.close();

@@ -2,7 +2,7 @@
 // the page shows its reply.
 import { $, app, arrayOf, phrase } from "./app.js";
 import { printWorksheet, savePackage } from "./classroom.js";
-import { printPicture } from "./printout.js";
+import { printPages, printPicture } from "./printout.js";
 import { inputQuery, show, showDialog } from "./dialogs.js";
 import { download, pictureAsPng, pictureSvg, textBlob } from "./files.js";
 import { applyOptions, saveOptions } from "./options.js";
@@ -121,6 +121,25 @@ export const commands = {
   },
   print() {
     printPicture();
+  },
+  // The tactile picture: its pages printed for swell paper, or its outline in Braille saved.
+  async tactile(kind) {
+    if (kind === "outline") {
+      const reply = session().tactileOutline();
+      if (!reply.warning) download(textBlob(reply.file), session().fileName(app.M.File.Tactile));
+      return show(reply, false);
+    }
+    const reply = session().tactilePrint(kind === "a3");
+    if (reply.warning) return show(reply, false);
+    printPages(`tactile ${kind}`, (part) => {
+      for (const svg of arrayOf(session().tactilePages())) {
+        const page = document.createElement("section");
+        page.className = "tactile-page";
+        page.innerHTML = svg; // the session's SVG of the page
+        part.append(page);
+      }
+    });
+    backToPicture();
   },
   async zoom(step) {
     const reply = step === 0 ? session().setZoom(100) : session().zoom(step > 0);

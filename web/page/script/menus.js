@@ -14,8 +14,9 @@ const separator = { separator: true };
 export const kind = { command: 0, option: 1, submenu: 2, separator: 3, key: 4, pictureKey: 5, practiceKey: 6 };
 
 // What each command does on the page, by its id. A command the page has nothing for stands in
-// none of its menus: a page cannot close itself, and the tactile picture and a class's results
-// need the desktop. Saving the picture asks for the format the desktop's file dialog offers.
+// none of its menus: a page cannot close itself. Saving the picture, or its tactile picture, asks
+// for the format the desktop's file dialog offers: the tactile pages are printed (the browser's
+// print dialog saves them as a PDF too).
 function pageHandlers() {
   const id = app.M.CommandId;
   const option = (key) => ({ action: () => commands.toggle(key), checked: () => app.options[key] });
@@ -63,6 +64,16 @@ function pageHandlers() {
         submenu: [
           item("kPngItem", () => commands.savePicture("png")),
           item("kSvgItem", () => commands.savePicture("svg")),
+        ],
+      },
+    ],
+    [
+      id.SaveTactile,
+      {
+        submenu: [
+          item("kTactileA4Item", () => commands.tactile("a4")),
+          item("kTactileA3Item", () => commands.tactile("a3")),
+          item("kBrailleOutlineItem", () => commands.tactile("outline")),
         ],
       },
     ],
