@@ -242,6 +242,12 @@ def main() -> None:
                           "after the picture", statistics.median(o["items"] for o in opened),
                           statistics.median(o["desktop"] for o in opened),
                           [o["items"] / o["desktop"] for o in opened], "ms"))
+            ready = sizes.get("ready", [])
+            if ready:
+                print(row(f"the page in {engine}: ready from its file, against a blank page with the "
+                          "same module", statistics.median(p["page"] for p in ready),
+                          statistics.median(p["blank"] for p in ready),
+                          [p["page"] / p["blank"] for p in ready], "ms", 1.5))
             for keys, goal in (("1000", 1000 / 60), ("10000", 2000 / 60)):
                 times = sizes[keys]
                 ms = statistics.median(times)

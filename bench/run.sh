@@ -70,10 +70,11 @@ node bench/web_page.mjs build/web/baumdemo.html build/web/web/baumdemo_module.js
 # A learning package made from the command line, a process each time.
 python3 bench/package.py build/default/ui/baumdemo "$PWD/build/web/baumdemo.html" $pairs \
   >"$out/package.json"
-# The same command on 1,000 and 10,000 random keys in each engine (WebKit's browser on Xvfb), and
-# a file of 150,000 keys opened there and by the desktop program.
+# The same command on 1,000 and 10,000 random keys in each engine (WebKit's browser on Xvfb), a
+# file of 150,000 keys opened there and by the desktop program, and the page ready against a
+# blank page with the same module.
 BAUMDEMO_PAGE=$PWD/build/web/baumdemo.html xvfb-run -a node bench/web_engines.mjs 7 5 \
-  build/default/ui/baumdemo >"$out/web-engines.json"
+  build/default/ui/baumdemo 15 build/web/web/baumdemo_module.js >"$out/web-engines.json"
 
 cat /proc/loadavg >"$out/load-after.txt"
 python3 bench/report.py "$out" $everything

@@ -4,22 +4,26 @@
 // typed into its dialog and measured by the page's own marks ("baumdemo-command"). And a file of
 // 150,000 random keys opened, from the file chosen to its tree painted ("baumdemo-opened"), each
 // time in a fresh page, against the desktop program reading and drawing the same file at the
-// same size (`--export`, a process each time, run just before and after each engine's). JSON on
+// same size (`--export`, a process each time, run right after each opening). And the page ready
+// from its file against a blank page with the same module, in pairs, alternating. JSON on
 // standard output: per engine and size, the inserts' milliseconds; per engine, the openings'
-// milliseconds (to the picture painted, and to the items of its ARIA tree put in after it) and
-// the desktop's beside them.
+// milliseconds (to the picture painted, and to the items of its ARIA tree put in after it) with
+// the desktop's beside them, and the pairs of ready times.
 //
-//   xvfb-run -a node bench/web_engines.mjs INSERTS OPENINGS DESKTOP-PROGRAM
+//   xvfb-run -a node bench/web_engines.mjs INSERTS [OPENINGS DESKTOP-PROGRAM [PAIRS MODULE-JS]]
 import { execFileSync } from "node:child_process";
-import { mkdtempSync, rmSync, writeFileSync } from "node:fs";
+import { mkdtempSync, readFileSync, rmSync, writeFileSync } from "node:fs";
 import { tmpdir } from "node:os";
 import path from "node:path";
+import { pathToFileURL } from "node:url";
 
 import { engines } from "../web/tests/engines.mjs";
 
 const inserts = Number(process.argv[2] || 7);
 const openings = Number(process.argv[3] || 0);
 const desktop = process.argv[4];
+const pairs = Number(process.argv[5] || 0);
+const moduleFile = process.argv[6];
 const sizes = [1000, 10000];
 const warmUp = 2;
 
@@ -88,6 +92,39 @@ const bigFile = path.join(folder, "gross.txt");
   writeFileSync(bigFile, [...seen].join("\n") + "\n");
 }
 
+// The blank page: the same module, instantiated, and nothing else.
+const blankFile = path.join(folder, "blank.html");
+if (pairs > 0 && moduleFile) {
+  writeFileSync(
+    blankFile,
+    `<!DOCTYPE html><html><head><meta charset="utf-8"><title>blank</title></head><body>` +
+      `<script>${readFileSync(moduleFile, "utf8")}</script>` +
+      `<script>BaumdemoModule().then(() => { performance.mark("baumdemo-ready"); ` +
+      `document.body.dataset.ready = "true"; });</script></body></html>`,
+  );
+}
+
+async function readyAfter(page, address) {
+  await page.visit(address);
+  return page.run(() => performance.getEntriesByName("baumdemo-ready")[0].startTime);
+}
+
+async function readyPairs(page) {
+  const pageAddress = pathToFileURL(process.env.BAUMDEMO_PAGE).href;
+  const blankAddress = pathToFileURL(blankFile).href;
+  const measured = [];
+  for (let i = 0; i < pairs; ++i) {
+    if (i % 2 === 0) {
+      const ready = await readyAfter(page, pageAddress);
+      measured.push({ page: ready, blank: await readyAfter(page, blankAddress) });
+    } else {
+      const blank = await readyAfter(page, blankAddress);
+      measured.push({ page: await readyAfter(page, pageAddress), blank });
+    }
+  }
+  return measured;
+}
+
 // The desktop program reading the file and drawing its picture at the page's size.
 function desktopOpening(width, height) {
   const started = process.hrtime.bigint();
@@ -133,6 +170,7 @@ try {
         }
         results[name].opening = opened;
       }
+      if (pairs > 0 && moduleFile) results[name].ready = await readyPairs(page);
     } finally {
       await page.close();
     }

@@ -21,8 +21,12 @@ async function puppeteerEngine(browser) {
   return {
     // Loaded anew, never only its address's hash changed.
     async open(hash = "") {
+      await this.visit(germanPage(hash));
+    },
+    // Another address (a page of the benchmark's), loaded anew until its body says it is ready.
+    async visit(address) {
       await page.goto("about:blank");
-      await page.goto(germanPage(hash));
+      await page.goto(address);
       await page.waitForSelector("body[data-ready]", { timeout: 30000 });
     },
     press: (key) => page.keyboard.press(key),
@@ -61,8 +65,11 @@ async function webkitEngine() {
   const keyOf = (key) => seleniumKeys[key] ?? key.toLowerCase();
   return {
     async open(hash = "") {
+      await this.visit(germanPage(hash));
+    },
+    async visit(address) {
       await driver.get("about:blank");
-      await driver.get(germanPage(hash));
+      await driver.get(address);
       await driver.wait(until.elementLocated(By.css("body[data-ready]")), 30000);
     },
     press: (key) => driver.actions().sendKeys(keyOf(key)).perform(),
