@@ -1,7 +1,8 @@
 // The same program in every engine: a lesson by keyboard (inserts, a miss, a find, a delete, undo,
 // redo, Sortiert) gives the same sentences, boxes and ARIA tree in Chromium, Firefox and WebKit;
-// set 4711 starts with the same question; an option survives a reload; and the page, from its
-// file, fetches nothing. What the automation of an engine cannot do (touch emulation and request
+// set 4711 starts with the same question; an option survives a reload; a big tree on its canvas
+// has the same items after commands that change a few; and the page, from its file, fetches
+// nothing. What the automation of an engine cannot do (touch emulation and request
 // interception in Firefox's and WebKit's drivers) stays in the Chromium-only tests. axe-core runs in
 // every engine, on the tree with a dialog open.
 import { test } from "node:test";
@@ -49,6 +50,49 @@ async function lesson(page) {
   }));
 }
 
+// A big tree, drawn on a canvas: 800 keys at once, then an insert and a delete, each changing a
+// few of its items; the items as a screen reader finds them, once the picture is painted.
+async function bigTree(page) {
+  await page.open();
+  const keys = [];
+  for (let x = 4711; keys.length < 800; ) {
+    x = (x * 48271) % 2147483647;
+    if (!keys.includes(x % 100000)) keys.push(x % 100000);
+  }
+  await page.run(() => document.getElementById("picture").focus());
+  await page.chord("Shift", "F10");
+  await page.waitFor(".menu");
+  await page.run(() => [...document.querySelectorAll(".menu button")].find((b) => b.firstChild.textContent.startsWith("Mehrere")).click());
+  await page.waitFor("#input-dialog[open]");
+  await page.run((text) => (document.getElementById("input-lines").value = text), keys.join(" "));
+  await page.run(() => document.querySelector("#input-dialog button[value=ok]").click());
+  const painted = () =>
+    page.run(() => new Promise((done) => requestAnimationFrame(() => setTimeout(() => setTimeout(done, 0), 0))));
+  await page.run(() => new Promise((done) => {
+    const wait = () => (document.querySelectorAll("#picture [role=treeitem]").length === 800 ? done() : setTimeout(wait, 50));
+    wait();
+  }));
+  for (const [key, text] of [["F4", "50001"], ["F3", String(keys[7])]]) {
+    await page.run(() => document.getElementById("picture").focus());
+    const said = await page.run(() => window.baumdemo.said.length);
+    await page.press(key);
+    await page.waitFor("#input-dialog[open]");
+    await page.run(() => (document.getElementById("input-text").value = ""));
+    await page.type(text);
+    await page.press("Enter");
+    await page.run((before) => new Promise((done) => {
+      const wait = () => (window.baumdemo.said.length > before ? done() : setTimeout(wait, 20));
+      wait();
+    }), said);
+    await painted();
+  }
+  return page.run(() => ({
+    canvas: Boolean(document.querySelector("#picture > canvas")),
+    items: [...document.querySelectorAll("#picture [role=treeitem]")].map((item, i) =>
+      `${i} ${item.id} ${item.getAttribute("aria-level")} ${item.getAttribute("aria-label")}: ${item.getAttribute("aria-description")}`),
+  }));
+}
+
 const heard = {};
 for (const [name, start] of Object.entries(engines)) {
   test(`in ${name}: a lesson, a set and a remembered option`, async () => {
@@ -85,6 +129,11 @@ for (const [name, start] of Object.entries(engines)) {
       const remembered = await page.run(() => JSON.parse(window.localStorage.getItem("baumdemo.options")).stepwise);
       assert.equal(remembered, true, name);
       await page.run(() => window.localStorage.clear());
+      const big = await bigTree(page);
+      assert.ok(big.canvas, name);
+      assert.equal(big.items.length, 800, name);
+      big.items.forEach((item, i) => assert.ok(item.startsWith(`${i} item-${i} `), `${name}: ${item}`));
+      heard[name].bigTree = big.items;
     } finally {
       await page.close();
     }
