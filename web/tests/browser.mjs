@@ -116,6 +116,26 @@ export async function pictureMenu(page, ...items) {
   }
 }
 
+// Distinct random keys below `below`, the same for the same seed.
+export function randomKeys(count, seed, below = 100000) {
+  const keys = new Set();
+  for (let x = seed; keys.size < count; ) {
+    x = (x * 48271) % 2147483647;
+    keys.add(x % below);
+  }
+  return [...keys];
+}
+
+// "Mehrere einfügen …" with these keys, until the picture holds them all (a big tree, on its
+// canvas).
+export async function insertMany(page, keys) {
+  await pictureMenu(page, "Mehrere einfügen …");
+  await page.waitForSelector("#input-dialog[open]");
+  await page.$eval("#input-lines", (field, text) => (field.value = text), keys.join("\n"));
+  await page.click('#input-dialog button[value="ok"]');
+  await page.waitForFunction((count) => document.querySelectorAll("#picture [role=treeitem]").length === count, {}, keys.length);
+}
+
 // A folder of the test's own for the files it writes and the page saves; removed once the tests
 // are done.
 const folders = [];

@@ -10,6 +10,7 @@ import assert from "node:assert/strict";
 import { readFile } from "node:fs/promises";
 import { createRequire } from "node:module";
 
+import { randomKeys } from "./browser.mjs";
 import { engines } from "./engines.mjs";
 
 async function lesson(page) {
@@ -54,11 +55,7 @@ async function lesson(page) {
 // few of its items; the items as a screen reader finds them, once the picture is painted.
 async function bigTree(page) {
   await page.open();
-  const keys = [];
-  for (let x = 4711; keys.length < 800; ) {
-    x = (x * 48271) % 2147483647;
-    if (!keys.includes(x % 100000)) keys.push(x % 100000);
-  }
+  const keys = randomKeys(800, 4711);
   await page.run(() => document.getElementById("picture").focus());
   await page.chord("Shift", "F10");
   await page.waitFor(".menu");

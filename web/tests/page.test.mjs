@@ -11,11 +11,13 @@ import {
   boxes,
   closeBox,
   insert,
+  insertMany,
   lastSaid,
   launch,
   newStringTree,
   openPage,
   pictureMenu,
+  randomKeys,
   removeTempFolders,
   said,
   tempFolder,
@@ -241,16 +243,8 @@ test("a big tree is drawn on a canvas, its items complete for a screen reader", 
   const folder = await tempFolder();
   const cdp = await page.createCDPSession();
   await cdp.send("Browser.setDownloadBehavior", { behavior: "allow", downloadPath: folder });
-  const keys = [];
-  for (let x = 777; keys.length < 600; ) {
-    x = (x * 48271) % 2147483647;
-    if (!keys.includes(x % 100000)) keys.push(x % 100000);
-  }
-  await pictureMenu(page, "Mehrere einfügen …");
-  await page.waitForSelector("#input-dialog[open]");
-  await page.$eval("#input-lines", (field, text) => (field.value = text), keys.join("\n"));
-  await page.click('#input-dialog button[value="ok"]');
-  await page.waitForFunction(() => document.querySelectorAll("#picture [role=treeitem]").length === 600);
+  const keys = randomKeys(600, 777);
+  await insertMany(page, keys);
   const shown = await page.evaluate(() => ({
     canvas: Boolean(document.querySelector("#picture > canvas")),
     svg: Boolean(document.querySelector("#picture svg")),
@@ -315,16 +309,8 @@ test("a big tree is drawn on a canvas, its items complete for a screen reader", 
 // pixels and items of the tree drawn whole (as a change of the colour scheme draws it).
 test("a big tree's commands come to its whole drawing", async () => {
   const { page, errors } = await openPage(browser);
-  const keys = [];
-  for (let x = 4711; keys.length < 800; ) {
-    x = (x * 48271) % 2147483647;
-    if (!keys.includes(x % 100000)) keys.push(x % 100000);
-  }
-  await pictureMenu(page, "Mehrere einfügen …");
-  await page.waitForSelector("#input-dialog[open]");
-  await page.$eval("#input-lines", (field, text) => (field.value = text), keys.join("\n"));
-  await page.click('#input-dialog button[value="ok"]');
-  await page.waitForFunction(() => document.querySelectorAll("#picture [role=treeitem]").length === 800);
+  const keys = randomKeys(800, 4711);
+  await insertMany(page, keys);
   // The root deleted, undone and deleted again (most of the picture changes), then an insert and
   // a delete that change a few keys.
   const remove = async (key) => {

@@ -7,7 +7,7 @@ import { execFileSync } from "node:child_process";
 import { readFile, readdir, writeFile } from "node:fs/promises";
 import path from "node:path";
 
-import { launch, lastSaid, openPage, pictureMenu, removeTempFolders, tempFolder } from "./browser.mjs";
+import { launch, lastSaid, openPage, pictureMenu, randomKeys, removeTempFolders, tempFolder } from "./browser.mjs";
 
 const native = process.env.BAUMDEMO_NATIVE_BUILD || path.resolve(import.meta.dirname, "../../build/default");
 
@@ -36,11 +36,7 @@ test("the tactile picture prints the desktop's pages and saves its outline in Br
   const { page, errors } = await openPage(browser);
   const folder = await tempFolder();
   // A tree too wide for one sheet: it goes on over several, with references between them.
-  const keys = [];
-  for (let x = 99; keys.length < 60; ) {
-    x = (x * 48271) % 2147483647;
-    if (!keys.includes(x % 10000)) keys.push(x % 10000);
-  }
+  const keys = randomKeys(60, 99, 10000);
   const tree = path.join(folder, "baum.txt");
   await writeFile(tree, keys.join("\n") + "\n");
   await (await page.$("#open-file")).uploadFile(tree);
