@@ -110,8 +110,8 @@ std::string JoinedLines(const std::vector<std::string>& texts) {
   return joined;
 }
 
-emscripten::val CanvasUpdateOf(TPageSession& session, bool fresh) {
-  const TCanvasChange& change = session.CanvasUpdate(fresh);
+emscripten::val CanvasUpdateOf(TPageSession& session, bool itemsHeld, bool drawingHeld) {
+  const TCanvasChange& change = session.CanvasUpdate({itemsHeld, drawingHeld});
   emscripten::val update = emscripten::val::object();
   update.set("whole", change.whole);
   update.set("clips", Int32ArrayOf(change.clips));

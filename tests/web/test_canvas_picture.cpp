@@ -181,6 +181,18 @@ TEST(CanvasPicture, AChangeDrawsAnewWhatChangedAndTheKeysItMeets) {
   EXPECT_TRUE(described.clips.empty() && described.lines.empty() && described.boxes.empty());
   EXPECT_EQ(described.itemsRemoved, 2);
 
+  // A canvas blank again (made anew for another scale) is drawn whole; its items stay.
+  const TCanvasChange blank = CanvasChange(before, before, attributes, {true, false});
+  EXPECT_TRUE(blank.whole);
+  EXPECT_EQ(blank.texts.size(), 2u);
+  EXPECT_EQ(blank.itemsRemoved, 0);
+  EXPECT_EQ(blank.items, "");
+  // Items the page no longer holds are all made anew.
+  const TCanvasChange itemsGone = CanvasChange(before, before, attributes, {false, true});
+  EXPECT_FALSE(itemsGone.whole);
+  EXPECT_EQ(itemsGone.itemsRemoved, 0);
+  EXPECT_EQ(itemsGone.items, "<div id=\"item-0\" 50></div><div id=\"item-1\" 30></div>");
+
   // A canvas that holds nothing, or of another size, is drawn whole.
   EXPECT_TRUE(CanvasChange({}, before, attributes).whole);
   after = before;
@@ -213,7 +225,7 @@ TEST(CanvasPicture, ChangesComeToTheWholeDrawing) {
     session.InsertMany(text);
     ASSERT_TRUE(session.OnCanvas());
     TRaster shown(session.PictureWidth(), session.PictureHeight());
-    const TCanvasChange& first = session.CanvasUpdate(true);
+    const TCanvasChange& first = session.CanvasUpdate({false, false});
     shown.Draw(first);
     std::vector<std::string> items = Items(first);
 
@@ -234,12 +246,12 @@ TEST(CanvasPicture, ChangesComeToTheWholeDrawing) {
       SCOPED_TRACE(i);
       commands[i]();
       ASSERT_TRUE(session.OnCanvas());
-      const TCanvasChange& change = session.CanvasUpdate(false);
+      const TCanvasChange& change = session.CanvasUpdate({});
       if (!change.whole) ++partial;
       shown.Draw(change);
       Replace(items, change);
       // The same drawing given whole to a canvas that holds nothing.
-      const TCanvasChange& whole = session.CanvasUpdate(true);
+      const TCanvasChange& whole = session.CanvasUpdate({false, false});
       TRaster redrawn(session.PictureWidth(), session.PictureHeight());
       redrawn.Draw(whole);
       EXPECT_FALSE(redrawn.HasBlank());

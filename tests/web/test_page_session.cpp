@@ -414,7 +414,7 @@ TEST_F(PageSession, ABigTreeIsDrawnForACanvasWithTheSameItemsAsItsSvg) {
   ASSERT_GE(count, static_cast<std::size_t>(TPageSession::kCanvasKeys));
   // A canvas that holds nothing is drawn whole: every parent a line to its child, every key a box
   // (x, y, width, height, baseline) and a text, unless later keys of its row cover it.
-  const TCanvasChange& whole = session.CanvasUpdate(true);
+  const TCanvasChange& whole = session.CanvasUpdate({false, false});
   EXPECT_TRUE(whole.whole);
   EXPECT_EQ(whole.lines.size(), 4 * (count - 1));
   EXPECT_EQ(whole.boxes.size(), 5 * whole.texts.size());

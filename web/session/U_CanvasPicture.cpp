@@ -154,24 +154,26 @@ std::vector<bool> SeenKeys(const std::vector<TCanvasKey>& keys) {
 }
 
 TCanvasChange CanvasChange(const TCanvasDrawing& before, const TCanvasDrawing& after,
-                           const std::function<std::string(int item)>& itemAttributes) {
+                           const std::function<std::string(int item)>& itemAttributes,
+                           TCanvasHeld held) {
   TCanvasChange change;
+  const std::size_t itemsHeld = held.items ? before.items.size() : 0;
   // Every item names the tree's levels, and all are in one language.
   const bool sameTree = before.levels == after.levels && before.bothKinds == after.bothKinds &&
                         before.language == after.language;
   const auto [front, back] =
       sameTree
-          ? Unchanged(before.items.size(), after.items.size(),
+          ? Unchanged(itemsHeld, after.items.size(),
                       [&](std::size_t b, std::size_t a) { return SameItem(before, b, after, a); })
           : std::pair<std::size_t, std::size_t>{0, 0};
   change.itemsFrom = static_cast<int>(front);
-  change.itemsRemoved = static_cast<int>(before.items.size() - front - back);
+  change.itemsRemoved = static_cast<int>(itemsHeld - front - back);
   for (std::size_t i = front; i + back < after.items.size(); ++i)
     change.items += "<div id=\"item-" + std::to_string(i) + "\"" +
                     itemAttributes(static_cast<int>(i)) + "></div>";
 
   std::vector<TRect> clips;
-  change.whole = before.width != after.width || before.height != after.height;
+  change.whole = !held.drawing || before.width != after.width || before.height != after.height;
   if (!change.whole) {
     AddChanged(before.lines, after.lines, clips);
     AddChanged(before.keys, after.keys, clips);

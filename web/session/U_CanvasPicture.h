@@ -63,10 +63,18 @@ struct TCanvasChange {
   std::string items;
 };
 
-// From `before` (empty: the page holds no drawing and no items) to `after`, whose item n has
-// the attributes `itemAttributes(n)`: only the items that changed are made.
+// What the page holds of the drawing it was given last: its items, and its canvas as drawn (a
+// canvas made anew, of another size or to be drawn in other colours holds nothing).
+struct TCanvasHeld {
+  bool items = true;
+  bool drawing = true;
+};
+
+// From `before` to `after`, whose item n has the attributes `itemAttributes(n)`: only the items
+// that changed are made.
 TCanvasChange CanvasChange(const TCanvasDrawing& before, const TCanvasDrawing& after,
-                           const std::function<std::string(int item)>& itemAttributes);
+                           const std::function<std::string(int item)>& itemAttributes,
+                           TCanvasHeld held = {});
 
 // Which keys are seen at all: false for a key whose box the boxes of later keys on its row
 // cover, as a dense row's keys cover each other.

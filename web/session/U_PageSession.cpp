@@ -183,13 +183,13 @@ bool TPageSession::OnCanvas() {
          FPicture.Drawn().Count() >= kCanvasKeys;
 }
 
-const TCanvasChange& TPageSession::CanvasUpdate(bool fresh) {
+const TCanvasChange& TPageSession::CanvasUpdate(TCanvasHeld held) {
   const TDrawnTree& drawn = FPicture.Drawn();
   const TFocusWalk& walk = FPicture.Walk();
   TCanvasDrawing drawing = CanvasDrawing(FBox, drawn);
-  FCanvasChange = CanvasChange(fresh ? TCanvasDrawing{} : FCanvasShown, drawing, [&](int item) {
-    return ItemAttributes(walk, item, drawn.Key(item).level + 1);
-  });
+  FCanvasChange = CanvasChange(
+      FCanvasShown, drawing,
+      [&](int item) { return ItemAttributes(walk, item, drawn.Key(item).level + 1); }, held);
   FCanvasShown = std::move(drawing);
   return FCanvasChange;
 }

@@ -89,8 +89,8 @@ class TPageSession {
   static constexpr int kCanvasKeys = 500;
   bool OnCanvas();
   // What the canvas draws anew and which of its items change since the drawing it was last
-  // given; `fresh` where it holds none (a new canvas, or one to draw whole).
-  const TCanvasChange& CanvasUpdate(bool fresh);
+  // given, of which the page holds the items and the canvas as drawn, or not.
+  const TCanvasChange& CanvasUpdate(TCanvasHeld held);
   int PictureWidth() const { return FBox.Width(); }
   int PictureHeight() const { return FBox.Height(); }
   // The keys' size in pixels at the zoom in force.

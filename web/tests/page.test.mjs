@@ -305,8 +305,9 @@ test("a big tree is drawn on a canvas, its items complete for a screen reader", 
   await page.close();
 });
 
-// Commands on a big tree draw anew what they change: the canvas and its items come to the very
-// pixels and items of the tree drawn whole (as a change of the colour scheme draws it).
+// Commands on a big tree draw anew what they change: the canvas comes to the very pixels of the
+// tree drawn whole (as a change of the colour scheme draws it), and its items to those of the
+// same tree opened in another page.
 test("a big tree's commands come to its whole drawing", async () => {
   const { page, errors } = await openPage(browser);
   const keys = randomKeys(800, 4711);
@@ -325,8 +326,8 @@ test("a big tree's commands come to its whole drawing", async () => {
   await insert(page, "50001");
   await remove(keys[7]);
   // The items as a screen reader finds them, and the canvas's pixels kept for the comparison.
-  const shown = () =>
-    page.evaluate(() => {
+  const shown = (tab = page) =>
+    tab.evaluate(() => {
       const canvas = document.querySelector("#picture > canvas");
       window.shownPixels = canvas.getContext("2d").getImageData(0, 0, canvas.width, canvas.height).data;
       return [...document.querySelectorAll("#picture [role=treeitem]")].map((item, i) =>
@@ -343,8 +344,8 @@ test("a big tree's commands come to its whole drawing", async () => {
       return count;
     });
   // The items are put in once the picture is painted.
-  const frame = () =>
-    page.evaluate(() => new Promise((done) => requestAnimationFrame(() => setTimeout(() => setTimeout(done, 0), 0))));
+  const frame = (tab = page) =>
+    tab.evaluate(() => new Promise((done) => requestAnimationFrame(() => setTimeout(() => setTimeout(done, 0), 0))));
   await frame();
   const changed = await shown();
   assert.equal(changed.length, 799);
@@ -357,6 +358,23 @@ test("a big tree's commands come to its whole drawing", async () => {
   await frame();
   assert.equal(await differing(), 0);
   assert.deepEqual(await shown(), changed);
+  // And the items are those of the same tree opened in a page that held none before.
+  const folder = await tempFolder();
+  const cdp = await page.createCDPSession();
+  await cdp.send("Browser.setDownloadBehavior", { behavior: "allow", downloadPath: folder });
+  await pictureMenu(page, "Baum", "Baum speichern …");
+  let files = [];
+  for (let i = 0; i < 50 && !files.includes("baum.txt"); ++i) {
+    await new Promise((resolve) => setTimeout(resolve, 100));
+    files = await readdir(folder);
+  }
+  const other = await openPage(browser);
+  await (await other.page.$("#open-file")).uploadFile(path.join(folder, "baum.txt"));
+  await other.page.waitForFunction(() => /799 Schlüssel aus/.test(window.baumdemo.said.at(-1) ?? ""));
+  await frame(other.page);
+  assert.deepEqual(await shown(other.page), changed);
+  assert.deepEqual(other.errors, []);
+  await other.page.close();
   assert.deepEqual(errors, []);
   await page.close();
 });

@@ -58,27 +58,28 @@ function drawOnCanvas() {
   const height = session.pictureHeight();
   const ratio = window.devicePixelRatio || 1;
   let canvas = picture.querySelector(":scope > canvas");
-  let fresh = drawWhole;
+  // What the page holds of the drawing it was given last: its items, and its canvas as drawn.
+  const held = { items: true, drawing: !drawWhole };
   drawWhole = false;
   if (!canvas) {
     picture.innerHTML =
       `<canvas class="picture" aria-hidden="true"></canvas><div class="canvas-items"></div>` +
       `<div class="focus-frame" aria-hidden="true"></div>`;
     canvas = picture.firstElementChild;
-    fresh = true;
+    held.items = false;
+    held.drawing = false;
   }
   // A canvas of another size is blank.
   if (canvas.width !== Math.round(width * ratio) || canvas.height !== Math.round(height * ratio)) {
     canvas.width = Math.round(width * ratio);
     canvas.height = Math.round(height * ratio);
     Object.assign(canvas.style, { width: `${width}px`, height: `${height}px` });
-    fresh = true;
+    held.drawing = false;
   }
   // The program's change is from the drawing it gave last: its items are in place first.
   putItemsIn();
   const items = picture.querySelector(".canvas-items");
-  if (fresh) items.textContent = "";
-  const change = session.canvasUpdate(fresh);
+  const change = session.canvasUpdate(held.items, held.drawing);
   paint(canvas.getContext("2d"), change, { width, height, ratio });
   // The picture is painted before its items are put in, which take a big tree longer (after what
   // else waits for this paint, such as the measures of how long it took).
