@@ -14,7 +14,8 @@
 #                                      follow-up set, two classmates' sets saved, and the three
 #                                      results evaluated
 #   scripts/accessibility.sh --web     the web page in Chromium (from its file) instead of the
-#                                      desktop's window: the same keys, what Orca says of them
+#                                      desktop's window: the same keys, what Orca says of them,
+#                                      practice's newer kinds, and a big tree on its canvas
 # Needs: xvfb openbox xdotool dbus at-spi2-core python3-pyatspi orca speech-dispatcher
 #        speech-dispatcher-espeak-ng espeak-ng, and a build (./run.sh or ./test.sh); for --web,
 #        chromium and the page (./test.sh or ./run.sh --web).
@@ -280,6 +281,16 @@ elif [ "$mode" = web ]; then
   xdotool key Return; sleep 0.8; mark "Frage 2: Eingabetaste"
   tabs 2; mark "Tab zu „Üben beenden“ (2)"
   xdotool key Return; sleep 1.5; mark "Üben beenden: Eingabetaste (2)"
+  # A big tree, drawn on a canvas: made in one step (Baum → Baum erzeugen …, 600 keys, number
+  # 4711), its items heard as any tree's and walked by keyboard.
+  press_chord shift F10; sleep 0.6
+  for key in b Return Down Down Down Return; do xdotool key "$key"; sleep 0.4; done
+  xdotool key ctrl+a; xdotool type 600
+  xdotool key Tab Tab ctrl+a; xdotool type 4711
+  xdotool key Return; sleep 2; mark "Baum erzeugen: 600 Schlüssel, Nummer 4711"
+  xdotool key Home; sleep 0.6; mark "Pos1 im großen Baum"
+  xdotool key Left; sleep 0.6; mark "Pfeil links im großen Baum"
+  xdotool key Right; sleep 0.6; mark "Pfeil rechts im großen Baum"
 else
 QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 QT_ACCESSIBILITY=1 build/default/ui/baumdemo >/dev/null 2>&1 &
 app=$!
