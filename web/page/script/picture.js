@@ -27,6 +27,7 @@ export function render() {
   if (session.onCanvas()) {
     drawOnCanvas();
   } else {
+    waitingItems = null; // a canvas's, gone with it
     picture.innerHTML = session.svg();
     const svg = picture.firstElementChild;
     if (svg) svg.setAttribute("role", "none");
