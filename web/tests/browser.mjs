@@ -1,7 +1,7 @@
 // Debian's Chromium, headless, driven through puppeteer-core; the page as a user opens it, from
 // its file.
 import assert from "node:assert/strict";
-import { mkdtemp, rm } from "node:fs/promises";
+import { mkdtemp, readdir, rm } from "node:fs/promises";
 import http from "node:http";
 import os from "node:os";
 import { fileURLToPath, pathToFileURL } from "node:url";
@@ -134,6 +134,17 @@ export async function insertMany(page, keys) {
   await page.$eval("#input-lines", (field, text) => (field.value = text), keys.join("\n"));
   await page.click('#input-dialog button[value="ok"]');
   await page.waitForFunction((count) => document.querySelectorAll("#picture [role=treeitem]").length === count, {}, keys.length);
+}
+
+// The page's downloads saved into the folder, and the wait for one of them by its name.
+export async function downloadInto(page, folder) {
+  const cdp = await page.createCDPSession();
+  await cdp.send("Browser.setDownloadBehavior", { behavior: "allow", downloadPath: folder });
+}
+
+export async function downloaded(folder, name, seconds = 5) {
+  for (let i = 0; i < seconds * 10 && !(await readdir(folder)).includes(name); ++i)
+    await new Promise((resolve) => setTimeout(resolve, 100));
 }
 
 // A folder of the test's own for the files it writes and the page saves; removed once the tests

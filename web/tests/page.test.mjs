@@ -2,7 +2,7 @@
 // request refused. Each test starts from a fresh page.
 import { after, before, test } from "node:test";
 import assert from "node:assert/strict";
-import { readFile, readdir, writeFile } from "node:fs/promises";
+import { readFile, writeFile } from "node:fs/promises";
 import { createRequire } from "node:module";
 import path from "node:path";
 
@@ -10,6 +10,8 @@ import {
   answer,
   boxes,
   closeBox,
+  downloaded,
+  downloadInto,
   insert,
   insertMany,
   lastSaid,
@@ -199,16 +201,11 @@ test("undo and redo take a step back and make it again, and say so", async () =>
 test("a tree file goes out and comes back the same, and a bad one changes nothing", async () => {
   const { page } = await openPage(browser);
   const folder = await tempFolder();
-  const cdp = await page.createCDPSession();
-  await cdp.send("Browser.setDownloadBehavior", { behavior: "allow", downloadPath: folder });
+  await downloadInto(page, folder);
   await insert(page, ...five, "35");
   const outline = await items(page, true);
   await pictureMenu(page, "Baum", "Baum speichern …");
-  let files = [];
-  for (let i = 0; i < 50 && !files.includes("baum.txt"); ++i) {
-    await new Promise((resolve) => setTimeout(resolve, 100));
-    files = await readdir(folder);
-  }
+  await downloaded(folder, "baum.txt");
   const saved = path.join(folder, "baum.txt");
   const text = await readFile(saved, "utf8");
   assert.match(text, /^#/);
@@ -241,8 +238,7 @@ test("a tree file goes out and comes back the same, and a bad one changes nothin
 test("a big tree is drawn on a canvas, its items complete for a screen reader", async () => {
   const { page, errors } = await openPage(browser);
   const folder = await tempFolder();
-  const cdp = await page.createCDPSession();
-  await cdp.send("Browser.setDownloadBehavior", { behavior: "allow", downloadPath: folder });
+  await downloadInto(page, folder);
   const keys = randomKeys(600, 777);
   await insertMany(page, keys);
   const shown = await page.evaluate(() => ({
@@ -290,11 +286,7 @@ test("a big tree is drawn on a canvas, its items complete for a screen reader", 
   assert.ok(inked > 10, `${inked} dark pixels at the focused key`);
   // Saved as an SVG, it is the whole drawing with its keys.
   await pictureMenu(page, "Bild", "Bild speichern …", "SVG …");
-  let files = [];
-  for (let i = 0; i < 50 && !files.includes("baum.svg"); ++i) {
-    await new Promise((resolve) => setTimeout(resolve, 100));
-    files = await readdir(folder);
-  }
+  await downloaded(folder, "baum.svg");
   const svg = await readFile(path.join(folder, "baum.svg"), "utf8");
   assert.equal((svg.match(/<text /g) ?? []).length, 600);
   // And axe-core finds nothing serious or critical in it.
@@ -360,14 +352,9 @@ test("a big tree's commands come to its whole drawing", async () => {
   assert.deepEqual(await shown(), changed);
   // And the items are those of the same tree opened in a page that held none before.
   const folder = await tempFolder();
-  const cdp = await page.createCDPSession();
-  await cdp.send("Browser.setDownloadBehavior", { behavior: "allow", downloadPath: folder });
+  await downloadInto(page, folder);
   await pictureMenu(page, "Baum", "Baum speichern …");
-  let files = [];
-  for (let i = 0; i < 50 && !files.includes("baum.txt"); ++i) {
-    await new Promise((resolve) => setTimeout(resolve, 100));
-    files = await readdir(folder);
-  }
+  await downloaded(folder, "baum.txt");
   const other = await openPage(browser);
   await (await other.page.$("#open-file")).uploadFile(path.join(folder, "baum.txt"));
   await other.page.waitForFunction(() => /799 Schlüssel aus/.test(window.baumdemo.said.at(-1) ?? ""));
@@ -700,16 +687,12 @@ test("Ergebnisse auswerten reads a class's results into the desktop's table, and
   ]);
   assert.equal(await lastSaid(page), "Auswertung von 2 Ergebnissen");
   // Saved as the desktop saves it.
-  const client = await page.createCDPSession();
-  await client.send("Browser.setDownloadBehavior", { behavior: "allow", downloadPath: folder });
+  await downloadInto(page, folder);
   await page.click("#evaluation-dialog button[value=ok]");
   await page.waitForFunction(() => window.baumdemo.said.at(-1).startsWith("Auswertung gespeichert"));
   assert.equal(await lastSaid(page), "Auswertung gespeichert: „auswertung.txt“");
-  let saved = "";
-  for (let wait = 0; wait < 50 && !saved; ++wait) {
-    saved = await readFile(path.join(folder, "auswertung.txt"), "utf8").catch(() => "");
-    if (!saved) await new Promise((resolve) => setTimeout(resolve, 100));
-  }
+  await downloaded(folder, "auswertung.txt");
+  const saved = await readFile(path.join(folder, "auswertung.txt"), "utf8");
   assert.equal(saved.split("\n")[0], "Auswertung von 2 Ergebnissen");
   assert.match(saved, /\n4711 \(Vorgänger\)\t1\tSuchen\t1\t2\n/);
 

@@ -11,7 +11,7 @@ import { mkdtemp, readFile, readdir, rm, writeFile } from "node:fs/promises";
 import os from "node:os";
 import path from "node:path";
 
-import { launch, lastSaid, openPage, pageFile, pictureMenu, removeTempFolders, serve, tempFolder } from "./browser.mjs";
+import { downloaded, downloadInto, launch, lastSaid, openPage, pageFile, pictureMenu, removeTempFolders, serve, tempFolder } from "./browser.mjs";
 import { question, rightTaps, settled, shownTree, tap, wrongTaps } from "./answers.mjs";
 
 const native = process.env.BAUMDEMO_NATIVE_BUILD || path.resolve(import.meta.dirname, "../../build/default");
@@ -256,18 +256,13 @@ const unzip = (zip, folder) =>
 test("the page's practice dialog saves the package the program makes, its page the page itself", async () => {
   const { page, errors } = await openPage(browser);
   const folder = await tempFolder();
-  const cdp = await page.createCDPSession();
-  await cdp.send("Browser.setDownloadBehavior", { behavior: "allow", downloadPath: folder });
+  await downloadInto(page, folder);
   await practiceDialog(page);
   await page.click('#practice-dialog button[value="package"]');
   await page.waitForSelector("#mastery-dialog[open]");
   await page.$eval("#mastery", (field) => (field.value = "8"));
   await page.click('#mastery-dialog button[value="ok"]');
-  let files = [];
-  for (let i = 0; i < 100 && !files.includes("aufgabe-4711.zip"); ++i) {
-    await new Promise((resolve) => setTimeout(resolve, 100));
-    files = await readdir(folder);
-  }
+  await downloaded(folder, "aufgabe-4711.zip", 10);
   assert.equal(await lastSaid(page), "Lernpaket gespeichert: „aufgabe-4711.zip“");
   unzip(path.join(folder, "aufgabe-4711.zip"), path.join(folder, "vom-browser"));
 

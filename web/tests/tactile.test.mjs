@@ -4,10 +4,10 @@
 import { after, before, test } from "node:test";
 import assert from "node:assert/strict";
 import { execFileSync } from "node:child_process";
-import { readFile, readdir, writeFile } from "node:fs/promises";
+import { readFile, writeFile } from "node:fs/promises";
 import path from "node:path";
 
-import { launch, lastSaid, openPage, pictureMenu, randomKeys, removeTempFolders, tempFolder } from "./browser.mjs";
+import { downloaded, downloadInto, launch, lastSaid, openPage, pictureMenu, randomKeys, removeTempFolders, tempFolder } from "./browser.mjs";
 
 const native = process.env.BAUMDEMO_NATIVE_BUILD || path.resolve(import.meta.dirname, "../../build/default");
 
@@ -65,14 +65,9 @@ test("the tactile picture prints the desktop's pages and saves its outline in Br
   }
 
   // The outline, byte for byte the desktop's.
-  const cdp = await page.createCDPSession();
-  await cdp.send("Browser.setDownloadBehavior", { behavior: "allow", downloadPath: folder });
+  await downloadInto(page, folder);
   await pictureMenu(page, "Bild", "Tastbild speichern …", "Gliederung in Braille (TXT) …");
-  let files = [];
-  for (let i = 0; i < 50 && !files.includes("tastbild.txt"); ++i) {
-    await new Promise((resolve) => setTimeout(resolve, 100));
-    files = await readdir(folder);
-  }
+  await downloaded(folder, "tastbild.txt");
   const desktop = path.join(folder, "programm.txt");
   desktopTactile(tree, desktop);
   const outline = await readFile(path.join(folder, "tastbild.txt"), "utf8");
