@@ -115,6 +115,7 @@ function replaceItems(list, { itemsFrom, itemsRemoved, items }) {
   }
   if (items === "") return;
   if (kept.length === 0) {
+    // All of them (a tree opened): parsed straight into the list, not moved there.
     list.innerHTML = items;
     return;
   }
